@@ -1,0 +1,73 @@
+#include "options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace {
+
+template <class T>
+T number(const std::string& option, const std::string& text) {
+  T value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size())
+    throw UsageError(option + " expects a number, not \"" + text + "\"");
+  return value;
+}
+
+}  // namespace
+
+Options parseOptions(const std::vector<std::string>& args) {
+  Options o;
+  using Flag = std::function<void()>;
+  using Valued = std::function<void(const std::string& option, const std::string& value)>;
+  const std::map<std::string, Flag> flags = {
+      {"--help", [&] { o.help = true; }},
+      {"-h", [&] { o.help = true; }},
+      {"--version", [&] { o.version = true; }},
+      {"--headless", [&] { o.headless = true; }},
+  };
+  const std::map<std::string, Valued> valued = {
+      {"--scene", [&](auto&, auto& v) { o.scene = v; }},
+      {"--frames",
+       [&](auto& opt, auto& v) {
+         o.frames = number<long>(opt, v);
+         if (*o.frames < 0) throw UsageError(opt + " expects a count of zero or more");
+       }},
+      {"--dt",
+       [&](auto& opt, auto& v) {
+         o.dt = number<float>(opt, v);
+         if (!(*o.dt > 0)) throw UsageError(opt + " expects seconds greater than 0");
+       }},
+      {"--seed", [&](auto& opt, auto& v) { o.seed = number<unsigned>(opt, v); }},
+      {"--data-dir", [&](auto&, auto& v) { o.dataDir = v; }},
+      {"--log", [&](auto&, auto& v) { o.logFile = v; }},
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (auto f = flags.find(a); f != flags.end()) {
+      f->second();
+    } else if (auto v = valued.find(a); v != valued.end()) {
+      if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+      v->second(a, args[++i]);
+    } else {
+      throw UsageError("unknown option \"" + a + "\"");
+    }
+  }
+  return o;
+}
+
+const char* usageText() {
+  return R"(Usage: slingfall [options]
+
+  --scene NAME      start in the scene assets/scenes/NAME.json
+  --headless        run with no window and no sound
+  --frames N        stop after N frames
+  --dt SECONDS      give every frame this much time (repeatable runs)
+  --seed N          seed the random source
+  --data-dir DIR    keep progress and the log in DIR
+  --log FILE        write the log to FILE
+  --version         print the version
+  --help            print this help
+)";
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The program's command line.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  std::string scene;
+  std::optional<long> frames;
+  std::optional<float> dt;
+  std::optional<unsigned> seed;
+  std::string dataDir;
+  std::string logFile;
+};
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+Options parseOptions(const std::vector<std::string>& args);
+const char* usageText();

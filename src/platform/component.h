@@ -1,0 +1,80 @@
+#pragma once
+// The base of every behaviour. The engine calls these steps in the frame order
+// written down in engine.h; a component overrides the ones it needs.
+#include <cstddef>
+#include <optional>
+
+#include "platform/op_name.h"
+#include "platform/ref.h"
+#include "platform/routine.h"
+
+namespace eng {
+
+class ClassInfo;
+class Collider;
+class Engine;
+class GameObject;
+struct Collision;
+
+class Component : public Lifetime {
+ public:
+  using Base = void;
+  static constexpr const char* kClassName = "Component";
+
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  virtual const ClassInfo& classInfo() const;
+
+  GameObject& gameObject() const { return *object_; }
+  Engine& engine() const;
+
+  // Disabled components get no per-frame steps; delayed calls still fire.
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  bool isActiveAndEnabled() const;
+
+  // Delayed calls by operation name on scaled game time.
+  void Invoke(OpName op, float delay);
+  void InvokeRepeating(OpName op, float delay, float rate);
+  void CancelInvoke();
+  void CancelInvoke(OpName op);
+  bool IsInvoking(OpName op) const;
+
+  // Runs the routine up to its first wait; it is stopped with this component.
+  void StartCoroutine(Routine routine);
+  void StopAllCoroutines();
+
+  // Calls an operation registered for this component's class; false if none.
+  bool call(OpName op, std::optional<int> arg = std::nullopt);
+
+  // Lifecycle steps.
+  virtual void awake() {}        // created or cloned, once the whole tree exists
+  virtual void onEnable() {}
+  virtual void start() {}        // before the first update
+  virtual void update() {}
+  virtual void fixedUpdate() {}  // every physics step, before the physics runs
+  virtual void lateUpdate() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+
+  // Physics reports, dispatched after the physics step.
+  virtual void onCollisionEnter(const Collision&) {}
+  virtual void onTriggerEnter(Collider&) {}
+  virtual void onTriggerStay(Collider&) {}
+  virtual void onTriggerExit(Collider&) {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledNotified_ = false;
+  std::size_t liveIndex_ = static_cast<std::size_t>(-1);
+};
+
+}  // namespace eng

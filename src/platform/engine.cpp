@@ -1,0 +1,64 @@
+#include "platform/engine.h"
+
+#include <stdexcept>
+
+#include "platform/log.h"
+
+namespace eng {
+
+namespace {
+Engine* activeEngine = nullptr;  // the single running engine, for Engine::active()
+}
+
+Engine::Engine(EngineSettings settings, Log& log)
+    : settings_(std::move(settings)),
+      log_(log),
+      time_(settings_.fixedStep, settings_.maxFrameTime),
+      random_(settings_.seed),
+      resources_(settings_.assetRoots, classes_),
+      scene_(std::make_unique<Scene>(*this)),
+      scenes_(*this) {
+  if (activeEngine) throw std::logic_error("only one engine may run at a time");
+  activeEngine = this;
+}
+
+Engine::~Engine() {
+  scene_.reset();  // components' last steps may still use modules and the scheduler
+  modules_.clear();
+  activeEngine = nullptr;
+}
+
+Engine& Engine::active() {
+  if (!activeEngine) throw std::logic_error("no engine is running");
+  return *activeEngine;
+}
+
+bool Engine::hasActive() { return activeEngine != nullptr; }
+
+void Engine::frame(float seconds) {
+  time_.beginFrame(seconds);
+  for (auto& m : modules_) m->beginFrame();
+  scene_->runStarts();
+
+  const float step = time_.fixedDeltaTime();
+  accumulator_ += time_.deltaTime();
+  time_.setInFixedStep(true);
+  // A hair of tolerance so a frame of exactly one step never rounds down to none.
+  while (accumulator_ >= step * 0.999f) {
+    accumulator_ -= step;
+    scene_->fixedUpdate();
+    for (auto& m : modules_) m->fixedStep(step);
+    ++physicsSteps_;
+  }
+  time_.setInFixedStep(false);
+
+  scene_->runStarts();
+  scene_->update();
+  if (time_.timeScale() > 0) scheduler_.run(time_.time(), time_.frameCount());
+  scene_->lateUpdate();
+  scene_->destroyPending();
+  scenes_.applyPending();
+  for (auto& m : modules_) m->endFrame();
+}
+
+}  // namespace eng

@@ -1,0 +1,129 @@
+#pragma once
+// A scene object: name, tag, active flags, a 2D transform carrying depth, a
+// parent, owned children and owned components. Everything else is a component.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace eng {
+
+class ClassInfo;
+class Scene;
+
+class GameObject : public Lifetime {
+ public:
+  explicit GameObject(std::string name = "GameObject");
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void setActive(bool active);
+
+  // Transform. Rotation is degrees about z; depth z rides along unchanged.
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  float localRotation() const { return localRotation_; }
+  void setLocalRotation(float degrees) { localRotation_ = degrees; }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s) { localScale_ = s; }
+
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  float rotation() const;
+  void setRotation(float worldDegrees);
+  Vec3 lossyScale() const;
+  Vec3 transformPoint(Vec3 local) const;
+  Vec3 inverseTransformPoint(Vec3 world) const;
+  Vec2 transformDirection(Vec2 local) const { return rotated(local, rotation()); }
+
+  GameObject* parent() const { return parent_; }
+  // Keeps the world position, rotation and scale, as moving an object in an editor does.
+  void setParent(GameObject* parent);
+  std::size_t childCount() const { return children_.size(); }
+  GameObject& child(std::size_t index) const { return *children_.at(index); }
+  // Finds a descendant by a path of names ("Panel/Button"); inactive ones too.
+  GameObject* findChild(std::string_view path) const;
+  bool isDescendantOf(const GameObject& ancestor) const;
+  // Adds an owned child; in a scene it runs the child's creation steps.
+  GameObject& adoptChild(std::unique_ptr<GameObject> child);
+
+  // Components.
+  template <class T, class... Args>
+  T& addComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& c = *owned;
+    attach(std::move(owned));
+    return c;
+  }
+  Component& addComponent(const ClassInfo& type);
+  template <class T>
+  T* getComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  void getComponents(std::vector<T*>& out) const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  template <class T>
+  T* getComponentInChildren() const {
+    if (!activeInHierarchy_) return nullptr;
+    if (auto* t = getComponent<T>()) return t;
+    for (auto& ch : children_)
+      if (auto* t = ch->getComponentInChildren<T>()) return t;
+    return nullptr;
+  }
+  Component* getComponent(const ClassInfo& type) const;
+  std::size_t componentCount() const { return components_.size(); }
+  Component& componentAt(std::size_t i) const { return *components_[i]; }
+
+  // Calls the operation on every component whose class has it; ignored where none has.
+  void SendMessage(OpName op, std::optional<int> arg = std::nullopt);
+
+  // Destruction is asked for now and happens at the end of the frame.
+  void destroy();
+  bool destroyRequested() const { return destroyRequested_; }
+  void dontDestroyOnLoad();
+  bool survivesSceneLoad() const { return persistent_; }
+
+  // Null for an object outside any scene (a template's tree).
+  Scene* scene() const { return scene_; }
+
+ private:
+  friend class Scene;
+  void attach(std::unique_ptr<Component> c);
+  void refreshActive(bool parentActive);
+  std::unique_ptr<GameObject> detachChild(GameObject& c);
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyRequested_ = false;
+  bool persistent_ = false;
+  Vec3 localPosition_{};
+  float localRotation_ = 0;
+  Vec3 localScale_{1, 1, 1};
+  GameObject* parent_ = nullptr;
+  Scene* scene_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#include "platform/log.h"
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+namespace eng {
+namespace {
+
+constexpr int keptCopies = 3;
+
+// Copy 0 is the file itself.
+std::filesystem::path copy(const std::filesystem::path& file, int n) {
+  if (n == 0) return file;
+  return file.parent_path() / (file.stem().string() + "." + std::to_string(n) + file.extension().string());
+}
+
+void rotate(const std::filesystem::path& file) {
+  std::error_code missing;  // a copy not there yet has nothing to move
+  for (int n = keptCopies; n > 0; --n) std::filesystem::rename(copy(file, n - 1), copy(file, n), missing);
+}
+
+void put(std::FILE* to, const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), to);
+  std::fflush(to);
+}
+
+}  // namespace
+
+Log::Log(Echo echo) : echo_(echo) {}
+
+Log::Log(const std::filesystem::path& file, Echo echo) : echo_(echo) {
+  std::error_code ignored;  // a folder that cannot be made shows in the open below
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  rotate(file);
+  file_.reset(std::fopen(file.c_str(), "w"));
+  if (file_) return;
+  const std::string reason = std::generic_category().message(errno);
+  line("log: cannot open " + file.string() + " (" + reason + "); logging to standard error only");
+}
+
+void Log::line(std::string_view text) {
+  // One write per line keeps lines from several threads whole.
+  const std::string whole = std::string(text) + '\n';
+  const std::lock_guard lock(mutex_);
+  if (echo_ == Echo::toStderr) put(stderr, whole);
+  if (file_) put(file_.get(), whole);
+}
+
+}  // namespace eng

@@ -1,0 +1,165 @@
+#pragma once
+// Each component class declares its data fields and its callable operations once:
+//
+//   class Bird : public eng::Component {
+//     ENG_COMPONENT(Bird, eng::Component)
+//     static void describe(eng::ClassBuilder<Bird>& b) {
+//       b.field("_dragRadius", &Bird::_dragRadius).op("Explode", &Bird::Explode);
+//     }
+//   };
+//
+// Data sets fields by those names, clones copy them, and calls by name find the
+// operations. A subclass inherits its base's fields and operations.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/codec.h"
+#include "platform/component.h"
+#include "platform/op_name.h"
+
+namespace eng {
+
+struct FieldInfo {
+  std::string name;
+  std::function<void(Component&, const Json&, LoadContext&, const std::string& at)> read;
+  std::function<void(const Component& from, Component& to)> copy;
+  std::function<void(Component&, const CloneMap&)> remap;
+};
+
+struct OpInfo {
+  std::string name;
+  bool takesInt = false;
+  std::function<void(Component&, int)> call;
+};
+
+class ClassInfo {
+ public:
+  ClassInfo(std::string name, const ClassInfo* base, std::type_index type,
+            std::unique_ptr<Component> (*factory)());
+
+  const std::string& name() const { return name_; }
+  const ClassInfo* base() const { return base_; }
+  std::type_index type() const { return type_; }
+  bool isA(const ClassInfo& other) const;
+  // Null for abstract classes, which data cannot name.
+  std::unique_ptr<Component> create() const { return create_ ? create_() : nullptr; }
+
+  const FieldInfo* field(std::string_view name) const;
+  const std::vector<FieldInfo>& fields() const { return fields_; }
+  const OpInfo* op(OpName name) const;
+
+  void addField(FieldInfo f);
+  void addOp(OpInfo op);
+
+ private:
+  std::string name_;
+  const ClassInfo* base_;
+  std::type_index type_;
+  std::unique_ptr<Component> (*create_)();
+  std::vector<FieldInfo> fields_;
+  std::unordered_map<std::uint64_t, OpInfo> ops_;
+};
+
+template <class T>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+  template <class F, class C>
+  ClassBuilder& field(std::string_view name, F C::*member) {
+    static_assert(std::is_base_of_v<C, T>);
+    info_.addField({std::string(name),
+                    [member](Component& c, const Json& j, LoadContext& ctx, const std::string& at) {
+                      Codec<F>::read(j, static_cast<T&>(c).*member, ctx, at);
+                    },
+                    [member](const Component& from, Component& to) {
+                      static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+                    },
+                    [member](Component& c, const CloneMap& map) {
+                      Codec<F>::remap(static_cast<T&>(c).*member, map);
+                    }});
+    return *this;
+  }
+
+  template <class C>
+  ClassBuilder& op(std::string_view name, void (C::*fn)()) {
+    static_assert(std::is_base_of_v<C, T>);
+    info_.addOp({std::string(name), false, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); }});
+    return *this;
+  }
+  template <class C>
+  ClassBuilder& op(std::string_view name, void (C::*fn)(int)) {
+    static_assert(std::is_base_of_v<C, T>);
+    info_.addOp({std::string(name), true, [fn](Component& c, int v) { (static_cast<T&>(c).*fn)(v); }});
+    return *this;
+  }
+  template <class C>
+  ClassBuilder& op(std::string_view name, void (C::*fn)(bool)) {
+    static_assert(std::is_base_of_v<C, T>);
+    info_.addOp({std::string(name), true,
+                 [fn](Component& c, int v) { (static_cast<T&>(c).*fn)(v != 0); }});
+    return *this;
+  }
+
+ private:
+  ClassInfo& info_;
+};
+
+template <class T>
+const ClassInfo& classInfoOf();
+
+namespace detail {
+template <class T>
+concept HasOwnDescribe = requires(ClassBuilder<T>& b) { T::describe(b); } &&
+                         std::is_same_v<decltype(&T::describe), void (*)(ClassBuilder<T>&)>;
+
+template <class T>
+ClassInfo makeClassInfo() {
+  const ClassInfo* base = nullptr;
+  if constexpr (!std::is_void_v<typename T::Base>) base = &classInfoOf<typename T::Base>();
+  std::unique_ptr<Component> (*create)() = nullptr;
+  if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+    create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+  ClassInfo info(T::kClassName, base, typeid(T), create);
+  if constexpr (HasOwnDescribe<T>) {
+    ClassBuilder<T> builder(info);
+    T::describe(builder);
+  }
+  return info;
+}
+}  // namespace detail
+
+// Built on first use and never changed afterwards.
+template <class T>
+const ClassInfo& classInfoOf() {
+  static const ClassInfo info = detail::makeClassInfo<T>();
+  return info;
+}
+
+// Data names component classes; the program registers each class it uses.
+class ClassRegistry {
+ public:
+  template <class T>
+  void add() {
+    add(classInfoOf<T>());
+  }
+  void add(const ClassInfo& info);
+  const ClassInfo* find(std::string_view name) const;
+
+ private:
+  std::map<std::string, const ClassInfo*, std::less<>> byName_;
+};
+
+}  // namespace eng
+
+#define ENG_COMPONENT(Class, BaseClass)                                                   \
+ public:                                                                                  \
+  using Base = BaseClass;                                                                 \
+  static constexpr const char* kClassName = #Class;                                       \
+  const ::eng::ClassInfo& classInfo() const override { return ::eng::classInfoOf<Class>(); }

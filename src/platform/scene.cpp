@@ -1,0 +1,214 @@
+#include "platform/scene.h"
+
+#include <algorithm>
+
+#include "platform/clone.h"
+#include "platform/engine.h"
+
+namespace eng {
+
+Scene::Scene(Engine& engine) : engine_(engine) {}
+
+Scene::~Scene() {
+  // Components are told before anything is freed, so their last step sees a whole tree.
+  for (auto& r : roots_) destroyTree(*r);
+  roots_.clear();
+}
+
+GameObject& Scene::createObject(std::string name, GameObject* parent) {
+  return adopt(std::make_unique<GameObject>(std::move(name)), parent);
+}
+
+GameObject& Scene::adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
+  GameObject& obj = *root;
+  obj.parent_ = parent;
+  if (parent)
+    parent->children_.push_back(std::move(root));
+  else
+    roots_.push_back(std::move(root));
+  obj.activeInHierarchy_ = false;  // so the refresh below notices the change
+  enterScene(obj);
+  bool parentActive = parent ? parent->activeInHierarchy_ : true;
+  obj.refreshActive(parentActive);
+  return obj;
+}
+
+GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
+  return adopt(cloneTree(original), parent);
+}
+
+GameObject& Scene::instantiate(const GameObject& original, Vec3 position, float rotation, GameObject* parent) {
+  auto copy = cloneTree(original);
+  copy->setLocalPosition(position);
+  copy->setLocalRotation(rotation);
+  GameObject& obj = adopt(std::move(copy), nullptr);
+  if (parent) obj.setParent(parent);
+  return obj;
+}
+
+void Scene::enterScene(GameObject& obj) {
+  obj.scene_ = this;
+  obj.activeInHierarchy_ = false;
+  for (auto& c : obj.components_) {
+    c->liveIndex_ = live_.size();
+    live_.push_back(c.get());
+  }
+  for (auto& ch : obj.children_) enterScene(*ch);
+}
+
+GameObject* Scene::find(std::string_view name) const {
+  struct Walk {
+    std::string_view name;
+    GameObject* operator()(GameObject& o) const {
+      if (!o.activeInHierarchy()) return nullptr;
+      if (o.name() == name) return &o;
+      for (std::size_t i = 0; i < o.childCount(); ++i)
+        if (GameObject* f = (*this)(o.child(i))) return f;
+      return nullptr;
+    }
+  };
+  for (auto& r : roots_)
+    if (GameObject* f = Walk{name}(*r)) return f;
+  return nullptr;
+}
+
+void Scene::componentAdded(Component& c) {
+  c.liveIndex_ = live_.size();
+  live_.push_back(&c);
+  if (c.object_->activeInHierarchy()) {
+    c.awoken_ = true;
+    c.awake();
+    if (c.enabled_ && !c.enabledNotified_) {
+      c.enabledNotified_ = true;
+      c.onEnable();
+    }
+  }
+}
+
+void Scene::activeChanged(GameObject& obj, bool nowActive) {
+  if (nowActive) {
+    // Creation steps first for the whole object, then the enable steps.
+    for (std::size_t i = 0; i < obj.components_.size(); ++i) {
+      Component& c = *obj.components_[i];
+      if (!c.awoken_) {
+        c.awoken_ = true;
+        c.awake();
+      }
+    }
+  }
+  notifyEnable(obj, nowActive);
+}
+
+void Scene::notifyEnable(GameObject& obj, bool on) {
+  for (std::size_t i = 0; i < obj.components_.size(); ++i) {
+    Component& c = *obj.components_[i];
+    if (on && c.enabled_ && !c.enabledNotified_ && obj.activeInHierarchy_) {
+      c.enabledNotified_ = true;
+      c.onEnable();
+    } else if (!on && c.enabledNotified_) {
+      c.enabledNotified_ = false;
+      c.onDisable();
+    }
+  }
+}
+
+void Scene::enabledChanged(Component& c) {
+  if (!c.object_->activeInHierarchy()) return;
+  if (c.enabled_ && !c.enabledNotified_) {
+    c.enabledNotified_ = true;
+    c.onEnable();
+  } else if (!c.enabled_ && c.enabledNotified_) {
+    c.enabledNotified_ = false;
+    c.onDisable();
+  }
+}
+
+template <class F>
+void Scene::forEachLive(F&& step) {
+  // Index, not iterators: a step may add components, which join at the end.
+  for (std::size_t i = 0; i < live_.size(); ++i) {
+    Component* c = live_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) step(*c);
+  }
+}
+
+void Scene::runStarts() {
+  for (std::size_t i = 0; i < live_.size(); ++i) {
+    Component* c = live_[i];
+    if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+      c->started_ = true;
+      c->start();
+    }
+  }
+}
+
+void Scene::fixedUpdate() {
+  forEachLive([](Component& c) { c.fixedUpdate(); });
+}
+void Scene::update() {
+  forEachLive([](Component& c) { c.update(); });
+}
+void Scene::lateUpdate() {
+  forEachLive([](Component& c) { c.lateUpdate(); });
+}
+
+void Scene::requestDestroy(GameObject& obj) { pendingDestroy_.emplace_back(&obj); }
+
+void Scene::destroyPending() {
+  // A destroy step may ask for more destruction; those go in the same pass.
+  while (!pendingDestroy_.empty()) {
+    destroyBatch_.swap(pendingDestroy_);
+    for (auto& ref : destroyBatch_) {
+      GameObject* obj = ref.get();
+      if (!obj) continue;
+      destroyTree(*obj);
+      if (GameObject* p = obj->parent_) {
+        p->detachChild(*obj);
+      } else {
+        auto it = std::find_if(roots_.begin(), roots_.end(), [obj](auto& r) { return r.get() == obj; });
+        if (it != roots_.end()) roots_.erase(it);
+      }
+    }
+    destroyBatch_.clear();
+  }
+  compactLive();
+}
+
+void Scene::destroyTree(GameObject& obj) {
+  for (auto& ch : obj.children_) destroyTree(*ch);
+  for (auto& c : obj.components_) {
+    if (c->enabledNotified_) {
+      c->enabledNotified_ = false;
+      c->onDisable();
+    }
+    if (c->awoken_) c->onDestroy();
+    engine_.scheduler().forget(*c);
+    if (c->liveIndex_ < live_.size() && live_[c->liveIndex_] == c.get()) {
+      live_[c->liveIndex_] = nullptr;
+      liveHasHoles_ = true;
+    }
+  }
+}
+
+void Scene::compactLive() {
+  if (!liveHasHoles_) return;
+  std::erase(live_, nullptr);
+  for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
+  liveHasHoles_ = false;
+}
+
+void Scene::unload() {
+  // Taken out first: a destroy step may create objects, which then join the new scene.
+  auto old = std::move(roots_);
+  roots_.clear();
+  for (auto& r : old) {
+    if (r->persistent_)
+      roots_.push_back(std::move(r));
+    else
+      destroyTree(*r);
+  }
+  old.clear();
+  compactLive();
+}
+
+}  // namespace eng

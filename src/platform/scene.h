@@ -1,0 +1,87 @@
+#pragma once
+// The scene owns its root objects (and through them every object and component)
+// and runs the per-frame steps over the live components in creation order.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/game_object.h"
+#include "platform/math.h"
+
+namespace eng {
+
+class Engine;
+
+class Scene {
+ public:
+  explicit Scene(Engine& engine);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  Engine& engine() const { return engine_; }
+
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  // Takes over a tree built outside any scene (a loaded file, a clone) and runs
+  // its creation steps once the whole tree is in place.
+  GameObject& adopt(std::unique_ptr<GameObject> root, GameObject* parent = nullptr);
+  // An independent copy; references inside the copy point into the copy.
+  GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+  GameObject& instantiate(const GameObject& original, Vec3 position, float rotation,
+                          GameObject* parent = nullptr);
+
+  // Active objects only, depth first in tree order.
+  GameObject* find(std::string_view name) const;
+  template <class T>
+  T* findComponent() const {
+    for (Component* c : live_)
+      if (c && c->isActiveAndEnabled())
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  template <class T>
+  void findComponents(std::vector<T*>& out) const {
+    for (Component* c : live_)
+      if (c && c->isActiveAndEnabled())
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  }
+
+  std::size_t rootCount() const { return roots_.size(); }
+  GameObject& root(std::size_t i) const { return *roots_.at(i); }
+  std::size_t liveComponentCount() const { return live_.size(); }
+
+  // Frame steps, in the order the engine runs them.
+  void runStarts();
+  void fixedUpdate();
+  void update();
+  void lateUpdate();
+  void destroyPending();
+  // Destroys every root that is not marked to survive scene loads.
+  void unload();
+
+  // Used by objects and components.
+  void requestDestroy(GameObject& obj);
+  void componentAdded(Component& c);
+  void activeChanged(GameObject& obj, bool nowActive);
+  void enabledChanged(Component& c);
+
+ private:
+  friend class GameObject;
+  template <class F>
+  void forEachLive(F&& step);
+  void enterScene(GameObject& obj);
+  void wake(GameObject& obj);
+  void notifyEnable(GameObject& obj, bool on);
+  void destroyTree(GameObject& obj);
+  void compactLive();
+
+  Engine& engine_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Component*> live_;
+  std::vector<Ref<GameObject>> pendingDestroy_;
+  std::vector<Ref<GameObject>> destroyBatch_;
+  bool liveHasHoles_ = false;
+};
+
+}  // namespace eng

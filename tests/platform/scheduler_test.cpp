@@ -1,0 +1,141 @@
+#include "platform/scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/reflection.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+class Timed : public eng::Component {
+  ENG_COMPONENT(Timed, eng::Component)
+  std::vector<std::string> calls;
+  int routineSteps = 0;
+  std::vector<float> routineTimes;
+
+  void Ping() { calls.push_back("Ping@" + std::to_string(engine().time().time()).substr(0, 4)); }
+  void Count(int n) { calls.push_back("Count" + std::to_string(n)); }
+  void StopAll() {
+    calls.push_back("StopAll");
+    CancelInvoke();
+  }
+  eng::Routine Steps() {
+    routineTimes.push_back(engine().time().time());
+    co_await eng::seconds(0.5f);
+    routineTimes.push_back(engine().time().time());
+    co_await eng::nextFrame();
+    routineTimes.push_back(engine().time().time());
+  }
+  static void describe(eng::ClassBuilder<Timed>& b) {
+    b.op("Ping", &Timed::Ping).op("Count", &Timed::Count).op("StopAll", &Timed::StopAll);
+  }
+};
+
+class TimedChild : public Timed {
+  ENG_COMPONENT(TimedChild, Timed)
+};
+
+class Other : public eng::Component {
+  ENG_COMPONENT(Other, eng::Component)
+  int counted = 0;
+  void Count(int n) { counted += n; }
+  static void describe(eng::ClassBuilder<Other>& b) { b.op("Count", &Other::Count); }
+};
+
+using SchedulerTest = EngineTest;
+
+// Frames of 0.1 s keep the arithmetic readable.
+constexpr float kFrame = 0.1f;
+
+TEST_F(SchedulerTest, DelayedCallFiresOnceWhenDue) {
+  auto& t = scene().createObject("t").addComponent<Timed>();
+  t.Invoke("Ping", 0.25f);
+  EXPECT_TRUE(t.IsInvoking("Ping"));
+  frames(2, kFrame);
+  EXPECT_TRUE(t.calls.empty());
+  frames(1, kFrame);
+  EXPECT_EQ(t.calls, (std::vector<std::string>{"Ping@0.30"}));
+  frames(5, kFrame);
+  EXPECT_EQ(t.calls.size(), 1u);
+  EXPECT_FALSE(t.IsInvoking("Ping"));
+}
+
+TEST_F(SchedulerTest, RepeatingCallsUntilCancelledFromInsideACall) {
+  auto& t = scene().createObject("t").addComponent<Timed>();
+  t.InvokeRepeating("Ping", 0.1f, 0.2f);
+  t.Invoke("StopAll", 0.45f);
+  frames(10, kFrame);
+  EXPECT_EQ(t.calls, (std::vector<std::string>{"Ping@0.10", "Ping@0.30", "StopAll"}));
+}
+
+TEST_F(SchedulerTest, InheritedOperationsAndUnknownNames) {
+  auto& t = scene().createObject("t").addComponent<TimedChild>();
+  t.Invoke("Ping", 0);
+  frames(1, kFrame);
+  EXPECT_EQ(t.calls.size(), 1u);
+  EXPECT_THROW(t.Invoke("NoSuchOperation", 1), std::logic_error);
+}
+
+TEST_F(SchedulerTest, DestroyingTheComponentCancelsItsCalls) {
+  auto& obj = scene().createObject("t");
+  obj.addComponent<Timed>().InvokeRepeating("Ping", 0, 0.1f);
+  frames(1, kFrame);
+  obj.destroy();
+  frames(1, kFrame);
+  EXPECT_EQ(engine().scheduler().pendingCalls(), 0u);
+  frames(3, kFrame);  // nothing runs on a freed component
+}
+
+TEST_F(SchedulerTest, MessagesReachEveryComponentThatHasTheOperation) {
+  auto& obj = scene().createObject("t");
+  auto& a = obj.addComponent<Timed>();
+  auto& b = obj.addComponent<Other>();
+  obj.SendMessage("Count", 3);
+  obj.SendMessage("SpecialAttack");  // no component has it: ignored
+  EXPECT_EQ(a.calls, (std::vector<std::string>{"Count3"}));
+  EXPECT_EQ(b.counted, 3);
+}
+
+TEST_F(SchedulerTest, RoutinesWaitScaledTimeAndFreezeAtTimeScaleZero) {
+  auto& t = scene().createObject("t").addComponent<Timed>();
+  t.StartCoroutine(t.Steps());
+  ASSERT_EQ(t.routineTimes.size(), 1u);  // ran to its first wait at once
+
+  frames(2, kFrame);
+  engine().time().setTimeScale(0);
+  frames(20, kFrame);
+  EXPECT_EQ(t.routineTimes.size(), 1u);
+  t.Invoke("Ping", 0);
+  frames(3, kFrame);
+  EXPECT_TRUE(t.calls.empty());
+  EXPECT_EQ(engine().physicsSteps(), 12);  // the steps of the two running frames, none since
+
+  engine().time().setTimeScale(1);
+  frames(3, kFrame);
+  ASSERT_EQ(t.routineTimes.size(), 2u);
+  EXPECT_NEAR(t.routineTimes[1], 0.5f, 1e-4);
+  EXPECT_EQ(t.calls.size(), 1u);
+  frames(1, kFrame);
+  EXPECT_EQ(t.routineTimes.size(), 3u);
+  EXPECT_EQ(engine().scheduler().runningRoutines(), 0u);
+}
+
+TEST_F(SchedulerTest, RoutinesStopWithTheirComponent) {
+  auto& obj = scene().createObject("t");
+  auto& t = obj.addComponent<Timed>();
+  t.StartCoroutine(t.Steps());
+  obj.destroy();
+  frames(1, kFrame);
+  EXPECT_EQ(engine().scheduler().runningRoutines(), 0u);
+}
+
+TEST_F(SchedulerTest, FrameTimeIsCappedSoAStallDoesNotFloodThePhysics) {
+  frames(1, 5.0f);
+  EXPECT_NEAR(engine().time().deltaTime(), engine().time().maxFrameTime(), 1e-6);
+  EXPECT_EQ(engine().physicsSteps(), 6);
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include "platform/store.h"
+
+#include "platform/log.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path makeTempDir() {
+  std::string pattern = (fs::temp_directory_path() / "store_test-XXXXXX").string();
+  return mkdtemp(pattern.data());
+}
+
+class StoreTest : public testing::Test {
+ protected:
+  ~StoreTest() override {
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(dir_, ignored))
+      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(dir_, ignored);
+  }
+
+  fs::path file() const { return dir_ / "progress.db"; }
+
+  std::vector<std::string> logLines() const {
+    std::ifstream in(dir_ / "log.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  const fs::path dir_ = makeTempDir();
+  Log log_{dir_ / "log.txt", Log::Echo::silent};
+};
+
+std::string contentOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void write(const fs::path& file, std::string_view bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+TEST_F(StoreTest, ValuesSurviveReopen) {
+  {
+    Store store(file(), log_);
+    store.setInt("stars", 3);
+    store.setInt("stars", 7);
+    store.setInt("lowest", INT_MIN);
+    store.setString("name", "Ada");
+    store.setString("empty", "");
+    EXPECT_EQ(store.getInt("stars", 0), 7);
+  }
+  Store store(file(), log_);
+  EXPECT_EQ(store.getInt("stars", 0), 7);
+  EXPECT_EQ(store.getInt("lowest", 0), INT_MIN);
+  EXPECT_EQ(store.getString("name", "?"), "Ada");
+  EXPECT_EQ(store.getString("empty", "?"), "");
+  EXPECT_EQ(store.getInt("missing", -1), -1);
+  EXPECT_EQ(store.getString("missing", "none"), "none");
+  EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(StoreTest, IntAndStringShareOneKey) {
+  {
+    Store store(file(), log_);
+    store.setInt("key", 5);
+    EXPECT_EQ(store.getString("key", "default"), "default");
+    store.setString("key", "text");
+    EXPECT_EQ(store.getInt("key", -1), -1);
+    EXPECT_EQ(store.getString("key", "default"), "text");
+    store.setInt("key", 9);
+  }
+  Store store(file(), log_);
+  EXPECT_EQ(store.getInt("key", -1), 9);
+  EXPECT_EQ(store.getString("key", "default"), "default");
+}
+
+TEST_F(StoreTest, DeleteAllEmptiesTheStore) {
+  {
+    Store store(file(), log_);
+    store.setInt("level", 4);
+    store.setString("name", "Ada");
+    store.deleteAll();
+    EXPECT_EQ(store.getInt("level", 0), 0);
+    store.setInt("after", 1);
+  }
+  Store store(file(), log_);
+  EXPECT_EQ(store.getInt("level", 0), 0);
+  EXPECT_EQ(store.getString("name", "?"), "?");
+  EXPECT_EQ(store.getInt("after", 0), 1);
+}
+
+// Each way of spoiling the file, applied to an absent file.
+struct Spoiler {
+  const char* name;
+  void (*spoil)(const fs::path& file);
+};
+
+void sqliteFile(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+void PrintTo(const Spoiler& spoiler, std::ostream* out) { *out << spoiler.name; }
+
+const Spoiler spoilers[] = {
+    {"Garbage", [](const fs::path& file) { write(file, std::string(5000, '\x5a')); }},
+    {"ForeignDatabase", [](const fs::path& file) { sqliteFile(file, "CREATE TABLE other (x)"); }},
+    {"NewerSchema",
+     [](const fs::path& file) {
+       Log quiet(Log::Echo::silent);
+       Store(file, quiet).setInt("old", 1);
+       sqliteFile(file, "PRAGMA user_version = 2");
+     }},
+};
+
+class UnusableFileTest : public StoreTest, public testing::WithParamInterface<Spoiler> {};
+
+TEST_P(UnusableFileTest, IsMovedAsideWithItsCompanionsAndTheStoreStartsEmpty) {
+  GetParam().spoil(file());
+  const std::string original = contentOf(file());
+  write(dir_ / "progress.db-wal", "wal bytes");
+  write(dir_ / "progress.db-shm", "shm bytes");
+
+  {
+    Store store(file(), log_);
+    EXPECT_EQ(store.getInt("old", 0), 0);
+    store.setInt("new", 2);
+  }
+  EXPECT_EQ(Store(file(), log_).getInt("new", 0), 2);
+
+  std::vector<fs::path> aside;
+  for (const auto& entry : fs::directory_iterator(dir_))
+    if (entry.path().filename().string().find(".corrupt-") != std::string::npos) aside.push_back(entry.path());
+  ASSERT_EQ(aside.size(), 3u);
+  const std::string moved = (dir_ / "progress.db.corrupt-").string();
+  for (const auto& path : aside) EXPECT_EQ(path.string().rfind(moved, 0), 0u) << path;
+  std::sort(aside.begin(), aside.end());
+  EXPECT_EQ(contentOf(aside[0]), original);
+  EXPECT_TRUE(aside[1].string().ends_with("-shm"));
+  EXPECT_EQ(contentOf(aside[2]), "wal bytes");
+
+  const auto lines = logLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(file().string()), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("moved it aside"), std::string::npos) << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoilt, UnusableFileTest, testing::ValuesIn(spoilers),
+                         [](const auto& spoilt) { return std::string(spoilt.param.name); });
+
+// Root writes through chmod, so there a path beneath a plain file stands in for the read-only folder.
+fs::path unwritablePath(const fs::path& dir) {
+  const fs::path folder = dir / "read-only";
+  fs::create_directory(folder);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  if (access(folder.c_str(), W_OK) != 0) return folder / "progress.db";
+  write(dir / "plain-file", "");
+  return dir / "plain-file" / "progress.db";
+}
+
+TEST_F(StoreTest, UnwritableFolderIsReportedOnceAndValuesLiveInMemory) {
+  const fs::path path = unwritablePath(dir_);
+  Store store(path, log_);
+  for (int i = 1; i <= 5; ++i) store.setInt("level", i);
+  store.setString("name", "Ada");
+  EXPECT_EQ(store.getInt("level", 0), 5);
+  EXPECT_EQ(store.getString("name", "?"), "Ada");
+  store.deleteAll();
+  EXPECT_EQ(store.getInt("level", 0), 0);
+
+  const auto lines = logLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(path.string()), std::string::npos) << lines[0];
+}
+
+TEST_F(StoreTest, WriteFailingMidRunIsReportedOnceAndLaterWritesLiveInMemory) {
+  Store store(file(), log_);
+  store.setInt("level", 1);
+
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  for (int i = 2; i <= 4; ++i) store.setInt("level", i);
+  EXPECT_EQ(store.getInt("level", 0), 4);
+  sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(writer);
+  store.setInt("level", 5);
+  EXPECT_EQ(store.getInt("level", 0), 5);
+
+  const auto lines = logLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("cannot write " + file().string()), std::string::npos) << lines[0];
+  EXPECT_EQ(Store(file(), log_).getInt("level", 0), 1);
+}
+
+bool readInt(int fd, int& value) {
+  auto* bytes = reinterpret_cast<char*>(&value);
+  for (std::size_t got = 0; got < sizeof value;) {
+    const ssize_t n = read(fd, bytes + got, sizeof value - got);
+    if (n <= 0) return false;
+    got += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Counts up from what the file holds, telling the parent of each write once it has returned.
+[[noreturn]] void countUntilKilled(const fs::path& file, int report) {
+  Log quiet(Log::Echo::silent);
+  Store store(file, quiet);
+  for (int i = store.getInt("count", 0) + 1;; ++i) {
+    store.setInt("count", i);
+    if (::write(report, &i, sizeof i) != sizeof i) _exit(1);
+  }
+}
+
+TEST_F(StoreTest, KilledWriterLosesNoCompletedWrite) {
+  std::mt19937 random(20240611);
+  for (int round = 0; round < 8; ++round) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeEnds[0]);
+      countUntilKilled(file(), pipeEnds[1]);
+    }
+    close(pipeEnds[1]);
+
+    int reported = 0;
+    const int writes = std::uniform_int_distribution(1, 25)(random);
+    for (int seen = 0; seen < writes && readInt(pipeEnds[0], reported); ++seen) {
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random)));
+    kill(child, SIGKILL);
+    for (int later = 0; readInt(pipeEnds[0], later);) reported = later;
+    close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own in round " << round;
+
+    const int stored = Store(file(), log_).getInt("count", 0);
+    EXPECT_GE(stored, reported) << "round " << round;
+    EXPECT_LE(stored, reported + 1) << "round " << round;  // the write it had no time to report
+  }
+  EXPECT_TRUE(logLines().empty());
+}
+
+}  // namespace
+}  // namespace eng

@@ -11,7 +11,7 @@
 namespace eng {
 
 class ClassInfo;
-class Collider;
+class Collider2D;
 class Engine;
 class GameObject;
 struct Collision;
@@ -62,9 +62,9 @@ class Component : public Lifetime {
 
   // Physics reports, dispatched after the physics step.
   virtual void onCollisionEnter(const Collision&) {}
-  virtual void onTriggerEnter(Collider&) {}
-  virtual void onTriggerStay(Collider&) {}
-  virtual void onTriggerExit(Collider&) {}
+  virtual void onTriggerEnter(Collider2D&) {}
+  virtual void onTriggerStay(Collider2D&) {}
+  virtual void onTriggerExit(Collider2D&) {}
 
  private:
   friend class GameObject;

@@ -60,6 +60,14 @@ inline Vec2 rotated(Vec2 v, float degrees) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+// An axis-aligned box in world units.
+struct Rect {
+  Vec2 min, max;
+  constexpr Vec2 center() const { return (min + max) * 0.5f; }
+  constexpr Vec2 size() const { return max - min; }
+  constexpr bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   constexpr bool operator==(const Color&) const = default;

@@ -53,11 +53,6 @@ const Value* Store::State::find(std::string_view key) const {
   return found == values.end() ? nullptr : std::get_if<Value>(&found->second);
 }
 
-void Store::State::put(std::string_view key, sqlite::StoreValue value) {
-  persist([&](sqlite::StoreFile& to) { to.put(key, value); });
-  values.insert_or_assign(std::string(key), std::move(value));
-}
-
 // Writing stops at the first failure, so the file keeps an earlier, consistent state.
 template <class Change>
 void Store::State::persist(Change change) {
@@ -67,6 +62,11 @@ void Store::State::persist(Change change) {
   } catch (const std::exception& problem) {
     goOnInMemory("write", problem);
   }
+}
+
+void Store::State::put(std::string_view key, sqlite::StoreValue value) {
+  persist([&](sqlite::StoreFile& to) { to.put(key, value); });
+  values.insert_or_assign(std::string(key), std::move(value));
 }
 
 void Store::State::goOnInMemory(std::string_view action, const std::exception& problem) {

@@ -63,6 +63,7 @@ struct Voice {
   Waveform wave = Waveform::Sine;
   double duty = 0.5;  // square only: fraction of the cycle spent high
   std::optional<Sweep> pitch;  // Hz; unset only for white noise or sequences of named notes
+  double transpose = 0.0;  // semitones, fractions allowed: a slightly detuned double thickens a part
   std::optional<Vibrato> vibrato;
   std::optional<Modulation> modulation;
   Envelope envelope;

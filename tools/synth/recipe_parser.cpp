@@ -92,8 +92,8 @@ Scatter parseScatter(const JsonNode& node) {
 }
 
 Voice parseVoice(const JsonNode& node) {
-  node.expectObject({"about", "wave", "duty", "pitch", "vibrato", "fm", "envelope", "filter", "start", "gain",
-                     "duration", "sequence", "scatter"});
+  node.expectObject({"about", "wave", "duty", "pitch", "transpose", "vibrato", "fm", "envelope", "filter", "start",
+                     "gain", "duration", "sequence", "scatter"});
   Voice voice;
   voice.wave = parseName<Waveform>(node.at("wave"), "oscillator",
       {{"sine", Waveform::Sine}, {"square", Waveform::Square}, {"saw", Waveform::Saw},
@@ -103,6 +103,7 @@ Voice parseVoice(const JsonNode& node) {
     voice.duty = duty->number(0.01, 0.99);
   }
   if (const auto pitch = node.find("pitch")) voice.pitch = parseSweep(*pitch, parseFrequency);
+  voice.transpose = node.number("transpose", 0.0, -48.0, 48.0);
   if (const auto vibrato = node.find("vibrato")) voice.vibrato = parseVibrato(*vibrato);
   if (const auto fm = node.find("fm")) voice.modulation = parseModulation(*fm);
   if (const auto envelope = node.find("envelope")) voice.envelope = parseEnvelope(*envelope);

@@ -53,7 +53,7 @@ std::vector<Trigger> expandTriggers(const Voice& voice, double tempo, std::uint6
 
 double sequenceSeconds(const Voice& voice, double tempo) {
   if (!voice.sequence) return 0.0;
-  return voice.start + voice.sequence->lengthBeats * voice.sequence->repeat * 60.0 / tempo;
+  return voice.sequence->lengthBeats * voice.sequence->repeat * 60.0 / tempo;
 }
 
 }  // namespace synth

@@ -18,7 +18,8 @@ struct Trigger {
 
 std::vector<Trigger> expandTriggers(const Voice& voice, double tempo, std::uint64_t voiceSeed);
 
-// Seconds from the voice's start to the end of its last sequence pass (the loop length it implies).
+// Seconds all passes of the voice's sequence last; a loop is as long as its longest sequence, and a voice
+// that starts late (an echo) wraps round rather than stretching the loop.
 double sequenceSeconds(const Voice& voice, double tempo);
 
 }  // namespace synth

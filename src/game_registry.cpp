@@ -1,5 +1,6 @@
 #include "game_registry.h"
 
 #include "platform/reflection.h"
+#include "world/game_script.h"
 
-void registerGameComponents(eng::ClassRegistry&) {}
+void registerGameComponents(eng::ClassRegistry& classes) { classes.add<GameScript>(); }

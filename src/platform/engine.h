@@ -16,7 +16,9 @@
 //   9. modules' endFrame (drawing)
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <typeindex>
 #include <vector>
 
 #include "platform/math.h"
@@ -87,6 +89,17 @@ class Engine {
     return nullptr;
   }
 
+  // One object of T per engine, made on first use: per-run caches that must not
+  // outlive the engine they were filled from.
+  template <class T>
+  T& service() {
+    auto key = std::type_index(typeid(T));
+    auto it = services_.find(key);
+    if (it == services_.end())
+      it = services_.emplace(key, std::shared_ptr<void>(std::make_shared<T>())).first;
+    return *static_cast<T*>(it->second.get());
+  }
+
   // One whole frame of `seconds` real time.
   void frame(float seconds);
   long physicsSteps() const { return physicsSteps_; }
@@ -99,6 +112,7 @@ class Engine {
   ClassRegistry classes_;
   ResourceStore resources_;
   std::vector<std::unique_ptr<Module>> modules_;
+  std::map<std::type_index, std::shared_ptr<void>> services_;
   Scheduler scheduler_;
   std::unique_ptr<Scene> scene_;
   SceneManager scenes_;

@@ -84,6 +84,8 @@ TEST(SynthRecipe, ErrorsNameTheFileThePathAndTheProblem) {
       {R"({"voices": [{"wave": "sine", "pitch": 440, "envelope": {"atack": 0.1}}]})", "$.voices[0].envelope",
        "unknown key 'atack'"},
       {R"({"voices": [{"wave": "triangle"}]})", "$.voices[0]", "missing required key 'pitch'"},
+      {R"({"patterns": {"tune": "C4"}, "voices": [{"wave": "saw", "sequence": {"pattern": "tuen"}}]})",
+       "$.voices[0].sequence.pattern", "unknown pattern 'tuen'"},
       {R"({"voices": [)", "$", "not valid JSON"},
   };
   const std::filesystem::path file = tempFile("bad_recipe.json");

@@ -40,16 +40,28 @@ void addToken(const JsonNode& node, int index, const std::string& token, double 
   sequence.lengthBeats += beats;
 }
 
+// The notes written in the sequence itself, or the shared pattern it names.
+JsonNode notesOf(const JsonNode& node, const std::optional<JsonNode>& patterns) {
+  const auto notes = node.find("notes");
+  const auto pattern = node.find("pattern");
+  if (notes && pattern) node.fail("a sequence takes either 'notes' or 'pattern', not both");
+  if (notes) return *notes;
+  if (!pattern) node.fail("missing required key 'notes' (or 'pattern')");
+  const std::string name = pattern->string();
+  if (const auto found = patterns ? patterns->find(name) : std::nullopt) return *found;
+  pattern->fail("unknown pattern '" + name + "': add it under the recipe's 'patterns'");
+}
+
 }  // namespace
 
-Sequence parseSequence(const JsonNode& node) {
-  node.expectObject({"notes", "step", "repeat", "gate"});
+Sequence parseSequence(const JsonNode& node, const std::optional<JsonNode>& patterns) {
+  node.expectObject({"notes", "pattern", "step", "repeat", "gate"});
   Sequence sequence;
   const double step = node.number("step", 1.0, 1.0 / 64, kMaxBeats);
   sequence.repeat = node.integer("repeat", 1, 1, 256);
   sequence.gate = node.number("gate", sequence.gate, 0.01, 1.0);
   // A long tune reads best as one string per bar, so notes may be a string or a list of them.
-  for (const JsonNode& bar : node.at("notes").elements(true)) {
+  for (const JsonNode& bar : notesOf(node, patterns).elements(true)) {
     std::istringstream tokens(bar.string());
     int index = 0;
     for (std::string token; tokens >> token; ++index) addToken(bar, index, token, step, sequence);

@@ -91,7 +91,7 @@ Scatter parseScatter(const JsonNode& node) {
           node.number("fade", 0.0, 0.0, 1.0)};
 }
 
-Voice parseVoice(const JsonNode& node) {
+Voice parseVoice(const JsonNode& node, const std::optional<JsonNode>& patterns) {
   node.expectObject({"about", "wave", "duty", "pitch", "transpose", "vibrato", "fm", "envelope", "filter", "start",
                      "gain", "duration", "sequence", "scatter"});
   Voice voice;
@@ -111,7 +111,7 @@ Voice parseVoice(const JsonNode& node) {
   voice.start = node.number("start", 0.0, 0.0, kMaxSeconds);
   voice.gain = node.number("gain", 1.0, 0.0, 4.0);
   voice.duration = node.optionalNumber("duration", 0.0, kMaxSeconds);
-  if (const auto sequence = node.find("sequence")) voice.sequence = parseSequence(*sequence);
+  if (const auto sequence = node.find("sequence")) voice.sequence = parseSequence(*sequence, patterns);
   if (const auto scatter = node.find("scatter")) voice.scatter = parseScatter(*scatter);
 
   if (voice.sequence && voice.scatter) node.fail("a voice takes either 'sequence' or 'scatter', not both");
@@ -125,15 +125,17 @@ Voice parseVoice(const JsonNode& node) {
 }
 
 Recipe parseRoot(const JsonNode& root) {
-  root.expectObject({"about", "tempo", "seed", "level", "length", "loop", "voices"});
+  root.expectObject({"about", "tempo", "seed", "level", "length", "loop", "patterns", "voices"});
   Recipe recipe;
   recipe.tempo = root.number("tempo", recipe.tempo, 20.0, 400.0);
   recipe.seed = static_cast<std::uint64_t>(root.integer("seed", 1, 0, 1 << 30));
   recipe.level = root.number("level", recipe.level, 0.01, 1.0);
   recipe.length = root.optionalNumber("length", 0.01, kMaxSeconds);
   if (const auto loop = root.find("loop")) recipe.loop = loop->boolean();
+  const auto patterns = root.find("patterns");
+  if (patterns && !patterns->isObject()) patterns->fail("expected an object of named note lists");
   const JsonNode voices = root.at("voices");
-  for (const JsonNode& voice : voices.elements()) recipe.voices.push_back(parseVoice(voice));
+  for (const JsonNode& voice : voices.elements()) recipe.voices.push_back(parseVoice(voice, patterns));
   if (recipe.voices.empty()) voices.fail("a recipe needs at least one voice");
   const bool anySequence = std::any_of(recipe.voices.begin(), recipe.voices.end(),
       [](const Voice& voice) { return voice.sequence.has_value(); });

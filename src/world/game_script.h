@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/reflection.h"
+
+// Says "GAME OVER" in the log two seconds after it starts; nothing reads its flag.
+class GameScript : public eng::Component {
+  ENG_COMPONENT(GameScript, eng::Component)
+  static inline bool isGameOver = false;
+
+  void start() override;
+  void GameOver();
+  static void describe(eng::ClassBuilder<GameScript>& b) { b.op("GameOver", &GameScript::GameOver); }
+};

@@ -1,0 +1,62 @@
+#include "world/foundation.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/log.h"
+#include "support/engine_fixture.h"
+#include "world/world_assets.h"
+
+namespace {
+
+class Lonely : public SingletonVorrel<Lonely> {
+  ENG_COMPONENT(Lonely, SingletonVorrel<Lonely>)
+};
+
+using FoundationTest = EngineTest;
+
+TEST_F(FoundationTest, InstanceCreatesOneSurvivingObjectNamedAfterTheClass) {
+  Lonely& a = Lonely::Instance();
+  EXPECT_EQ(scene().rootCount(), 1u);
+  EXPECT_EQ(a.gameObject().name(), "Lonely");
+  EXPECT_TRUE(a.gameObject().survivesSceneLoad());
+  EXPECT_EQ(&Lonely::Instance(), &a);
+  EXPECT_EQ(scene().rootCount(), 1u);
+}
+
+TEST_F(FoundationTest, InstanceFindsAnotherLiveOneAfterTheFirstIsDestroyed) {
+  Lonely& first = Lonely::Instance();
+  auto& placed = scene().createObject("placed").addComponent<Lonely>();
+  first.gameObject().destroy();
+  frames(1);
+  EXPECT_EQ(&Lonely::Instance(), &placed);
+  EXPECT_FALSE(placed.gameObject().survivesSceneLoad());
+  placed.gameObject().destroy();
+  frames(1);
+  EXPECT_EQ(Lonely::Instance().gameObject().name(), "Lonely");
+}
+
+TEST_F(FoundationTest, ConstantsAreThe32BitValues) {
+  EXPECT_EQ(ConstantsVorrel::LEVEL_ORIGINAL_SIZE, (eng::Vec2{25.5f, 11.58f}));
+  EXPECT_EQ(ConstantsVorrel::SLING_SELECT_POS, (eng::Vec3{0.15f, -0.8f, -1.0f}));
+  EXPECT_EQ(ConstantsVorrel::BLOCK_PARTCICLE_PER_SYSTEM, 25);
+}
+
+TEST_F(FoundationTest, WorldAssetsLoadTheirFolders) {
+  writeAsset("templates/Prefabs/GameWorld/Characters/Birds/BirdRed.json", R"({"tag": "Bird"})");
+  writeAsset("templates/Prefabs/GameWorld/Characters/Birds/BirdBlue.json", R"({"tag": "Bird"})");
+  writeAsset("templates/Prefabs/GameWorld/Particles/BirdTrail/dot.json", "{}");
+  const auto& birds = TivWorldAssets::BIRDS();
+  ASSERT_EQ(birds.size(), 2u);
+  EXPECT_EQ(birds.at("BirdBlue")->name(), "BirdBlue");
+  EXPECT_EQ(TivWorldAssets::TRAIL_PARTICLES().size(), 1u);
+  EXPECT_TRUE(TivWorldAssets::PIGS().empty());
+  EXPECT_EQ(TivWorldAssets::SLINGSHOT(), nullptr);
+}
+
+TEST_F(FoundationTest, AResourceOfAnotherKindIsAnInvalidCast) {
+  writeAsset("templates/Prefabs/GameWorld/Characters/Pigs/readme.txt", "not a template");
+  EXPECT_THROW(TivWorldAssets::PIGS(), eng::InvalidCastError);
+  EXPECT_THROW(LevelLoaderVorrel::LoadTivResource("Prefabs/GameWorld/Characters/Pigs"), eng::InvalidCastError);
+}
+
+}  // namespace

@@ -16,13 +16,10 @@ namespace {
 // The voice's pitch glide moved so it starts on the triggered note (keeping its shape in semitones), then transposed.
 std::optional<Sweep> notePitch(const Voice& voice, const Trigger& trigger) {
   std::optional<Sweep> pitch = voice.pitch;
-  if (trigger.frequency) {
-    const double ratio = pitch ? *trigger.frequency / pitch->start : 1.0;
-    pitch = pitch ? Sweep{*trigger.frequency, pitch->end * ratio, pitch->time} : Sweep::constant(*trigger.frequency);
-  }
-  if (!pitch) return std::nullopt;
-  const double transpose = std::pow(2.0, voice.transpose / 12.0);
-  return Sweep{pitch->start * transpose, pitch->end * transpose, pitch->time};
+  if (trigger.frequency)
+    pitch = pitch ? pitch->scaled(*trigger.frequency / pitch->start) : Sweep::constant(*trigger.frequency);
+  if (pitch) pitch = pitch->scaled(std::pow(2.0, voice.transpose / 12.0));
+  return pitch;
 }
 
 double vibratoFactor(const Vibrato& vibrato, double t) {

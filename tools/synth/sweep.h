@@ -10,6 +10,7 @@ struct Sweep {
   std::optional<double> time;  // seconds; unset means over the whole sounding note
 
   static Sweep constant(double value) { return {value, value, std::nullopt}; }
+  Sweep scaled(double factor) const { return {start * factor, end * factor, time}; }
   // Value at t seconds into a note that sounds for span seconds.
   double at(double t, double span) const;
 };

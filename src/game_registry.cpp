@@ -1,6 +1,40 @@
 #include "game_registry.h"
 
+#include "audio/audio_controller.h"
+#include "audio/audio_manager.h"
+#include "audio/sound_manager.h"
+#include "particles/particle_system.h"
+#include "particles/score_hud.h"
+#include "pieces/bird.h"
+#include "pieces/pig.h"
 #include "platform/reflection.h"
+#include "presentation/gameplay_camera.h"
+#include "presentation/hud.h"
+#include "screens/gameover_script.h"
+#include "screens/level_complete_script.h"
+#include "screens/playground_start.h"
+#include "screens/playing_script.h"
 #include "world/game_script.h"
+#include "world/game_world.h"
 
-void registerGameComponents(eng::ClassRegistry& classes) { classes.add<GameScript>(); }
+void registerGameComponents(eng::ClassRegistry& classes) {
+  classes.add<AudioControllerVorrel>();
+  classes.add<BirdVorrel>();
+  classes.add<CharacterVorrel>();
+  classes.add<GameObjectVorrel>();
+  classes.add<GameScript>();
+  classes.add<GameWorldVorrel>();
+  classes.add<GameoverScript>();
+  classes.add<GameplayCameraVorrel>();
+  classes.add<HUD>();
+  classes.add<LevelCompleteScript>();
+  classes.add<ParticleSystemVorrel>();
+  classes.add<ParticleVorrel>();
+  classes.add<PhysicalBody>();
+  classes.add<PlaygroundStart>();
+  classes.add<PlayingScript>();
+  classes.add<Quorvane::AudioManager>();
+  classes.add<ScoreHud>();
+  classes.add<SoundManager>();
+  classes.add<TivPig>();
+}

@@ -15,6 +15,15 @@ T number(const std::string& option, const std::string& text) {
   return value;
 }
 
+// "WxH", each side at least 1.
+void windowSize(const std::string& option, const std::string& text, Options& o) {
+  auto x = text.find('x');
+  if (x == std::string::npos) throw UsageError(option + " expects WIDTHxHEIGHT, not \"" + text + "\"");
+  o.windowWidth = number<int>(option, text.substr(0, x));
+  o.windowHeight = number<int>(option, text.substr(x + 1));
+  if (o.windowWidth < 1 || o.windowHeight < 1) throw UsageError(option + " expects a size of at least 1x1");
+}
+
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -26,6 +35,7 @@ Options parseOptions(const std::vector<std::string>& args) {
       {"-h", [&] { o.help = true; }},
       {"--version", [&] { o.version = true; }},
       {"--headless", [&] { o.headless = true; }},
+      {"--fullscreen", [&] { o.fullscreen = true; }},
   };
   const std::map<std::string, Valued> valued = {
       {"--scene", [&](auto&, auto& v) { o.scene = v; }},
@@ -42,6 +52,8 @@ Options parseOptions(const std::vector<std::string>& args) {
       {"--seed", [&](auto& opt, auto& v) { o.seed = number<unsigned>(opt, v); }},
       {"--data-dir", [&](auto&, auto& v) { o.dataDir = v; }},
       {"--log", [&](auto&, auto& v) { o.logFile = v; }},
+      {"--window", [&](auto& opt, auto& v) { windowSize(opt, v, o); }},
+      {"--screenshot", [&](auto&, auto& v) { o.screenshot = v; }},
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -62,6 +74,10 @@ const char* usageText() {
 
   --scene NAME      start in the scene assets/scenes/NAME.json
   --headless        run with no window and no sound
+  --window WxH      open the window this size (default 1280x720); headless, the frame's pixels
+  --fullscreen      fill the screen
+  --screenshot FILE write the last frame to FILE as a PNG (F12 writes one to
+                    screenshots/ in the data folder at any time)
   --frames N        stop after N frames
   --dt SECONDS      give every frame this much time (repeatable runs)
   --seed N          seed the random source

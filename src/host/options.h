@@ -9,6 +9,9 @@ struct Options {
   bool help = false;
   bool version = false;
   bool headless = false;
+  bool fullscreen = false;
+  int windowWidth = 1280, windowHeight = 720;
+  std::string screenshot;  // PNG of the last frame
   std::string scene;
   std::optional<long> frames;
   std::optional<float> dt;

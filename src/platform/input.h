@@ -34,7 +34,9 @@ class Input : public Module {
   int touchCount() const { return static_cast<int>(touches_.size()); }
   const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
 
-  // "Mouse ScrollWheel": wheel notches this frame, positive away from the user.
+  // "Mouse ScrollWheel": 0.1 per wheel notch this frame (the scale engines
+  // commonly report), positive away from the user. Other names throw
+  // std::invalid_argument.
   float GetAxis(std::string_view name) const;
 
   // True where touches drive the game: a real touch screen, or the desktop's
@@ -51,26 +53,44 @@ class Input : public Module {
   void consumePointer() { consumed_ = true; }
   bool pointerConsumed() const { return consumed_; }
 
-  // Fed by the host (or a test) between frames.
+  // Fed by the host (or a test) between frames, and folded in at the next
+  // beginFrame: a press and a release fed together show on successive frames.
   void injectMouseMove(Vec2 position);
   void injectMouseButton(bool down, Vec2 position);
   void injectWheel(float notches);
   void injectTouch(std::int64_t fingerId, TouchPhase phase, Vec2 position);
   void injectBack();
+  // Focus loss: the held button is released and every touch is canceled.
+  void injectCancel();
 
   void beginFrame() override;
 
  private:
   struct Finger {
     std::int64_t id;
-    Vec2 position, last;
+    Vec2 position, last;  // last: where it was at the end of the previous frame
     TouchPhase phase;
   };
+  // One injected event, applied in order at the next beginFrame.
+  struct Event {
+    enum class Kind { move, button, touch, cancel } kind = Kind::move;
+    Vec2 position{};
+    bool down = false;
+    std::int64_t finger = 0;
+    TouchPhase phase = TouchPhase::Began;
+  };
+  // False when the event would change a button or a finger a second time this
+  // frame; it then waits for the next frame, so no press or release is lost.
+  bool apply(const Event& e);
+  bool applyButton(bool down, Vec2 position);
+  bool applyTouch(std::int64_t id, TouchPhase phase, Vec2 position);
+  bool applyCancel();
+  Finger* finger(std::int64_t id);
   void rebuildTouches();
 
+  std::vector<Event> pending_;
   Vec2 mouse_;
   bool buttonHeld_ = false, buttonDown_ = false, buttonUp_ = false;
-  bool pendingDown_ = false, pendingUp_ = false, pendingHeld_ = false;
   float wheel_ = 0, pendingWheel_ = 0;
   bool back_ = false, pendingBack_ = false;
   bool consumed_ = false;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -14,12 +15,14 @@
 
 class EngineTest : public ::testing::Test {
  protected:
-  EngineTest() {
+  // Extra roots are searched after the scratch folder (the game's own assets).
+  explicit EngineTest(std::vector<std::filesystem::path> moreRoots = {}) {
     assets_ = std::filesystem::temp_directory_path() /
               ("slingfall-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
     std::filesystem::create_directories(assets_);
     eng::EngineSettings s;
     s.assetRoots = {assets_};
+    s.assetRoots.insert(s.assetRoots.end(), moreRoots.begin(), moreRoots.end());
     engine_ = std::make_unique<eng::Engine>(s, log_);
   }
   ~EngineTest() override {

@@ -1,0 +1,22 @@
+#pragma once
+// The player's sound switch; every sound effect asks it first.
+#include "platform/reflection.h"
+
+class SoundManager : public eng::Component {
+  ENG_COMPONENT(SoundManager, eng::Component)
+  static inline eng::Ref<SoundManager> Instance;
+  eng::Ref<eng::GameObject> AudioPrefab;  // shown while sound is on
+  bool isSoundH = false;
+  bool isMusicH = false;
+
+  void awake() override { Instance = this; }
+  // Off when there is no switch at all.
+  static bool IsOn() {
+    SoundManager* s = Instance.get();
+    return s && s->isSoundH;
+  }
+
+  static void describe(eng::ClassBuilder<SoundManager>& b) {
+    b.field("AudioPrefab", &SoundManager::AudioPrefab).field("isSoundH", &SoundManager::isSoundH).field("isMusicH", &SoundManager::isMusicH);
+  }
+};

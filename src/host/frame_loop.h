@@ -1,0 +1,33 @@
+#pragma once
+// The program's loop: window events in, one engine frame each time round,
+// until the window closes, the game quits or the frame count is reached.
+#include <cstdint>
+#include <filesystem>
+
+#include "modules.h"
+#include "options.h"
+
+namespace eng {
+class Engine;
+}
+
+class FrameLoop {
+ public:
+  FrameLoop(eng::Engine& engine, const HostModules& modules, const Options& options,
+            std::filesystem::path screenshotFolder);
+  void run();
+
+ private:
+  // False when the program should end.
+  bool pumpEvents();
+  void setFocused(bool focused);
+  // Real time since the last frame, unless the options fix it.
+  float frameSeconds();
+  bool shouldStop() const;
+
+  eng::Engine& engine_;
+  HostModules modules_;
+  const Options& options_;
+  std::filesystem::path screenshotFolder_;
+  std::uint64_t lastCounter_ = 0;
+};

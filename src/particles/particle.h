@@ -1,0 +1,22 @@
+#pragma once
+// A sprite particle: shot from its emitter, lives a while, fades out quickly and
+// hands its pool slot back.
+#include "particles/physical_body.h"
+#include "platform/rendering.h"
+
+class ParticleSystemVorrel;
+
+class ParticleVorrel : public PhysicalBody {
+  ENG_COMPONENT(ParticleVorrel, PhysicalBody)
+  float _lifetime = 0;  // fade progress while dying, 0 to 1
+  bool _isDying = false;
+  eng::Ref<eng::SpriteRenderer> _renderer;
+  eng::Ref<ParticleSystemVorrel> _emitter;
+
+  void Create(ParticleSystemVorrel& emitter);
+  void Shoot(eng::Vec2 shotVelocity, float lifetime, bool gravity, bool addNoise);
+  void Kill() { _isDying = true; }
+  void update() override;
+
+  static void describe(eng::ClassBuilder<ParticleVorrel>& b) { b.op("Kill", &ParticleVorrel::Kill); }
+};

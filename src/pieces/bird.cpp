@@ -1,0 +1,145 @@
+#include "pieces/bird.h"
+
+#include <cmath>
+
+#include "audio/audio_manager.h"
+#include "particles/particle_system.h"
+#include "world/game_world.h"
+#include "world/world_assets.h"
+
+void BirdVorrel::describe(eng::ClassBuilder<BirdVorrel>& b) {
+  using B = BirdVorrel;
+  b.field("_dragSpeed", &B::_dragSpeed)
+      .field("_dragRadius", &B::_dragRadius)
+      .field("_launchGravity", &B::_launchGravity)
+      .field("_woodDamage", &B::_woodDamage)
+      .field("_stoneDamage", &B::_stoneDamage)
+      .field("_iceDamage", &B::_iceDamage)
+      .field("_blockDamage", &B::_blockDamage)
+      .field("_jumpForce", &B::_jumpForce)
+      .field("_launchForce", &B::_launchForce)
+      .field("_jumpTimer", &B::_jumpTimer)
+      .field("_maxTimeToJump", &B::_maxTimeToJump)
+      .op("IdleJump", &B::IdleJump)
+      .op("CheckVelocityToDie", &B::CheckVelocityToDie);
+}
+
+namespace {
+bool isSlingshot(const eng::Collider2D& c) { return c.gameObject().compareTag("Slingshot"); }
+eng::Vec3 unit(eng::Vec3 v) { return v.length() > 0.00001f ? v / v.length() : eng::Vec3{}; }
+}  // namespace
+
+float BirdVorrel::colliderWidth() const { return _collider ? _collider->bounds().size().x : 0.0f; }
+
+void BirdVorrel::start() {
+  Invoke("IdleJump", randomPause(_maxTimeToJump));
+  auto& trail = gameObject().addComponent<ParticleSystemVorrel>();
+  trail._particleSprites = TivWorldAssets::TRAIL_PARTICLES();
+  trail._shootingRate = 0.1f;
+  _trailParticles = &trail;
+}
+
+void BirdVorrel::IdleJump() {
+  if (IsFlying || OutOfSlingShot) return;
+  eng::Rigidbody2D& body = rigidBody();
+  if (IsIdle() && body.gravityScale() > 0) body.AddForce({0, _jumpForce});
+  Invoke("IdleJump", randomPause(_maxTimeToJump));
+}
+
+void BirdVorrel::SetBirdOnSlingshot() {
+  const eng::Vec3 p = GameWorldVorrel::Instance().SelectPosition();
+  eng::GameObject& obj = gameObject();
+  const eng::Vec3 to = p - obj.position();
+  const float step = _dragSpeed * engine().time().deltaTime();
+  const float left = to.length();
+  obj.setPosition(left <= step || left == 0 ? p : obj.position() + to / left * step);
+  if (distance(obj.position(), p) <= 0) {
+    OutOfSlingShot = false;
+    JumpToSlingshot = false;
+    rigidBody().setVelocity({0, 0});
+  }
+}
+
+void BirdVorrel::SelectBird() {
+  if (IsFlying || IsDying) return;
+  IsSelected = true;
+  GameWorldVorrel::Instance().SetSlingshotBaseActive(false);
+}
+
+void BirdVorrel::DragBird(eng::Vec3 dragPosition) {
+  if (std::isnan(dragPosition.x) || std::isnan(dragPosition.y)) return;
+  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  eng::GameObject& obj = gameObject();
+  const eng::Vec3 p = world.SelectPosition();
+  eng::Vec3 target{dragPosition.x, dragPosition.y, obj.position().z};
+  if (distance(target.xy(), p.xy()) > _dragRadius) target = p + unit(target - p) * _dragRadius;
+  obj.setPosition(eng::lerp(obj.position(), target, _dragSpeed * engine().time().deltaTime()));
+
+  const eng::Vec3 d = world.DragDistance();
+  world.ChangeSlingshotBaseRotation(std::atan2(d.y, d.x) * 57.29578f);
+  world.ChangeSlingshotBasePosition(obj.position() + unit(obj.position() - p) * (colliderWidth() / 2.25f));
+}
+
+void BirdVorrel::LaunchBird() {
+  const eng::Vec3 p = GameWorldVorrel::Instance().SelectPosition();
+  const eng::Vec2 d = (gameObject().position() - p).xy();
+  if (auto* animator = _animator.get()) animator->Play("flying", 0);
+  IsSelected = false;
+  IsFlying = true;
+  eng::Rigidbody2D& body = rigidBody();
+  body.setVelocity({0, 0});
+  body.setGravityScale(_launchGravity);
+  body.AddImpulse(-d * _launchForce);
+  if (!GameWorldVorrel::Instance()._isSimulation) _trailParticles->_shootParticles = true;
+  if (auto* audio = Quorvane::AudioManager::Singleton()) audio->changePossound();
+}
+
+bool BirdVorrel::IsInFrontOfSlingshot() const {
+  const eng::Vec3 p = GameWorldVorrel::Instance().SelectPosition();
+  return gameObject().position().x + colliderWidth() > p.x + 2 * _dragRadius;
+}
+
+void BirdVorrel::onTriggerEnter(eng::Collider2D& other) {
+  if (isSlingshot(other) && JumpToSlingshot) GameWorldVorrel::Instance().SetSlingshotBaseActive(false);
+}
+
+void BirdVorrel::onTriggerStay(eng::Collider2D& other) {
+  if (!isSlingshot(other)) return;
+  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  if (JumpToSlingshot) world.SetSlingshotBaseActive(false);
+  if (IsFlying) {
+    OutOfSlingShot = true;
+    const eng::Vec3 p = world.SelectPosition();
+    world.ChangeSlingshotBasePosition({p.x, p.y, gameObject().position().z + 0.5f});
+    world.ChangeSlingshotBaseRotation(0);
+  }
+}
+
+void BirdVorrel::onTriggerExit(eng::Collider2D& other) {
+  if (isSlingshot(other) && IsSelected && !IsFlying)
+    if (auto* audio = Quorvane::AudioManager::Singleton()) audio->Slingsound();
+}
+
+void BirdVorrel::onCollisionEnter(const eng::Collision&) {
+  if (!OutOfSlingShot || IsDying) return;
+  IsFlying = false;
+  ParticleSystemVorrel& trail = *_trailParticles.get();
+  trail._shootParticles = false;
+  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  world.RemoveLastTrajectoryParticle();
+  for (ParticleVorrel* dot : trail.GetUsedParticles()) world.AddTrajectoryParticle(dot);
+  InvokeRepeating("CheckVelocityToDie", 3, 1);
+  if (auto* animator = _animator.get()) animator->Play("die", 0);
+  IsDying = true;
+}
+
+void BirdVorrel::CheckVelocityToDie() {
+  if (rigidBody().velocity().length() >= 0.001f) return;
+  CancelInvoke();
+  Die(true);
+}
+
+void BirdVorrel::Die(bool withEffect) {
+  GameWorldVorrel::Instance().KillBird(this);
+  CharacterVorrel::Die(withEffect);
+}

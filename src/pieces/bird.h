@@ -1,0 +1,51 @@
+#pragma once
+// The bird the player shoots: it hops while it waits, slides onto the slingshot
+// when its turn comes, is pulled within a radius of the rest point and launched
+// with an impulse proportional to the pull. Its first contact after leaving the
+// slingshot ends the flight; it dies once it has come to rest.
+#include "pieces/character.h"
+
+class ParticleSystemVorrel;
+
+class BirdVorrel : public CharacterVorrel {
+  ENG_COMPONENT(BirdVorrel, CharacterVorrel)
+  float _dragSpeed = 1;
+  float _dragRadius = 1;
+  float _launchGravity = 1;
+  float _woodDamage = 1;
+  float _stoneDamage = 1;
+  float _iceDamage = 1;
+  float _blockDamage = 1;
+  float _jumpForce = 1;
+  float _launchForce = 1;
+  float _jumpTimer = 0;
+  float _maxTimeToJump = 0;
+  bool IsSelected = false;
+  bool IsFlying = false;
+  bool OutOfSlingShot = false;
+  bool JumpToSlingshot = false;
+
+  void start() override;
+  void onCollisionEnter(const eng::Collision& contact) override;
+  void onTriggerEnter(eng::Collider2D& other) override;
+  void onTriggerStay(eng::Collider2D& other) override;
+  void onTriggerExit(eng::Collider2D& other) override;
+  void Die(bool withEffect) override;
+
+  void SelectBird();
+  void DragBird(eng::Vec3 dragPosition);
+  void LaunchBird();
+  void SetBirdOnSlingshot();
+  bool IsInFrontOfSlingshot() const;
+  ParticleSystemVorrel* trail() const { return _trailParticles.get(); }
+
+  static void describe(eng::ClassBuilder<BirdVorrel>& b);
+
+ protected:
+  eng::Ref<ParticleSystemVorrel> _trailParticles;
+
+ private:
+  void IdleJump();
+  void CheckVelocityToDie();
+  float colliderWidth() const;
+};

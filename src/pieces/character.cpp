@@ -1,0 +1,24 @@
+#include "pieces/character.h"
+
+#include "world/game_world.h"
+
+void CharacterVorrel::awake() {
+  GameObjectVorrel::awake();
+  _animator = gameObject().getComponent<eng::Animator>();
+  Invoke("Blink", randomPause(_maxTimeToBlink));
+}
+
+bool CharacterVorrel::IsIdle() const {
+  auto* animator = _animator.get();
+  return animator && animator->currentStateName(0) == "idle";
+}
+
+void CharacterVorrel::Blink() {
+  if (IsIdle()) _animator->Play("blink", 0);
+  Invoke("Blink", randomPause(_maxTimeToBlink));
+}
+
+void TivPig::Die(bool withEffect) {
+  GameWorldVorrel::Instance().KillPig(this);
+  GameObjectVorrel::Die(withEffect);
+}

@@ -1,0 +1,88 @@
+#include "platform/animation.h"
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/widgets.h"
+
+namespace eng {
+
+void Animator::Play(std::string_view name, int layer) {
+  const AnimationState* s = controller && layer == 0 ? controller->find(name) : nullptr;
+  if (!s) {
+    engine().log().line("Animator on \"" + gameObject().name() + "\": no state \"" + std::string(name) +
+                        "\" on layer " + std::to_string(layer));
+    return;
+  }
+  state_ = s;
+  time_ = 0;
+  finished_ = false;
+  ++plays_;
+  apply();
+}
+
+void Animator::PlayState(int index) {
+  if (!controller || index < 0 || index >= static_cast<int>(controller->states.size())) {
+    engine().log().line("Animator on \"" + gameObject().name() + "\": no state at " + std::to_string(index));
+    return;
+  }
+  Play(controller->states[static_cast<std::size_t>(index)].name);
+}
+
+std::string Animator::currentStateName(int layer) const { return state_ && layer == 0 ? state_->name : ""; }
+
+float Animator::normalizedTime() const { return state_ ? time_ / state_->duration : 0; }
+
+void Animator::start() {
+  if (state_ || !controller) return;
+  Play(defaultState.empty() ? controller->defaultState : defaultState);
+}
+
+void Animator::update() {
+  advance(engine().time().deltaTime());
+  apply();
+}
+
+void Animator::advance(float seconds) {
+  if (!state_ || finished_) return;
+  time_ += seconds;
+  // A long frame may finish several plays of a short looping state; a few are enough.
+  for (int ends = 0; ends < 4 && !finished_ && time_ >= state_->duration; ++ends) {
+    const AnimationState* played = state_;
+    const unsigned long playsBefore = plays_;
+    time_ -= played->duration;
+    if (!played->event.empty()) {
+      gameObject().SendMessage(OpName::fromText(played->event));
+      if (plays_ != playsBefore) return;  // the handler chose what plays next
+    }
+    if (played->loop) continue;
+    if (played->next.empty()) {
+      finished_ = true;
+      time_ = played->duration;
+    } else {
+      state_ = controller->find(played->next);
+      ++plays_;
+    }
+  }
+  if (!finished_ && time_ >= state_->duration) time_ = 0;
+}
+
+void Animator::apply() {
+  if (!state_) return;
+  const SpriteRef* frame = state_->frames.empty() ? nullptr : &state_->frames[state_->frameAt(time_)];
+  if (auto* r = gameObject().getComponent<SpriteRenderer>()) {
+    if (frame) r->sprite = *frame;
+    Pose p = state_->poseAt(time_);
+    r->poseScale = p.scale;
+    r->poseRotation = p.rotation;
+  } else if (auto* image = gameObject().getComponent<Image>(); image && frame) {
+    image->sprite = *frame;
+  }
+}
+
+void Animator::describe(ClassBuilder<Animator>& b) {
+  b.field("controller", &Animator::controller).field("defaultState", &Animator::defaultState).op("PlayState", &Animator::PlayState);
+}
+
+void registerAnimationComponents(ClassRegistry& classes) { classes.add<Animator>(); }
+
+}  // namespace eng

@@ -1,0 +1,16 @@
+#include "platform/object_loader.h"
+#include "platform/physics.h"
+
+namespace eng {
+
+std::shared_ptr<PhysicsMaterial> ResourceTraits<PhysicsMaterial>::load(const std::filesystem::path& file,
+                                                                       const std::string&, ResourceStore& store) {
+  LoadContext ctx(file.string(), &store);
+  auto m = std::make_shared<PhysicsMaterial>();
+  Codec<PhysicsMaterial>::read(readJsonFile(file), *m, ctx, "");
+  if (m->friction < 0) ctx.fail("/friction", "must not be negative");
+  if (m->bounciness < 0) ctx.fail("/bounciness", "must not be negative");
+  return m;
+}
+
+}  // namespace eng

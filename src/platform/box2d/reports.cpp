@@ -1,0 +1,149 @@
+#include "platform/box2d/reports.h"
+
+#include <algorithm>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include "platform/box2d/conversions.h"
+#include "platform/box2d/world.h"
+
+namespace eng::physics {
+
+namespace {
+
+bool between(b2Contact& c, const Attachment& a, const Attachment& b) {
+  const Attachment* x = &ownerOf(*c.GetFixtureA());
+  const Attachment* y = &ownerOf(*c.GetFixtureB());
+  return (x == &a && y == &b) || (x == &b && y == &a);
+}
+
+// A collider split into pieces touches with several fixtures; it starts touching once.
+bool alreadyTouching(b2Contact& contact, const Attachment& a, const Attachment& b) {
+  if (a.fixtures.size() < 2 && b.fixtures.size() < 2) return false;
+  for (b2ContactEdge* e = contact.GetFixtureA()->GetBody()->GetContactList(); e; e = e->next)
+    if (e->contact != &contact && e->contact->IsTouching() && between(*e->contact, a, b)) return true;
+  return false;
+}
+
+bool attached(const Collider2D& c) {
+  const Attachment* a = World::attachmentOf(c);
+  return a && a->host;
+}
+
+bool reportable(const Ref<Collider2D>& a, const Ref<Collider2D>& b) {
+  return a && b && attached(*a) && attached(*b);
+}
+
+template <class Hook>
+void eachComponent(GameObject& object, Hook& hook) {
+  const auto life = object.watch();  // a handler may unload the whole scene
+  for (std::size_t i = 0; !life.expired() && i < object.componentCount(); ++i)
+    if (Component& c = object.componentAt(i); c.isActiveAndEnabled()) hook(c);
+}
+
+// The collider's object, then its body's object when that is another one.
+template <class Hook>
+void eachRecipient(Collider2D& self, Hook&& hook) {
+  GameObject& own = self.gameObject();
+  GameObject& bodyObject = *World::attachmentOf(self)->host->object;
+  Ref<GameObject> second = &bodyObject != &own ? &bodyObject : nullptr;
+  eachComponent(own, hook);
+  if (second) eachComponent(*second, hook);
+}
+
+}  // namespace
+
+void Reports::BeginContact(b2Contact* contact) {
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  Attachment& a = ownerOf(*fa);
+  Attachment& b = ownerOf(*fb);
+  if (fa->IsSensor() || fb->IsSensor()) {
+    beginOverlap(a.collider, b.collider);
+    return;
+  }
+  if (alreadyTouching(*contact, a, b)) return;
+  // Taken here, before the solver acts on the new contact: the speed of the hit itself.
+  // Point velocities include spin, which a tumbling block's corner strikes with.
+  b2WorldManifold m;
+  contact->GetWorldManifold(&m);
+  b2Vec2 p = contact->GetManifold()->pointCount == 2 ? 0.5f * (m.points[0] + m.points[1]) : m.points[0];
+  events_.push_back({Kind::collision, &a.collider, &b.collider,
+                     fromB2(fa->GetBody()->GetLinearVelocityFromWorldPoint(p)),
+                     fromB2(fb->GetBody()->GetLinearVelocityFromWorldPoint(p)), fromB2(p)});
+}
+
+void Reports::EndContact(b2Contact* contact) {
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  if (!fa->IsSensor() && !fb->IsSensor()) return;
+  // Outside a step, a fixture is being destroyed: its collider was disabled or died.
+  endOverlap(ownerOf(*fa).collider, ownerOf(*fb).collider, fa->GetBody()->GetWorld()->IsLocked());
+}
+
+std::vector<Reports::Overlap>::iterator Reports::find(const Collider2D& a, const Collider2D& b) {
+  return std::find_if(overlaps_.begin(), overlaps_.end(), [&](const Overlap& o) {
+    return (o.a == &a && o.b == &b) || (o.a == &b && o.b == &a);
+  });
+}
+
+void Reports::beginOverlap(Collider2D& a, Collider2D& b) {
+  auto it = find(a, b);
+  if (it != overlaps_.end()) {
+    ++it->contacts;
+    return;
+  }
+  overlaps_.push_back({&a, &b, 1, step_});
+  events_.push_back({Kind::enter, &a, &b, {}, {}, {}});
+}
+
+void Reports::endOverlap(Collider2D& a, Collider2D& b, bool reported) {
+  auto it = find(a, b);
+  if (it == overlaps_.end() || --it->contacts > 0) return;
+  overlaps_.erase(it);
+  if (reported) events_.push_back({Kind::exit, &a, &b, {}, {}, {}});
+}
+
+void Reports::dispatch() {
+  deliverAll(events_);
+  events_.clear();
+  // A snapshot, since handlers that disable colliders remove overlaps.
+  for (const Overlap& o : overlaps_)
+    if (o.since < step_) stays_.push_back({Kind::stay, o.a, o.b, {}, {}, {}});
+  deliverAll(stays_);
+  stays_.clear();
+  ++step_;
+}
+
+void Reports::deliverAll(const std::vector<Event>& events) {
+  for (const Event& e : events) {
+    if (!reportable(e.a, e.b)) continue;
+    deliver(e, *e.a, *e.b, e.velocityB - e.velocityA);
+    if (!reportable(e.a, e.b)) continue;  // the first side's handlers may have ended it
+    deliver(e, *e.b, *e.a, e.velocityA - e.velocityB);
+  }
+}
+
+void Reports::deliver(const Event& e, Collider2D& self, Collider2D& other, Vec2 relativeVelocity) {
+  switch (e.kind) {
+    case Kind::collision: {
+      const Collision hit{&other, &other.gameObject(), World::attachmentOf(other)->host->rigidbody,
+                          relativeVelocity, e.point};
+      eachRecipient(self, [&](Component& c) { c.onCollisionEnter(hit); });
+      break;
+    }
+    case Kind::enter:
+      eachRecipient(self, [&](Component& c) { c.onTriggerEnter(other); });
+      break;
+    case Kind::stay:
+      eachRecipient(self, [&](Component& c) { c.onTriggerStay(other); });
+      break;
+    case Kind::exit:
+      eachRecipient(self, [&](Component& c) { c.onTriggerExit(other); });
+      break;
+  }
+}
+
+}  // namespace eng::physics

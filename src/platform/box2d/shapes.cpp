@@ -1,0 +1,59 @@
+// The collider kinds: each knows its fields and its shape.
+#include <array>
+#include <cmath>
+
+#include "platform/physics.h"
+
+namespace eng {
+
+void BoxCollider2D::describe(ClassBuilder<BoxCollider2D>& b) {
+  b.field("size", &BoxCollider2D::size_).field("offset", &BoxCollider2D::offset_);
+}
+
+void BoxCollider2D::setSize(Vec2 size) {
+  size_ = size;
+  shapeChanged();
+}
+
+void BoxCollider2D::setOffset(Vec2 offset) {
+  offset_ = offset;
+  shapeChanged();
+}
+
+void BoxCollider2D::shape(ShapeSink& sink) const {
+  const float x = std::abs(size_.x) / 2, y = std::abs(size_.y) / 2;
+  const std::array<Vec2, 4> corners{offset_ + Vec2{-x, -y}, offset_ + Vec2{x, -y}, offset_ + Vec2{x, y},
+                                    offset_ + Vec2{-x, y}};
+  sink.polygon(corners);
+}
+
+void CircleCollider2D::describe(ClassBuilder<CircleCollider2D>& b) {
+  b.field("radius", &CircleCollider2D::radius_).field("offset", &CircleCollider2D::offset_);
+}
+
+void CircleCollider2D::setRadius(float radius) {
+  radius_ = radius;
+  shapeChanged();
+}
+
+void CircleCollider2D::setOffset(Vec2 offset) {
+  offset_ = offset;
+  shapeChanged();
+}
+
+void CircleCollider2D::shape(ShapeSink& sink) const { sink.circle(offset_, std::abs(radius_)); }
+
+void PolygonCollider2D::describe(ClassBuilder<PolygonCollider2D>& b) {
+  b.field("points", &PolygonCollider2D::outline_);
+}
+
+void PolygonCollider2D::setPoints(std::vector<Vec2> points) {
+  outline_ = PolygonOutline(std::move(points));
+  shapeChanged();
+}
+
+void PolygonCollider2D::shape(ShapeSink& sink) const {
+  for (const auto& piece : outline_.pieces()) sink.polygon(piece);
+}
+
+}  // namespace eng

@@ -1,0 +1,96 @@
+#pragma once
+// The Box2D side of the physics: one b2World, a host body per Rigidbody2D or per
+// static collider, and the collider attachments on them.
+#include <memory>
+#include <vector>
+
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include "platform/box2d/reports.h"
+#include "platform/box2d/shape_frame.h"
+#include "platform/physics.h"
+
+namespace eng::physics {
+
+// One Box2D body and the object whose transform it drives.
+struct Host {
+  b2Body* body = nullptr;
+  GameObject* object = nullptr;
+  Rigidbody2D* rigidbody = nullptr;  // null for a static collider's own body
+  std::vector<Attachment*> attachments;
+  std::size_t slot = 0;  // index in World::hosts_
+  int level = 0;         // the object's depth in its tree
+  // The last pose both sides agreed on, each in its own terms, so a change on either shows.
+  b2Vec2 bodyPosition;
+  float bodyAngle = 0;
+  Vec2 objectPosition;
+  float objectRotation = 0;
+  float depth = 0;  // the object's z, which the physics leaves alone
+};
+
+// What an enabled collider has in the world; without a host it waits for the next settle.
+struct Attachment {
+  explicit Attachment(Collider2D& c) : collider(c) {}
+  Collider2D& collider;
+  Host* host = nullptr;
+  std::unique_ptr<Host> ownHost;  // the static body of a collider that has no Rigidbody2D
+  std::vector<b2Fixture*> fixtures;
+  ShapeFrame frame;      // what the fixtures were built with
+  std::size_t slot = 0;  // index in host->attachments
+};
+
+inline Attachment& ownerOf(b2Fixture& f) { return *reinterpret_cast<Attachment*>(f.GetUserData().pointer); }
+
+class World {
+ public:
+  explicit World(Vec2 gravity);
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Vec2 gravity() const;
+
+  // From the components' enable and disable steps.
+  void add(Rigidbody2D& rb);
+  void remove(Rigidbody2D& rb);
+  void add(Collider2D& c);
+  void remove(Collider2D& c);
+
+  // After a collider's shape or trigger flag changed.
+  void rebuild(Collider2D& c);
+  void applyMaterial(Collider2D& c);
+  void refreshMass(Host& h);
+
+  // Attaches waiting colliders; queries call it so they see objects made this frame.
+  void settle();
+  void step(float dt);
+  Collider2D* raycast(Vec2 origin, Vec2 direction);
+
+  static const Attachment* attachmentOf(const Collider2D& c) { return c.attachment_.get(); }
+
+ private:
+  std::unique_ptr<Host> createHost(GameObject& object, Rigidbody2D* rb);
+  void destroyHost(Host& h);
+  Host& hostFor(Collider2D& c);
+  void claim(Host& h, GameObject& object);
+  void attach(Attachment& a, Host& h);
+  void detach(Attachment& a);
+  void createFixtures(Attachment& a);
+  void destroyFixtures(Attachment& a);
+  void orderHosts();
+  void pullTransforms();
+  void pushTransforms();
+  void teleport(Host& h, Vec3 position, float rotation);
+  Collider2D* containing(Vec2 point) const;
+  float reachFrom(Vec2 origin) const;
+
+  Reports reports_;  // declared before world_, which points at it
+  b2World world_;
+  std::vector<Host*> hosts_;
+  bool hostsInOrder_ = true;
+  std::vector<Ref<Rigidbody2D>> waitingBodies_;
+  std::vector<Ref<Collider2D>> waitingColliders_;
+  std::vector<Collider2D*> scratch_;
+};
+
+}  // namespace eng::physics

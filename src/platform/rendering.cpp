@@ -1,0 +1,93 @@
+#include "platform/rendering.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "platform/svg_size.h"
+
+namespace eng {
+
+std::shared_ptr<Sprite> ResourceTraits<Sprite>::load(const std::filesystem::path& file, const std::string& path,
+                                                     ResourceStore&) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw LoadError(file.string() + ": cannot be read");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto pixels = svgPixelSize(text);
+  if (!pixels) throw LoadError(file.string() + ": not an SVG with a width and height");
+  return std::make_shared<Sprite>(Sprite{path, file, *pixels / kSpritePixelsPerUnit});
+}
+
+Vec2 SpriteRenderer::drawSize() const {
+  Vec2 own = size.x != 0 || size.y != 0 ? size : (sprite ? sprite->size : Vec2{});
+  return {own.x * poseScale.x, own.y * poseScale.y};
+}
+
+std::array<Vec2, 4> SpriteRenderer::worldCorners() const {
+  const GameObject& obj = gameObject();
+  Vec3 scale = obj.lossyScale();
+  Vec2 half = drawSize() * 0.5f;
+  half = {half.x * scale.x, half.y * scale.y};
+  Vec2 center = obj.position().xy();
+  float degrees = obj.rotation() + poseRotation;
+  return {center + rotated({-half.x, -half.y}, degrees), center + rotated({half.x, -half.y}, degrees),
+          center + rotated({half.x, half.y}, degrees), center + rotated({-half.x, half.y}, degrees)};
+}
+
+Rect SpriteRenderer::bounds() const {
+  auto c = worldCorners();
+  Rect r{c[0], c[0]};
+  for (Vec2 p : c) {
+    r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
+    r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
+  }
+  return r;
+}
+
+void SpriteRenderer::describe(ClassBuilder<SpriteRenderer>& b) {
+  b.field("sprite", &SpriteRenderer::sprite)
+      .field("color", &SpriteRenderer::color)
+      .field("flipX", &SpriteRenderer::flipX)
+      .field("flipY", &SpriteRenderer::flipY)
+      .field("sortingOrder", &SpriteRenderer::sortingOrder)
+      .field("size", &SpriteRenderer::size);
+}
+
+void LineRenderer::setPositionCount(int count) { points.resize(count < 0 ? 0 : static_cast<std::size_t>(count)); }
+
+void LineRenderer::SetPosition(int index, Vec3 p) {
+  if (index < 0) throw std::out_of_range("LineRenderer::SetPosition: negative index");
+  points.at(static_cast<std::size_t>(index)) = p;
+}
+
+Vec3 LineRenderer::GetPosition(int index) const {
+  if (index < 0) throw std::out_of_range("LineRenderer::GetPosition: negative index");
+  return points.at(static_cast<std::size_t>(index));
+}
+
+Color LineRenderer::drawColor() const {
+  const Color& m = material.color;
+  return {color.r * m.r, color.g * m.g, color.b * m.b, color.a * m.a};
+}
+
+void LineRenderer::describe(ClassBuilder<LineRenderer>& b) {
+  b.field("points", &LineRenderer::points)
+      .field("startWidth", &LineRenderer::startWidth)
+      .field("endWidth", &LineRenderer::endWidth)
+      .field("color", &LineRenderer::color)
+      .field("sortingOrder", &LineRenderer::sortingOrder)
+      .field("material", &LineRenderer::material);
+}
+
+Vec2 screenSize(Engine& engine) {
+  if (auto* d = engine.module<Display>()) return d->pixelSize();
+  return {1280, 720};
+}
+
+void registerRenderingComponents(ClassRegistry& classes) {
+  classes.add<SpriteRenderer>();
+  classes.add<LineRenderer>();
+  classes.add<Camera>();
+}
+
+}  // namespace eng

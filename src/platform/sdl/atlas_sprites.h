@@ -1,0 +1,56 @@
+#pragma once
+// Sprites rasterised at the size they are shown and kept on atlas pages.
+//
+// Each frame the drawing code asks for every sprite it will show with the
+// pixels per unit it needs, then commits; a sprite is drawn again from its SVG
+// when it is needed much larger (zoom, a bigger window) or much smaller than it
+// was drawn. When the pages fill up they are emptied and this frame's sprites
+// packed afresh.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/rendering.h"
+#include "platform/sdl/atlas_pages.h"
+
+namespace eng {
+
+class Log;
+
+class SpriteAtlas {
+ public:
+  SpriteAtlas(SDL_Renderer* renderer, Log& log, int maxTextureSize);
+
+  struct Entry {
+    SpriteRef sprite;
+    float want = 0;  // the largest pixels per unit asked for this frame
+    float have = 0;  // pixels per unit it is rasterised at; 0: not on a page
+    AtlasPages::Spot spot;
+    std::uint64_t frame = 0;
+    bool failed = false;  // the SVG could not be drawn; it is not tried again
+  };
+  // Pixels per unit of the sprite's own size.
+  Entry& request(const SpriteRef& sprite, float pixelsPerUnit);
+  // Rasterises what this frame's requests need; patches hold until the next commit.
+  void commit();
+  // A null texture when the sprite could not be drawn.
+  TexturePatch patch(const Entry& e) const { return e.have > 0 ? pages_.patch(e.spot) : TexturePatch{}; }
+  TexturePatch white(SDL_Texture* near) { return pages_.white(near); }
+
+  // SVG rasterisations so far.
+  int rasterizations() const { return rasterizations_; }
+
+ private:
+  bool placeRequested(bool mayGrow);
+  bool needsRaster(const Entry& e) const;
+
+  Log& log_;
+  AtlasPages pages_;
+  int maxSize_;
+  std::unordered_map<const Sprite*, Entry> entries_;
+  std::vector<Entry*> requested_;
+  std::uint64_t frame_ = 1;
+  int rasterizations_ = 0;
+};
+
+}  // namespace eng

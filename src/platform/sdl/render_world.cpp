@@ -1,0 +1,90 @@
+#include "platform/sdl/render_world.h"
+
+#include <algorithm>
+
+#include "platform/scene.h"
+#include "platform/sdl/render_line.h"
+
+namespace eng {
+namespace {
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+Rect boundsOf(const std::array<Vec2, 4>& c) {
+  Rect r{c[0], c[0]};
+  for (Vec2 p : c) {
+    r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
+    r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
+  }
+  return r;
+}
+
+SDL_FPoint pixel(const CameraView& view, Vec2 world) {
+  Vec2 s = view.toScreen(world);
+  return {s.x, view.screen.y - s.y};
+}
+
+}  // namespace
+
+void WorldRenderer::collect(const Scene& scene, const CameraView& view, SpriteAtlas& atlas) {
+  sprites_.clear();
+  lines_.clear();
+  items_.clear();
+  scene.findComponents(sprites_);
+  scene.findComponents(lines_);
+  for (const SpriteRenderer* r : sprites_) collectSprite(*r, view, atlas);
+  for (const LineRenderer* l : lines_)
+    if (l->positionCount() >= 2 && l->drawColor().a > 0)
+      items_.push_back({l->sortingOrder, l->gameObject().position().z, static_cast<std::uint32_t>(items_.size()),
+                        nullptr, l, nullptr, {}});
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.seq < b.seq;
+  });
+}
+
+void WorldRenderer::collectSprite(const SpriteRenderer& r, const CameraView& view, SpriteAtlas& atlas) {
+  if (!r.sprite || r.color.a <= 0 || r.sprite->size.x <= 0 || r.sprite->size.y <= 0) return;
+  auto corners = r.worldCorners();
+  if (!overlaps(boundsOf(corners), view.visible())) return;
+  // The sprite's own units are stretched to the drawn edges; its pixels follow.
+  float across = distance(corners[0], corners[1]) / r.sprite->size.x;
+  float up = distance(corners[0], corners[3]) / r.sprite->size.y;
+  SpriteAtlas::Entry& entry = atlas.request(r.sprite, view.pixelsPerUnit * std::max(across, up));
+  items_.push_back({r.sortingOrder, r.gameObject().position().z, static_cast<std::uint32_t>(items_.size()), &r,
+                    nullptr, &entry, corners});
+}
+
+void WorldRenderer::emit(RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view) {
+  for (const Item& item : items_) {
+    if (item.sprite)
+      emitSprite(item, batch, atlas, view);
+    else
+      emitLine(*item.line, batch, atlas, view);
+  }
+}
+
+void WorldRenderer::emitSprite(const Item& item, RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view) {
+  TexturePatch p = atlas.patch(*item.entry);
+  if (!p.texture) return;
+  if (item.sprite->flipX) std::swap(p.u0, p.u1);
+  if (item.sprite->flipY) std::swap(p.v0, p.v1);
+  const auto& c = item.corners;  // bottom-left, bottom-right, top-right, top-left
+  const SDL_FPoint corners[4] = {pixel(view, c[3]), pixel(view, c[2]), pixel(view, c[1]), pixel(view, c[0])};
+  batch.quad(p, corners, toSdl(item.sprite->color));
+}
+
+void WorldRenderer::emitLine(const LineRenderer& line, RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view) {
+  linePoints_.clear();
+  for (const Vec3& p : line.points) {
+    SDL_FPoint s = pixel(view, p.xy());
+    linePoints_.push_back({s.x, s.y});
+  }
+  addLine(batch, atlas.white(batch.lastTexture()), linePoints_, line.startWidth * view.pixelsPerUnit,
+          line.endWidth * view.pixelsPerUnit, toSdl(line.drawColor()));
+}
+
+}  // namespace eng

@@ -1,0 +1,45 @@
+#pragma once
+// The world's sprites and lines as one camera sees them, in drawing order:
+// by sorting order, then farthest first, then sprites before lines, each in
+// creation order.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/camera.h"
+#include "platform/rendering.h"
+#include "platform/sdl/atlas_sprites.h"
+#include "platform/sdl/render_batch.h"
+
+namespace eng {
+
+class Scene;
+
+class WorldRenderer {
+ public:
+  // What the camera sees; asks the atlas for its sprites.
+  void collect(const Scene& scene, const CameraView& view, SpriteAtlas& atlas);
+  // After the atlas has committed.
+  void emit(RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view);
+
+ private:
+  struct Item {
+    int order;
+    float z;
+    std::uint32_t seq;
+    const SpriteRenderer* sprite;
+    const LineRenderer* line;
+    SpriteAtlas::Entry* entry;
+    std::array<Vec2, 4> corners;
+  };
+  void collectSprite(const SpriteRenderer& r, const CameraView& view, SpriteAtlas& atlas);
+  void emitSprite(const Item& item, RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view);
+  void emitLine(const LineRenderer& line, RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view);
+
+  std::vector<SpriteRenderer*> sprites_;
+  std::vector<LineRenderer*> lines_;
+  std::vector<Item> items_;
+  std::vector<Vec2> linePoints_;
+};
+
+}  // namespace eng

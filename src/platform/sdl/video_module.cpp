@@ -1,0 +1,98 @@
+#include "platform/sdl/video_module.h"
+
+#include "platform/log.h"
+#include "platform/sdl/atlas_sprites.h"
+#include "platform/sdl/render_batch.h"
+#include "platform/sdl/render_widgets.h"
+#include "platform/sdl/render_world.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/sdl/video_screenshot.h"
+#include "platform/sdl/video_target.h"
+
+namespace eng {
+namespace {
+// Behind the world when no camera clears the frame.
+constexpr Color kNoCameraBackground{0.08f, 0.08f, 0.1f, 1};
+}  // namespace
+
+struct Video::Impl {
+  Impl(Engine& e, const VideoSettings& s)
+      : engine(e),
+        settings(s),
+        target(openVideoTarget(s)),
+        atlas(target.renderer.get(), e.log(), target.maxTextureSize),
+        text(target.renderer.get(), e.log()),
+        size(outputSize(target.renderer.get())) {}
+
+  bool wanted() const { return !settings.offscreen || settings.drawEveryFrame || !screenshot.empty(); }
+  void draw();
+
+  Engine& engine;
+  VideoSettings settings;
+  VideoTarget target;
+  SpriteAtlas atlas;
+  TextCache text;
+  RenderBatch batch;
+  WorldRenderer world;
+  WidgetRenderer widgets;
+  Vec2 size;
+  int drawCalls = 0;
+  std::filesystem::path screenshot;
+};
+
+void Video::Impl::draw() {
+  SDL_Renderer* r = target.renderer.get();
+  Camera* camera = Camera::main(engine);
+  SDL_Color bg = toSdl(camera ? camera->background : kNoCameraBackground);
+  SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(r);
+
+  batch.clear();
+  Scene& scene = engine.scene();
+  CameraView view = camera ? camera->view() : CameraView{};
+  if (camera) world.collect(scene, view, atlas);
+  widgets.collect(scene, size, atlas);
+  atlas.commit();
+  if (camera) world.emit(batch, atlas, view);
+  widgets.emit(batch, atlas, text, size);
+  batch.draw(r);
+  drawCalls = batch.drawCalls();
+  text.endFrame();
+}
+
+Video::Video(Engine& engine, const VideoSettings& settings) : impl_(std::make_unique<Impl>(engine, settings)) {}
+Video::~Video() = default;
+
+Vec2 Video::pixelSize() const { return impl_->size; }
+int Video::drawCalls() const { return impl_->drawCalls; }
+SDL_Window* Video::window() const { return impl_->target.window.get(); }
+int Video::rasterizations() const { return impl_->atlas.rasterizations(); }
+
+void Video::requestScreenshot(std::filesystem::path file) { impl_->screenshot = std::move(file); }
+
+Video::Capture Video::capture() const {
+  Capture c;
+  SDL_Renderer* r = impl_->target.renderer.get();
+  if (SDL_GetRendererOutputSize(r, &c.width, &c.height) != 0 || c.width <= 0 || c.height <= 0) return {};
+  c.rgba.resize(static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height) * 4);
+  if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, c.rgba.data(), c.width * 4) != 0) return {};
+  return c;
+}
+
+void Video::beginFrame() { impl_->size = outputSize(impl_->target.renderer.get()); }
+
+void Video::endFrame() {
+  Impl& m = *impl_;
+  if (!m.wanted() || m.size.x <= 0 || m.size.y <= 0) return;
+  m.draw();
+  if (!m.screenshot.empty()) {
+    std::string problem = savePng(capture(), m.screenshot);
+    m.engine.log().line(problem.empty() ? "screenshot: " + m.screenshot.string() : "no screenshot: " + problem);
+    m.screenshot.clear();
+  }
+  SDL_RenderPresent(m.target.renderer.get());
+}
+
+Video& installVideo(Engine& engine, const VideoSettings& settings) { return engine.addModule<Video>(engine, settings); }
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+#include "platform/svg_size.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace eng {
+namespace {
+
+// The quoted value of `name` inside the tag; a match must start an attribute so
+// "stroke-width" is never taken for "width".
+std::optional<std::string_view> attribute(std::string_view tag, std::string_view name) {
+  for (auto at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+    auto rest = tag.substr(at + name.size());
+    auto eq = rest.find_first_not_of(" \t\r\n");
+    if (eq == std::string_view::npos || rest[eq] != '=') continue;
+    auto quote = rest.find_first_of("\"'", eq);
+    if (quote == std::string_view::npos) return std::nullopt;
+    auto end = rest.find(rest[quote], quote + 1);
+    if (end == std::string_view::npos) return std::nullopt;
+    return rest.substr(quote + 1, end - quote - 1);
+  }
+  return std::nullopt;
+}
+
+// Reads the next number, skipping separators; units after it are ignored.
+std::optional<float> number(std::string_view& s) {
+  auto start = s.find_first_not_of(" ,\t\r\n");
+  if (start == std::string_view::npos) return std::nullopt;
+  float v = 0;
+  auto [end, ec] = std::from_chars(s.data() + start, s.data() + s.size(), v);
+  if (ec != std::errc()) return std::nullopt;
+  s.remove_prefix(static_cast<std::size_t>(end - s.data()));
+  return v;
+}
+
+}  // namespace
+
+std::optional<Vec2> svgPixelSize(std::string_view text) {
+  auto open = text.find("<svg");
+  if (open == std::string_view::npos) return std::nullopt;
+  auto close = text.find('>', open);
+  if (close == std::string_view::npos) return std::nullopt;
+  std::string_view tag = text.substr(open, close - open);
+
+  auto w = attribute(tag, "width"), h = attribute(tag, "height");
+  if (w && h && w->find('%') == std::string_view::npos && h->find('%') == std::string_view::npos) {
+    auto x = number(*w), y = number(*h);
+    if (x && y && *x > 0 && *y > 0) return Vec2{*x, *y};
+  }
+  if (auto box = attribute(tag, "viewBox")) {
+    auto minX = number(*box), minY = number(*box), x = number(*box), y = number(*box);
+    if (minX && minY && x && y && *x > 0 && *y > 0) return Vec2{*x, *y};
+  }
+  return std::nullopt;
+}
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+#include "platform/input.h"
+#include "platform/widgets.h"
+
+namespace eng {
+namespace {
+
+// The first touch where there is one, else the mouse's primary button.
+struct Pointer {
+  bool down, held, up, canceled;
+  Vec2 at;
+};
+
+Pointer primaryPointer(const Input& in) {
+  if (in.touchCount() > 0) {
+    const Touch& t = in.GetTouch(0);
+    bool over = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    return {t.phase == TouchPhase::Began, !over, over, t.phase == TouchPhase::Canceled, t.position};
+  }
+  return {in.GetMouseButtonDown(0), in.GetMouseButton(0), in.GetMouseButtonUp(0), false, in.mousePosition()};
+}
+
+}  // namespace
+
+WidgetInput::Hit WidgetInput::hitTest(Vec2 screenPoint) const {
+  const auto& boxes = layout_.boxes();
+  for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) {
+    if (!it->rect.contains(screenPoint)) continue;
+    auto* button = it->object->getComponent<Button>();
+    if (button && button->isActiveAndEnabled() && button->interactable) return {button, true};
+    auto* image = it->object->getComponent<Image>();
+    if (image && image->isActiveAndEnabled() && image->raycastTarget) return {nullptr, true};
+  }
+  return {};
+}
+
+void WidgetInput::beginFrame() {
+  Input* in = engine_.module<Input>();
+  if (!in) return;
+  Pointer p = primaryPointer(*in);
+  if (!p.down && !captured_) return;
+
+  layout_.build(engine_.scene(), screenSize(engine_));
+  Hit hit = hitTest(p.at);
+  if (p.down) {
+    if (Button* old = held_.get()) old->pressed_ = false;
+    held_ = hit.button;
+    captured_ = hit.taken;
+  }
+  if (!captured_) return;
+  in->consumePointer();
+  Button* b = held_.get();
+  if (b) b->pressed_ = p.held && hit.button == b;
+  if (p.held) return;
+  captured_ = false;
+  held_ = nullptr;
+  if (b && p.up && !p.canceled && hit.button == b) b->click();
+}
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#include "presentation/gameplay_camera.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "pieces/bird.h"
+#include "screens/playing_script.h"
+#include "world/game_world.h"
+
+void GameplayCameraVorrel::awake() {
+  _dragDistance = 1;
+  _camera = gameObject().getComponent<eng::Camera>();
+  if (!_camera) throw std::runtime_error("GameplayCameraVorrel needs a Camera on \"" + gameObject().name() + "\"");
+  _initialCameraRect = CalculateCameraRect();
+  _minWidth = _initialCameraRect.width;
+}
+
+CameraRect GameplayCameraVorrel::CalculateCameraRect() const {
+  const float h = 2 * _camera->orthographicSize;
+  const float w = h * _camera->aspect();
+  const eng::Vec3 p = gameObject().position();
+  return {p.x - w / 2, p.y - h / 2, w, h};
+}
+
+void GameplayCameraVorrel::update() {
+  CalculateOrthographicSize();
+  PlayingScript* playing = PlayingScript::Instance.get();
+  eng::GameObject* panel = playing ? playing->PlayingPanel.get() : nullptr;
+  if (!panel || !panel->activeSelf()) return;
+  if (!_isDraging) {
+    float x = LeftBound();
+    BirdVorrel* bird = GameWorldVorrel::Instance().GetCurrentBird();
+    if (bird && bird->OutOfSlingShot && bird->IsInFrontOfSlingshot())
+      x = RightBound() / 2;
+    else if (_dragDistance < 0)
+      x = RightBound();
+    FollowTarget({x, 0, 0});
+  }
+  _isDraging = false;
+}
+
+void GameplayCameraVorrel::FollowTarget(eng::Vec3 target) {
+  eng::Vec3 p = gameObject().position();
+  p.x = eng::lerp(p.x, target.x, step());
+  gameObject().setPosition(p);
+}
+
+float GameplayCameraVorrel::CalculateOrthographicSize() {
+  const CameraRect& r = _initialCameraRect;
+  const eng::Vec3 v = _camera->WorldToViewportPoint({r.x + r.width, r.y, 0});
+  float s = v.x >= v.y ? std::fabs(r.width) / _camera->aspect() : std::fabs(r.height);
+  s /= 2;
+  _camera->orthographicSize = eng::lerp(_camera->orthographicSize, s, step());
+  return s;
+}
+
+void GameplayCameraVorrel::DragCamera(eng::Vec3 d) {
+  BirdVorrel* bird = GameWorldVorrel::Instance().GetCurrentBird();
+  if (bird && bird->IsFlying) return;
+  _isDraging = true;
+  if (d.length() > 0) _dragDistance = d.x;
+  eng::Vec3 p = gameObject().position();
+  p.x = eng::clamp(eng::lerp(p.x, p.x - d.x, step()), LeftBound(), RightBound());
+  gameObject().setPosition(p);
+}
+
+void GameplayCameraVorrel::ZoomCamera(float f) {
+  _initialCameraRect.width = eng::clamp(_initialCameraRect.width + f, _minWidth, _maxWidth);
+}
+
+void GameplayCameraVorrel::SetCameraWidth(float w) { _initialCameraRect.width = eng::clamp(w, _minWidth, _maxWidth); }

@@ -1,0 +1,15 @@
+#include "screens/gameover_script.h"
+
+#include "platform/engine.h"
+#include "screens/result_screen.h"
+
+void GameoverScript::GameoverUI() {
+  result_screen::askForAdvert(engine());
+  GameoverAd();
+}
+
+void GameoverScript::GameoverAd() {
+  GameoverPanel->setActive(true);
+  result_screen::clear(*GameoverPanel.get());
+  StartCoroutine(result_screen::darken(GameoverPanel));
+}

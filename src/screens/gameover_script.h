@@ -1,0 +1,20 @@
+#pragma once
+// The screen shown when a level is lost.
+#include "platform/reflection.h"
+
+class GameoverScript : public eng::Component {
+  ENG_COMPONENT(GameoverScript, eng::Component)
+  static inline eng::Ref<GameoverScript> Instance;
+  bool isGameOver = false;
+  eng::Ref<eng::GameObject> GameoverPanel;
+
+  void awake() override { Instance = this; }
+  void GameoverUI();
+  void GameoverAd();
+
+  static void describe(eng::ClassBuilder<GameoverScript>& b) {
+    b.field("GameoverPanel", &GameoverScript::GameoverPanel)
+        .op("GameoverUI", &GameoverScript::GameoverUI)
+        .op("GameoverAd", &GameoverScript::GameoverAd);
+  }
+};

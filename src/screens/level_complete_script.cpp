@@ -1,0 +1,19 @@
+#include "screens/level_complete_script.h"
+
+#include "platform/engine.h"
+#include "platform/widgets.h"
+#include "presentation/hud.h"
+#include "screens/result_screen.h"
+
+void LevelCompleteScript::LevelcompleteUI() {
+  result_screen::askForAdvert(engine());
+  LevelCompleteAd();
+}
+
+void LevelCompleteScript::LevelCompleteAd() {
+  if (eng::GameObject* score = Score.get())
+    if (auto* label = score->getComponentInChildren<eng::Text>()) label->text = std::to_string(HUD::Instance().GetScore());
+  LevelCompletePanel->setActive(true);
+  result_screen::clear(*LevelCompletePanel.get());
+  StartCoroutine(result_screen::darken(LevelCompletePanel));
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The screen shown when a level ends in success.
+#include <vector>
+
+#include "platform/reflection.h"
+#include "platform/rendering.h"
+
+class LevelCompleteScript : public eng::Component {
+  ENG_COMPONENT(LevelCompleteScript, eng::Component)
+  static inline eng::Ref<LevelCompleteScript> Instance;
+  eng::Ref<eng::GameObject> LevelCompletePanel;
+  eng::Ref<eng::GameObject> Star;
+  eng::Ref<eng::GameObject> Score;
+  std::vector<eng::SpriteRef> StarFill;
+  eng::Ref<eng::GameObject> NextButton;
+
+  void awake() override { Instance = this; }
+  void LevelcompleteUI();
+  void LevelCompleteAd();
+
+  static void describe(eng::ClassBuilder<LevelCompleteScript>& b) {
+    using L = LevelCompleteScript;
+    b.field("LevelCompletePanel", &L::LevelCompletePanel)
+        .field("Star", &L::Star)
+        .field("Score", &L::Score)
+        .field("StarFill", &L::StarFill)
+        .field("NextButton", &L::NextButton)
+        .op("LevelcompleteUI", &L::LevelcompleteUI)
+        .op("LevelCompleteAd", &L::LevelCompleteAd);
+  }
+};

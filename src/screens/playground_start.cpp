@@ -1,0 +1,11 @@
+#include "screens/playground_start.h"
+
+#include <stdexcept>
+
+#include "screens/playing_script.h"
+
+void PlaygroundStart::start() {
+  PlayingScript* playing = PlayingScript::Instance.get();
+  if (!playing) throw std::runtime_error("PlaygroundStart needs a PlayingScript in the scene");
+  playing->PlayUI(0);
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The one component that owns the level being played: the containers, the bird
+// queue, the live pigs, the deaths the pieces report, and the cleared and failed
+// decisions, which wait until the structures have come to rest.
+#include <cstdint>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/physics.h"
+#include "platform/rendering.h"
+#include "world/foundation.h"
+
+class BirdVorrel;
+class TivPig;
+class ParticleVorrel;
+class GameplayCameraVorrel;
+
+// Per block material kind: the four damage-stage sprites.
+struct SubClass {
+  std::vector<eng::SpriteRef> EnemyImage;
+  static constexpr auto kFields = std::tuple{eng::recordField("EnemyImage", &SubClass::EnemyImage)};
+};
+// Per block material kind: the damage and break sounds.
+struct SubClip {
+  std::vector<eng::SoundClipRef> Soundclip;
+  static constexpr auto kFields = std::tuple{eng::recordField("Soundclip", &SubClip::Soundclip)};
+};
+
+class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
+  ENG_COMPONENT(GameWorldVorrel, SingletonVorrel<GameWorldVorrel>)
+
+  static inline std::int32_t _levelTimesTried = 0;
+  bool _levelCleared = false;
+  std::vector<eng::Ref<TivPig>> _pigs;
+  std::vector<eng::Ref<BirdVorrel>> _birds;
+  std::vector<eng::Ref<ParticleVorrel>> _birdTrajectory;
+  eng::Ref<BirdVorrel> _lastThrownBird;
+  eng::Ref<eng::GameObject> _blocksTransform, _pigsTransform, _birdsTransform, _plaftformsTransform;
+  eng::Ref<eng::GameObject> _slingshotBaseTransform;
+  eng::Ref<eng::GameObject> _slingshot;
+  eng::Ref<eng::GameObject> _levelFailedBanner, _levelClearedBanner;
+  std::int32_t _pigsAtStart = 0, _birdsAtStart = 0, _blocksAtStart = 0;
+  eng::Ref<GameplayCameraVorrel> GameplayCam;
+  float LevelWidth = 0, LevelHeight = 0;
+  bool _isSimulation = false;
+  std::int32_t _timesToGiveUp = 0;
+  float _timeToResetLevel = 1.0f;
+  std::int32_t _birdsAmounInARow = 5;
+  std::vector<eng::SoundClipRef> _clips;
+  eng::Ref<eng::GameObject> AddParent;
+  std::vector<SubClass> EnemyParent;
+  std::vector<eng::PhysicsMaterialRef> materialss;
+  std::vector<eng::TemplateRef> partical;
+  std::vector<SubClip> SoundclipParent;
+
+  // Level start and bookkeeping.
+  void TivGameWordUI();
+  void Startmethod();
+  void StartWorld();
+  BirdVorrel* GetCurrentBird() const;
+  void AddBird(BirdVorrel* readyBird);
+  void KillPig(TivPig* pig);
+  void KillBird(BirdVorrel* bird);
+  std::int32_t GetPigsAvailableAmount() const { return static_cast<std::int32_t>(_pigs.size()); }
+  std::int32_t GetBirdsAvailableAmount() const { return static_cast<std::int32_t>(_birds.size()); }
+  std::int32_t PigsAtStart() const { return _pigsAtStart; }
+  std::int32_t BirdsAtStart() const { return _birdsAtStart; }
+  std::int32_t BlocksAtStart() const { return _blocksAtStart; }
+  bool LevelCleared() const;
+  bool LevelFailed() const;
+
+  // Queries over the world.
+  bool IsObjectOutOfWorld(const eng::GameObject& t, const eng::Collider2D& c) const;
+  float GetLevelStability() const;
+  bool IsLevelStable() const { return GetLevelStability() == 0; }
+  std::int32_t GetBlocksAvailableAmount() const;
+  std::vector<eng::GameObject*> BlocksInScene() const;
+  void AddTrajectoryParticle(ParticleVorrel* trajectoryParticle);
+  void RemoveLastTrajectoryParticle();
+  void SetSlingshotBaseActive(bool isActive);
+  void ChangeSlingshotBasePosition(eng::Vec3 position);
+  void ChangeSlingshotBaseRotation(float degrees);
+  bool IsSlingshotBaseActive() const;
+  eng::Vec3 GetSlingshotBasePosition() const;
+  eng::Vec3 DragDistance() const;
+  eng::GameObject* Slingshot() const { return _slingshot.get(); }
+  // Where a bird rests on the slingshot.
+  eng::Vec3 SelectPosition() const;
+
+  void update() override { ManageBirds(); }
+  static void describe(eng::ClassBuilder<GameWorldVorrel>& b);
+
+ private:
+  void ManageBirds();
+  void ShowLevelClearedBanner();
+  void ShowLevelFailedBanner();
+  eng::GameObject& requireObject(const char* name) const;
+};

@@ -1,0 +1,83 @@
+// The questions the rest of the game asks about the level, and the slingshot base.
+#include "particles/particle.h"
+#include "pieces/pig.h"
+#include "world/game_world.h"
+
+namespace {
+
+void collectBodies(eng::GameObject& obj, std::vector<eng::Rigidbody2D*>& out) {
+  if (!obj.activeInHierarchy()) return;
+  obj.getComponents(out);
+  for (std::size_t i = 0; i < obj.childCount(); ++i) collectBodies(obj.child(i), out);
+}
+
+std::vector<eng::Rigidbody2D*> bodiesUnder(eng::GameObject& obj) {
+  std::vector<eng::Rigidbody2D*> bodies;
+  collectBodies(obj, bodies);
+  std::erase_if(bodies, [](eng::Rigidbody2D* b) { return !b->isActiveAndEnabled(); });
+  return bodies;
+}
+
+}  // namespace
+
+bool GameWorldVorrel::IsObjectOutOfWorld(const eng::GameObject& t, const eng::Collider2D& c) const {
+  const float h = c.bounds().size().x / 2;
+  const float x = t.position().x;
+  if (x - h > LevelWidth * 0.5f) return true;
+  return x + h < -LevelWidth * 0.5f;
+}
+
+float GameWorldVorrel::GetLevelStability() const {
+  float sum = 0;
+  eng::GameObject* blocks = _blocksTransform.get();
+  if (!blocks) return 0;
+  for (std::size_t i = 0; i < blocks->childCount(); ++i)
+    for (eng::Rigidbody2D* body : bodiesUnder(blocks->child(i))) {
+      auto* collider = body->gameObject().getComponent<eng::Collider2D>();
+      if (!collider) throw std::runtime_error("a body under \"Blocks\" has no collider: " + body->gameObject().name());
+      if (!IsObjectOutOfWorld(body->gameObject(), *collider)) sum += body->velocity().length();
+    }
+  return sum;
+}
+
+std::int32_t GameWorldVorrel::GetBlocksAvailableAmount() const {
+  std::int32_t total = 0;
+  eng::GameObject* blocks = _blocksTransform.get();
+  if (!blocks) return 0;
+  for (std::size_t i = 0; i < blocks->childCount(); ++i) {
+    eng::GameObject& child = blocks->child(i);
+    if (!child.getComponent<TivPig>()) total += static_cast<std::int32_t>(bodiesUnder(child).size());
+  }
+  return total;
+}
+
+std::vector<eng::GameObject*> GameWorldVorrel::BlocksInScene() const {
+  std::vector<eng::GameObject*> out;
+  if (eng::GameObject* blocks = _blocksTransform.get())
+    for (std::size_t i = 0; i < blocks->childCount(); ++i) out.push_back(&blocks->child(i));
+  return out;
+}
+
+void GameWorldVorrel::AddTrajectoryParticle(ParticleVorrel* trajectoryParticle) {
+  _birdTrajectory.emplace_back(trajectoryParticle);
+}
+
+void GameWorldVorrel::RemoveLastTrajectoryParticle() {
+  for (auto& p : _birdTrajectory)
+    if (ParticleVorrel* particle = p.get()) particle->Kill();
+}
+
+// The base is shown whatever the flag says: the band draws only while it is shown.
+void GameWorldVorrel::SetSlingshotBaseActive(bool) { _slingshotBaseTransform->setActive(true); }
+
+void GameWorldVorrel::ChangeSlingshotBasePosition(eng::Vec3 position) { _slingshotBaseTransform->setPosition(position); }
+
+void GameWorldVorrel::ChangeSlingshotBaseRotation(float degrees) { _slingshotBaseTransform->setRotation(degrees); }
+
+bool GameWorldVorrel::IsSlingshotBaseActive() const { return _slingshotBaseTransform->activeSelf(); }
+
+eng::Vec3 GameWorldVorrel::GetSlingshotBasePosition() const { return _slingshotBaseTransform->position(); }
+
+eng::Vec3 GameWorldVorrel::SelectPosition() const { return _slingshot->position() - ConstantsVorrel::SLING_SELECT_POS; }
+
+eng::Vec3 GameWorldVorrel::DragDistance() const { return _slingshotBaseTransform->position() - SelectPosition(); }

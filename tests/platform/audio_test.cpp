@@ -1,0 +1,208 @@
+#include "platform/audio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/sdl/audio_events.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+// A silent mono 16-bit WAV of the given length.
+std::string wav(float seconds) {
+  const std::uint32_t rate = 8000, bytesPerSecond = rate * 2;
+  const auto dataSize = static_cast<std::uint32_t>(seconds * static_cast<float>(bytesPerSecond));
+  std::string s;
+  auto tag = [&](std::string_view t) { s += t; };
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
+  };
+  auto u16 = [&](std::uint16_t v) {
+    s += static_cast<char>(v & 0xff);
+    s += static_cast<char>(v >> 8);
+  };
+  tag("RIFF");
+  u32(36 + dataSize);
+  tag("WAVE");
+  tag("fmt ");
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(rate);
+  u32(bytesPerSecond);
+  u16(2);   // bytes per frame
+  u16(16);  // bits per sample
+  tag("data");
+  u32(dataSize);
+  s.append(dataSize, '\0');
+  return s;
+}
+
+// Each case runs with the SDL mixer (a dummy device under ctest) and without sound.
+class AudioTest : public EngineTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  AudioTest() : audio_(eng::installAudio(engine(), GetParam())) {
+    eng::registerAudioComponents(engine().classes());
+    writeAsset("sounds/x.wav", wav(0.5f));
+  }
+  eng::Audio& audio() { return audio_; }
+  eng::SoundClipRef clip() { return engine().resources().require<eng::SoundClip>("x"); }
+  eng::AudioSource& source(const std::string& name = "source") {
+    auto& s = scene().createObject(name).addComponent<eng::AudioSource>();
+    s.clip = clip();
+    return s;
+  }
+  void seconds(float s) { frames(static_cast<int>(s * kFramesPerSecond + 0.5f)); }
+
+ private:
+  eng::Audio& audio_;
+};
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutDevice, AudioTest, ::testing::Bool(),
+                         [](const auto& p) { return p.param ? "Mixer" : "Silent"; });
+
+TEST_P(AudioTest, TheDeviceOpensOnlyWhenEnabled) {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  if (!GetParam()) {
+    EXPECT_FALSE(audio().available());
+  } else if (driver && std::string_view(driver) == "dummy") {
+    EXPECT_TRUE(audio().available());
+  }
+}
+
+TEST_P(AudioTest, ClipLengthComesFromTheWavHeader) {
+  auto c = clip();
+  EXPECT_EQ(c->path, "x");
+  EXPECT_NEAR(c->length, 0.5f, 1e-4f);
+  EXPECT_EQ(c, clip());
+}
+
+TEST_P(AudioTest, ASoundPlaysForItsLengthThenStops) {
+  auto& s = source();
+  EXPECT_FALSE(s.isPlaying());
+  s.Play();
+  EXPECT_TRUE(s.isPlaying());
+  seconds(0.45f);
+  EXPECT_TRUE(s.isPlaying());
+  seconds(0.1f);
+  EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_P(AudioTest, ALoopingSourcePlaysUntilStopped) {
+  auto& s = source();
+  s.loop = true;
+  s.Play();
+  seconds(3);
+  EXPECT_TRUE(s.isPlaying());
+  s.Stop();
+  EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_P(AudioTest, DisablingASourceStopsItsSound) {
+  auto& s = source();
+  s.loop = true;
+  s.Play();
+  s.gameObject().setActive(false);
+  EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_P(AudioTest, PausingStopsTheClockUntilResumed) {
+  auto& s = source();
+  s.Play();
+  seconds(0.25f);
+  audio().setPaused(true);
+  seconds(2);
+  EXPECT_TRUE(s.isPlaying());
+  audio().setPaused(false);
+  seconds(0.2f);
+  EXPECT_TRUE(s.isPlaying());
+  seconds(0.1f);
+  EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_P(AudioTest, LosingFocusOrTheForegroundPausesUntilItIsBack) {
+  SDL_Event e{};
+  e.window.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  eng::feedEvent(audio(), e);
+  EXPECT_TRUE(audio().paused());
+  e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  eng::feedEvent(audio(), e);
+  EXPECT_FALSE(audio().paused());
+  e.type = SDL_APP_WILLENTERBACKGROUND;
+  eng::feedEvent(audio(), e);
+  EXPECT_TRUE(audio().paused());
+  e.type = SDL_APP_DIDENTERFOREGROUND;
+  eng::feedEvent(audio(), e);
+  EXPECT_FALSE(audio().paused());
+}
+
+TEST_P(AudioTest, AClipPlayedAtAPointOutlivesItsMakerAndThenRemovesItself) {
+  auto& piece = scene().createObject("piece");
+  eng::PlayClipAtPoint(engine(), clip(), {3, 4, 0});
+  piece.destroy();
+  frames(1);
+  eng::GameObject* temporary = scene().find("Sound at point");
+  ASSERT_NE(temporary, nullptr);
+  EXPECT_EQ(temporary->position(), (eng::Vec3{3, 4, 0}));
+  EXPECT_TRUE(temporary->getComponent<eng::AudioSource>()->isPlaying());
+  seconds(0.45f);
+  EXPECT_NE(scene().find("Sound at point"), nullptr);
+  seconds(0.1f);
+  EXPECT_EQ(scene().find("Sound at point"), nullptr);
+}
+
+TEST_P(AudioTest, DataSetsTheFieldsAndPlayOnAwakeStartsTheClip) {
+  writeAsset("templates/Bird.json", R"({"components": [
+    {"type": "AudioSource", "clip": "x", "loop": true, "volume": 0.25}]})");
+  auto bird = engine().resources().require<eng::Template>("Bird");
+  auto& s = *scene().instantiate(bird->root()).getComponent<eng::AudioSource>();
+  EXPECT_EQ(s.clip, clip());
+  EXPECT_TRUE(s.loop);
+  EXPECT_TRUE(s.playOnAwake);
+  EXPECT_FLOAT_EQ(s.volume(), 0.25f);
+  EXPECT_TRUE(s.isPlaying());
+}
+
+TEST_P(AudioTest, AMissingClipInDataIsALoadErrorNamingItsPath) {
+  writeAsset("templates/Bird.json", R"({"components": [{"type": "AudioSource", "clip": "Birds/Nope"}]})");
+  try {
+    engine().resources().require<eng::Template>("Bird");
+    ADD_FAILURE() << "no error";
+  } catch (const eng::LoadError& e) {
+    EXPECT_NE(std::string(e.what()).find("/components/0/clip: no sound clip \"Birds/Nope\""), std::string::npos)
+        << e.what();
+  }
+}
+
+TEST_P(AudioTest, AFileThatIsNoWavIsALoadErrorNamingTheFile) {
+  writeAsset("sounds/bad.wav", "not a sound");
+  try {
+    engine().resources().require<eng::SoundClip>("bad");
+    ADD_FAILURE() << "no error";
+  } catch (const eng::LoadError& e) {
+    EXPECT_NE(std::string(e.what()).find("bad.wav: not a WAV file"), std::string::npos) << e.what();
+  }
+}
+
+using AudioWithoutModuleTest = EngineTest;
+
+TEST_F(AudioWithoutModuleTest, PlayingNeedsTheModuleButASilentSourceDoesNot) {
+  writeAsset("sounds/x.wav", wav(0.5f));
+  auto& obj = scene().createObject("source");
+  auto& s = obj.addComponent<eng::AudioSource>();
+  s.clip = engine().resources().require<eng::SoundClip>("x");
+  EXPECT_THROW(s.Play(), std::logic_error);
+  EXPECT_FALSE(s.isPlaying());
+  obj.destroy();
+  frames(1);
+}
+
+}  // namespace

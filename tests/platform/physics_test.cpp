@@ -1,0 +1,455 @@
+#include "platform/physics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/engine_fixture.h"
+
+namespace {
+
+using eng::Vec2;
+
+class Recorder : public eng::Component {
+  ENG_COMPONENT(Recorder, eng::Component)
+
+ public:
+  std::vector<std::string> journal;
+  std::vector<eng::Collision> hits;
+  std::function<void(const eng::Collision&)> onHit;
+  std::function<void(eng::Collider2D&)> onEnter;
+
+  void onCollisionEnter(const eng::Collision& c) override {
+    journal.push_back("hit:" + c.gameObject->name());
+    hits.push_back(c);
+    if (onHit) onHit(c);
+  }
+  void onTriggerEnter(eng::Collider2D& other) override {
+    journal.push_back("enter:" + other.gameObject().name());
+    if (onEnter) onEnter(other);
+  }
+  void onTriggerStay(eng::Collider2D& other) override { journal.push_back("stay:" + other.gameObject().name()); }
+  void onTriggerExit(eng::Collider2D& other) override { journal.push_back("exit:" + other.gameObject().name()); }
+};
+
+// Replaces the whole scene from inside a report, and touches nothing of itself afterwards.
+class SceneSwitcher : public eng::Component {
+  ENG_COMPONENT(SceneSwitcher, eng::Component)
+
+ public:
+  void onCollisionEnter(const eng::Collision&) override { engine().scenes().loadNow("Empty"); }
+};
+
+class PhysicsTest : public EngineTest {
+ protected:
+  PhysicsTest() : physics(eng::installPhysics(engine())) { eng::registerPhysicsComponents(engine().classes()); }
+
+  static constexpr float kDt = 1.0f / 60.0f;
+
+  eng::GameObject& object(const std::string& name, Vec2 at, eng::GameObject* parent = nullptr) {
+    auto& o = scene().createObject(name, parent);
+    o.setLocalPosition({at.x, at.y, 0});
+    return o;
+  }
+  eng::BoxCollider2D& box(eng::GameObject& o, Vec2 size = {1, 1}) {
+    auto& c = o.addComponent<eng::BoxCollider2D>();
+    c.setSize(size);
+    return c;
+  }
+  eng::CircleCollider2D& ball(eng::GameObject& o, float radius = 0.25f) {
+    auto& c = o.addComponent<eng::CircleCollider2D>();
+    c.setRadius(radius);
+    return c;
+  }
+  eng::Rigidbody2D& body(eng::GameObject& o, Vec2 velocity = {}, float gravityScale = 1) {
+    auto& rb = o.addComponent<eng::Rigidbody2D>();
+    rb.setVelocity(velocity);
+    rb.setGravityScale(gravityScale);
+    return rb;
+  }
+  // Its top face at y = 0.
+  eng::GameObject& ground() {
+    auto& g = object("Ground", {0, -0.5f});
+    box(g, {100, 1});
+    return g;
+  }
+  // One frame per physics step; the steps taken, or -1 if `done` never held.
+  int stepUntil(const std::function<bool()>& done, int limit) {
+    for (int i = 1; i <= limit; ++i) {
+      engine().frame(kDt);
+      if (done()) return i;
+    }
+    return -1;
+  }
+
+  eng::PhysicsWorld& physics;
+};
+
+// Consecutive repeats folded into one entry, with how often each came.
+std::vector<std::pair<std::string, int>> runs(const std::vector<std::string>& journal) {
+  std::vector<std::pair<std::string, int>> out;
+  for (const auto& e : journal) {
+    if (out.empty() || out.back().first != e) out.emplace_back(e, 0);
+    ++out.back().second;
+  }
+  return out;
+}
+
+TEST_F(PhysicsTest, AFallingBoxLandsAndSleepsWithExactlyZeroVelocity) {
+  ground();
+  auto& o = object("Box", {0, 3});
+  box(o);
+  auto& rb = body(o);
+  ASSERT_GT(stepUntil([&] { return rb.isSleeping(); }, 300), 0);
+  EXPECT_EQ(rb.velocity(), (Vec2{0, 0}));
+  EXPECT_EQ(rb.angularVelocity(), 0.0f);
+  // Box2D keeps resting shapes within a few hundredths of touching.
+  EXPECT_NEAR(o.position().y, 0.5f, 0.03f);
+  EXPECT_NEAR(o.rotation(), 0.0f, 0.01f);
+}
+
+TEST_F(PhysicsTest, AStackOfTenBoxesSettlesToExactlyZero) {
+  ground();
+  std::vector<eng::Rigidbody2D*> stack;
+  for (int i = 0; i < 10; ++i) {
+    auto& o = object("Box" + std::to_string(i), {0, 0.5f + i});
+    box(o);
+    stack.push_back(&body(o));
+  }
+  auto allAsleep = [&] {
+    for (auto* rb : stack)
+      if (!rb->isSleeping()) return false;
+    return true;
+  };
+  ASSERT_GT(stepUntil(allAsleep, 600), 0);
+  for (auto* rb : stack) {
+    SCOPED_TRACE(rb->gameObject().name());
+    EXPECT_EQ(rb->velocity(), (Vec2{0, 0}));
+    EXPECT_EQ(rb->angularVelocity(), 0.0f);
+    EXPECT_NEAR(rb->gameObject().position().x, 0.0f, 0.05f);  // still standing
+  }
+  EXPECT_NEAR(stack.back()->gameObject().position().y, 9.5f, 0.2f);
+}
+
+TEST_F(PhysicsTest, ContactsReportTheRelativeVelocityOfTheHit) {
+  const float g = std::abs(engine().settings().gravity.y);
+  const float drop = 5;
+  struct Case {
+    const char* name;
+    bool observerMoves;
+    Vec2 observerVelocity;
+    Vec2 hitterAt, hitterVelocity;
+    float hitterGravity;
+    Vec2 expected;  // the hitter's velocity relative to the observer
+    // Without gravity nothing changes a velocity before the hit: float rounding only.
+    // Under gravity the touch is found at the end of a step, so the speed may differ
+    // from continuous free fall by the speed one step adds, g * dt.
+    float tolerance;
+  } cases[] = {
+      {"ball thrown at a wall", false, {}, {-3, 0}, {12, 0}, 0, {12, 0}, 1e-4f},
+      {"two bodies closing", true, {5, 0}, {3, 0}, {-5, 0}, 0, {-10, 0}, 1e-4f},
+      {"ball dropped onto a block", false, {}, {0, 0.5f + 0.25f + drop}, {}, 1, {0, -std::sqrt(2 * g * drop)}, g * kDt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene().unload();
+    auto& observer = object("Observer", {0, 0});
+    box(observer);
+    if (c.observerMoves) body(observer, c.observerVelocity, 0);
+    auto& hitter = object("Hitter", c.hitterAt);
+    ball(hitter);
+    body(hitter, c.hitterVelocity, c.hitterGravity);
+    auto& seen = observer.addComponent<Recorder>();
+    auto& felt = hitter.addComponent<Recorder>();
+    ASSERT_GT(stepUntil([&] { return !seen.hits.empty(); }, 120), 0);
+    ASSERT_EQ(seen.hits.size(), 1u);
+    ASSERT_EQ(felt.hits.size(), 1u);
+    EXPECT_EQ(seen.hits[0].gameObject, &hitter);
+    EXPECT_EQ(seen.hits[0].collider, hitter.getComponent<eng::Collider2D>());
+    EXPECT_EQ(seen.hits[0].rigidbody, hitter.getComponent<eng::Rigidbody2D>());
+    EXPECT_NEAR(seen.hits[0].relativeVelocity.x, c.expected.x, c.tolerance);
+    EXPECT_NEAR(seen.hits[0].relativeVelocity.y, c.expected.y, c.tolerance);
+    EXPECT_NEAR(felt.hits[0].relativeVelocity.x, -c.expected.x, c.tolerance);
+    EXPECT_NEAR(felt.hits[0].relativeVelocity.y, -c.expected.y, c.tolerance);
+    EXPECT_EQ(felt.hits[0].rigidbody, observer.getComponent<eng::Rigidbody2D>());
+  }
+}
+
+TEST_F(PhysicsTest, ABodyPassingThroughATriggerGetsEnterStaysExit) {
+  auto& area = object("Area", {0, 0});
+  box(area).setTrigger(true);
+  auto& areaLog = area.addComponent<Recorder>();
+  auto& ballObject = object("Ball", {-3, 0});
+  ball(ballObject);
+  body(ballObject, {6, 0}, 0);
+  auto& ballLog = ballObject.addComponent<Recorder>();
+  frames(90);
+  for (auto [log, other] : {std::pair{&areaLog, "Ball"}, std::pair{&ballLog, "Area"}}) {
+    SCOPED_TRACE(other);
+    auto r = runs(log->journal);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0], (std::pair<std::string, int>{"enter:" + std::string(other), 1}));
+    EXPECT_EQ(r[1].first, "stay:" + std::string(other));
+    // Inside for (1 + 0.5) units at 6 units/s: about 15 steps, less the entering one.
+    EXPECT_NEAR(r[1].second, 14, 2);
+    EXPECT_EQ(r[2], (std::pair<std::string, int>{"exit:" + std::string(other), 1}));
+  }
+  // The trigger let it through untouched.
+  EXPECT_EQ(ballObject.getComponent<eng::Rigidbody2D>()->velocity(), (Vec2{6, 0}));
+}
+
+TEST_F(PhysicsTest, ADisabledColliderStopsReporting) {
+  struct Case {
+    const char* name;
+    std::function<void(eng::GameObject& area, eng::GameObject& visitor)> stop;
+  } cases[] = {
+      {"trigger disabled", [](auto& area, auto&) { area.template getComponent<eng::Collider2D>()->setEnabled(false); }},
+      {"visitor disabled", [](auto&, auto& visitor) { visitor.template getComponent<eng::Collider2D>()->setEnabled(false); }},
+      {"visitor's object inactive", [](auto&, auto& visitor) { visitor.setActive(false); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene().unload();
+    auto& area = object("Area", {0, 0});
+    box(area).setTrigger(true);
+    auto& areaLog = area.addComponent<Recorder>();
+    auto& visitor = object("Visitor", {0, 0});
+    ball(visitor);
+    body(visitor, {}, 0);
+    frames(5);
+    ASSERT_EQ(runs(areaLog.journal).size(), 2u);  // entered, staying
+    areaLog.journal.clear();
+    c.stop(area, visitor);
+    frames(5);
+    EXPECT_TRUE(areaLog.journal.empty()) << areaLog.journal.front();
+  }
+}
+
+TEST_F(PhysicsTest, AColliderDisabledByAHandlerReportsNothingMore) {
+  auto& area = object("Area", {0, 0});
+  box(area).setTrigger(true);
+  auto& areaLog = area.addComponent<Recorder>();
+  areaLog.onEnter = [](eng::Collider2D& other) { other.setEnabled(false); };
+  auto& visitor = object("Visitor", {0, 0});
+  ball(visitor);
+  body(visitor, {}, 0);
+  auto& visitorLog = visitor.addComponent<Recorder>();
+  frames(5);
+  EXPECT_EQ(areaLog.journal, (std::vector<std::string>{"enter:Visitor"}));
+  EXPECT_TRUE(visitorLog.journal.empty());
+}
+
+TEST_F(PhysicsTest, HandlersMayDestroyObjectsOrTheWholeScene) {
+  writeAsset("scenes/Empty.json", R"({"objects": []})");
+  ground();
+  auto& low = object("Low", {0, 0.5f});
+  box(low);
+  body(low);
+  auto& high = object("High", {0, 3});
+  box(high);
+  body(high);
+  auto& log = high.addComponent<Recorder>();
+  log.onHit = [&](const eng::Collision& hit) {
+    if (hit.gameObject != &low) return;
+    hit.rigidbody->setVelocity({0, 50});
+    hit.collider->setEnabled(false);
+    hit.gameObject->destroy();
+    high.destroy();
+  };
+  ASSERT_GT(stepUntil([&] { return scene().find("High") == nullptr; }, 120), 0);
+  EXPECT_EQ(scene().find("Low"), nullptr);
+  EXPECT_EQ(physics.Raycast({0, 10}, {0, -1}), scene().find("Ground")->getComponent<eng::Collider2D>());
+
+  // Every collider dies mid-report; the reports still queued must be dropped.
+  for (int i = 0; i < 5; ++i) {
+    auto& o = object("Switcher" + std::to_string(i), {i * 0.2f, 1.0f + i});
+    box(o);
+    body(o);
+    o.addComponent<SceneSwitcher>();
+  }
+  ASSERT_GT(stepUntil([&] { return scene().rootCount() == 0; }, 120), 0);
+  frames(3);
+  EXPECT_EQ(physics.Raycast({0, 10}, {0, -1}), nullptr);
+}
+
+TEST_F(PhysicsTest, AnImpulseActsAtOnceAndAForceOverOneStep) {
+  struct Case {
+    const char* name;
+    float mass;
+    Vec2 impulse, force;
+    Vec2 before, after;  // velocity before and after one physics step
+  } cases[] = {
+      {"impulse", 2, {4, -2}, {}, {2, -1}, {2, -1}},
+      {"force", 0.5f, {}, {3, 0}, {0, 0}, {3 / 0.5f * kDt, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene().unload();
+    auto& o = object("Body", {0, 0});
+    box(o);
+    auto& rb = body(o, {}, 0);
+    rb.setMass(c.mass);
+    EXPECT_EQ(rb.mass(), c.mass);
+    rb.AddImpulse(c.impulse);
+    rb.AddForce(c.force);
+    EXPECT_NEAR(rb.velocity().x, c.before.x, 1e-5f);
+    EXPECT_NEAR(rb.velocity().y, c.before.y, 1e-5f);
+    long steps = engine().physicsSteps();
+    engine().frame(kDt);
+    ASSERT_EQ(engine().physicsSteps(), steps + 1);
+    EXPECT_NEAR(rb.velocity().x, c.after.x, 1e-5f);
+    EXPECT_NEAR(rb.velocity().y, c.after.y, 1e-5f);
+  }
+}
+
+TEST_F(PhysicsTest, ARayCastFindsTheColliderUnderAPoint) {
+  auto& g = object("Ground", {0, -5});
+  auto& floor = box(g, {20, 1});
+  auto& crate = box(object("Crate", {0, 0}));
+  auto& zone = box(object("Zone", {-6, 0}));
+  zone.setTrigger(true);
+  struct Case {
+    Vec2 origin, direction;
+    eng::Collider2D* expected;
+  } cases[] = {
+      {{0, 10}, {0, -1}, &crate},   {{3, 10}, {0, -1}, &floor},   {{0, 10}, {0, 1}, nullptr},
+      {{3, 10}, {0, -0.1f}, &floor}, {{-6, 10}, {0, -1}, &zone},  {{0, 0.2f}, {0, -1}, &crate},
+      {{0, 0.2f}, {0, 0}, &crate},  {{3, 3}, {0, 0}, nullptr},    {{-50, -5}, {1, 0}, &floor},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.origin.x << "," << c.origin.y);
+    EXPECT_EQ(physics.Raycast(c.origin, c.direction), c.expected);
+  }
+}
+
+TEST_F(PhysicsTest, AStaticColliderFollowsItsParent) {
+  struct Case {
+    const char* name;
+    Vec2 position;
+    float rotation, scale;
+    Vec2 center;
+    float half;
+  } cases[] = {
+      {"moved", {10, 0}, 0, 1, {12, 0}, 0.5f},
+      {"rotated", {0, 0}, 90, 1, {0, 2}, 0.5f},
+      {"scaled", {0, 0}, 0, 2, {4, 0}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene().unload();
+    auto& parent = object("Parent", {0, 0});
+    auto& wall = box(object("Wall", {2, 0}, &parent));
+    frames(1);
+    parent.setLocalPosition({c.position.x, c.position.y, 0});
+    parent.setLocalRotation(c.rotation);
+    parent.setLocalScale({c.scale, c.scale, 1});
+    frames(1);
+    EXPECT_EQ(physics.Raycast(c.center, {}), &wall);
+    EXPECT_EQ(physics.Raycast(c.center + Vec2{c.half + 0.05f, 0}, {}), nullptr);
+    EXPECT_EQ(physics.Raycast({2, 0}, {}), nullptr);  // where it was
+    eng::Rect b = wall.bounds();
+    EXPECT_NEAR(b.center().x, c.center.x, 1e-4f);
+    EXPECT_NEAR(b.center().y, c.center.y, 1e-4f);
+    EXPECT_NEAR(b.size().x, 2 * c.half, 1e-4f);
+  }
+}
+
+TEST_F(PhysicsTest, ChildCollidersJoinTheNearestAncestorsBody) {
+  ground();
+  auto& cart = object("Cart", {0, 5});
+  auto& rb = body(cart);
+  auto& left = box(object("Left", {-1, 0}, &cart));
+  auto& right = box(object("Right", {1, 0}, &cart));
+  auto& rider = object("Rider", {0, 1}, &cart);
+  auto& riderBody = body(rider);
+  auto& seat = ball(rider);
+  EXPECT_EQ(left.attachedRigidbody(), &rb);
+  EXPECT_EQ(right.attachedRigidbody(), &rb);
+  EXPECT_EQ(seat.attachedRigidbody(), &riderBody);
+  ASSERT_GT(stepUntil([&] { return rb.isSleeping(); }, 600), 0);
+  // Two unit boxes on one body land level.
+  EXPECT_NEAR(cart.position().y, 0.5f, 0.03f);
+  EXPECT_NEAR(cart.rotation(), 0.0f, 0.1f);
+  EXPECT_NEAR(right.bounds().center().x - left.bounds().center().x, 2.0f, 1e-3f);
+  EXPECT_EQ(physics.Raycast({1, 10}, {0, -1}), &right);
+}
+
+TEST_F(PhysicsTest, AConcavePolygonIsSplitIntoConvexPieces) {
+  auto& o = object("L", {0, 0});
+  auto& poly = o.addComponent<eng::PolygonCollider2D>();
+  poly.setPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+  EXPECT_EQ(physics.Raycast({0.5f, 1.5f}, {}), &poly);
+  EXPECT_EQ(physics.Raycast({1.5f, 0.5f}, {}), &poly);
+  EXPECT_EQ(physics.Raycast({1.5f, 1.5f}, {}), nullptr);  // the notch
+  EXPECT_THROW(poly.setPoints({{0, 0}, {1, 1}, {1, 0}, {0, 1}}), std::invalid_argument);
+}
+
+TEST_F(PhysicsTest, ComponentsLoadFromData) {
+  writeAsset("materials/Blocks/Wood.json", R"({"friction": 0.7, "bounciness": 0.1})");
+  writeAsset("templates/Block.json", R"({
+    "name": "Block", "position": [0, 4],
+    "components": [
+      {"type": "Rigidbody2D", "mass": 3, "gravityScale": 0.5, "kinematic": false, "linearDrag": 0.1,
+       "angularDrag": 0.2, "fixedRotation": true, "continuous": true},
+      {"type": "BoxCollider2D", "size": [2, 1], "offset": [0, 0.5], "isTrigger": false, "material": "Blocks/Wood"}]})");
+  auto t = engine().resources().require<eng::Template>("Block");
+  auto& block = scene().instantiate(t->root());
+  auto* rb = block.getComponent<eng::Rigidbody2D>();
+  auto* collider = block.getComponent<eng::BoxCollider2D>();
+  ASSERT_NE(rb, nullptr);
+  ASSERT_NE(collider, nullptr);
+  EXPECT_EQ(rb->mass(), 3);
+  EXPECT_EQ(rb->gravityScale(), 0.5f);
+  EXPECT_FALSE(rb->isKinematic());
+  EXPECT_EQ(rb->linearDrag(), 0.1f);
+  EXPECT_EQ(rb->angularDrag(), 0.2f);
+  EXPECT_TRUE(rb->fixedRotation());
+  EXPECT_TRUE(rb->isContinuous());
+  EXPECT_EQ(collider->size(), (Vec2{2, 1}));
+  EXPECT_EQ(collider->offset(), (Vec2{0, 0.5f}));
+  ASSERT_NE(collider->sharedMaterial(), nullptr);
+  EXPECT_EQ(collider->sharedMaterial()->friction, 0.7f);
+  EXPECT_EQ(collider->sharedMaterial()->bounciness, 0.1f);
+  EXPECT_EQ(collider->attachedRigidbody(), rb);
+  EXPECT_EQ(physics.Raycast({0, 10}, {0, -1}), collider);
+  frames(10);
+  EXPECT_LT(rb->velocity().y, 0);  // falling, at half gravity
+  EXPECT_NEAR(rb->velocity().y, -0.5f * 9.81f * 10 * kDt, 0.02f);
+}
+
+TEST_F(PhysicsTest, BadPhysicsDataNamesTheFileAndProblem) {
+  struct Case {
+    const char* name;
+    const char* material;
+    const char* component;
+    const char* expected;
+  } cases[] = {
+      {"crossing edges", "{}", R"({"type": "PolygonCollider2D", "points": [[0, 0], [1, 1], [1, 0], [0, 1]]})",
+       "Bad.json: /components/0/points: edges 0-1 and 2-3 cross"},
+      {"too few points", "{}", R"({"type": "PolygonCollider2D", "points": [[0, 0], [1, 1]]})",
+       "/components/0/points: a polygon needs at least 3 points"},
+      {"negative friction", R"({"friction": -1})", R"({"type": "BoxCollider2D", "material": "M"})",
+       "M.json: /friction: must not be negative"},
+      {"unknown material key", R"({"bounce": 1})", R"({"type": "BoxCollider2D", "material": "M"})",
+       "M.json: /bounce: unknown field"},
+      {"missing material", "{}", R"({"type": "BoxCollider2D", "material": "Nope"})",
+       "/components/0/material: no physics material \"Nope\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeAsset("materials/M.json", c.material);
+    writeAsset("templates/Bad.json", std::string(R"({"components": [)") + c.component + "]}");
+    eng::ResourceStore fresh({assets()}, engine().classes());
+    try {
+      fresh.require<eng::Template>("Bad");
+      ADD_FAILURE() << "no error";
+    } catch (const eng::LoadError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace

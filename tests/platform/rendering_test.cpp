@@ -1,0 +1,205 @@
+#include "platform/rendering.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/sdl/video_module.h"
+#include "platform/svg_size.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+std::string squareSvg(const char* fill, int pixels = 100) {
+  std::string p = std::to_string(pixels);
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + p + "\" height=\"" + p + "\" viewBox=\"0 0 " + p + " " +
+         p + "\"><rect x=\"0\" y=\"0\" width=\"" + p + "\" height=\"" + p + "\" fill=\"" + fill + "\"/></svg>";
+}
+
+TEST(SvgSize, ReadsTheRootElementsSize) {
+  struct Case {
+    const char* svg;
+    eng::Vec2 size;
+  } cases[] = {
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" width="52" height="26px">)", {52, 26}},
+      {R"(<?xml version="1.0"?><svg viewBox="0 0 40 140" xmlns="http://www.w3.org/2000/svg">)", {40, 140}},
+      {R"(<svg width='12.5' height='8' viewBox="0 0 1 1">)", {12.5f, 8}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.svg);
+    auto size = eng::svgPixelSize(c.svg);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(*size, c.size);
+  }
+  EXPECT_FALSE(eng::svgPixelSize("<html></html>"));
+}
+
+class RenderingTest : public EngineTest {
+ protected:
+  RenderingTest() {
+    writeAsset("sprites/red.svg", squareSvg("#ff0000"));
+    writeAsset("sprites/green.svg", squareSvg("#00ff00", 50));
+    writeAsset("sprites/blue.svg", squareSvg("#0000ff", 20));
+  }
+  eng::Video& offscreen(int w, int h) {
+    eng::VideoSettings s;
+    s.offscreen = true;
+    s.width = w;
+    s.height = h;
+    return eng::installVideo(engine(), s);
+  }
+  eng::Camera& camera(float orthographicSize, eng::Color background = {0, 0, 0, 1}) {
+    auto& obj = scene().createObject("Camera");
+    obj.setLocalPosition({0, 0, -10});
+    auto& c = obj.addComponent<eng::Camera>();
+    c.orthographicSize = orthographicSize;
+    c.background = background;
+    return c;
+  }
+  eng::SpriteRenderer& sprite(const char* path, eng::Vec3 at, int order = 0) {
+    auto& obj = scene().createObject(path);
+    obj.setLocalPosition(at);
+    auto& r = obj.addComponent<eng::SpriteRenderer>();
+    r.sprite = engine().resources().require<eng::Sprite>(path);
+    r.sortingOrder = order;
+    return r;
+  }
+};
+
+struct Rgba {
+  int r, g, b, a;
+};
+Rgba pixelAt(const eng::Video::Capture& c, int x, int y) {
+  const auto* p = &c.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(c.width) + static_cast<std::size_t>(x)) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+TEST_F(RenderingTest, SpriteSizeIsTheSvgsPixelsOverOneHundred) {
+  auto s = engine().resources().require<eng::Sprite>("green");
+  EXPECT_EQ(s->size, (eng::Vec2{0.5f, 0.5f}));
+  EXPECT_EQ(s->path, "green");
+}
+
+TEST_F(RenderingTest, BoundsFollowTheTransformAndDrawSize) {
+  auto& r = sprite("red", {2, 1});
+  r.size = {2, 1};
+  r.gameObject().setLocalScale({2, 2, 1});
+  r.gameObject().setLocalRotation(90);
+  eng::Rect b = r.bounds();
+  EXPECT_NEAR(b.min.x, 1, 1e-5);
+  EXPECT_NEAR(b.max.x, 3, 1e-5);
+  EXPECT_NEAR(b.min.y, -1, 1e-5);
+  EXPECT_NEAR(b.max.y, 3, 1e-5);
+}
+
+TEST_F(RenderingTest, SpritesLandOnTheExpectedPixels) {
+  // 200x100 pixels showing 20x10 units: 10 pixels to the unit, the origin at the middle.
+  auto& video = offscreen(200, 100);
+  camera(5);
+  auto& red = sprite("red", {3, 2});  // one unit square: x 125..135, y (up) 65..75
+  auto& big = sprite("green", {-5, -2});
+  big.gameObject().setLocalScale({4, 2, 1});  // 2x1 units: x 40..60, y (up) 25..35
+  frames(1);
+  auto frame = video.capture();
+  ASSERT_EQ(frame.width, 200);
+  ASSERT_EQ(frame.height, 100);
+  struct Probe {
+    int x, yUp;
+    int r, g, b;
+  } probes[] = {
+      {130, 70, 255, 0, 0}, {126, 66, 255, 0, 0}, {134, 74, 255, 0, 0}, {137, 70, 0, 0, 0}, {130, 77, 0, 0, 0},
+      {50, 30, 0, 255, 0},  {41, 26, 0, 255, 0},  {58, 34, 0, 255, 0},  {38, 30, 0, 0, 0},  {50, 37, 0, 0, 0},
+  };
+  for (const auto& p : probes) {
+    SCOPED_TRACE("pixel " + std::to_string(p.x) + "," + std::to_string(p.yUp));
+    Rgba px = pixelAt(frame, p.x, 99 - p.yUp);
+    EXPECT_NEAR(px.r, p.r, 2);
+    EXPECT_NEAR(px.g, p.g, 2);
+    EXPECT_NEAR(px.b, p.b, 2);
+  }
+  (void)red;
+}
+
+TEST_F(RenderingTest, TintFlipAndSortingOrderShowInTheFrame) {
+  writeAsset("sprites/halves.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">
+    <rect x="0" y="0" width="100" height="100" fill="#ff0000"/><rect x="100" y="0" width="100" height="100" fill="#ffffff"/></svg>)");
+  auto& video = offscreen(200, 100);
+  camera(5);
+  auto& top = sprite("halves", {0, 0}, 2);  // 2x1 units: x 90..110
+  top.flipX = true;                          // white now on the left
+  top.color = {0, 0, 1, 1};                  // white becomes blue, red becomes black
+  auto& under = sprite("green", {0, 0}, 1);
+  under.size = {3, 3};  // x 85..115 around it
+  frames(1);
+  auto frame = video.capture();
+  struct Probe {
+    int x, r, g, b;
+  } probes[] = {{94, 0, 0, 255}, {106, 0, 0, 0}, {112, 0, 255, 0}};
+  for (const auto& p : probes) {
+    SCOPED_TRACE("x " + std::to_string(p.x));
+    Rgba px = pixelAt(frame, p.x, 50);
+    EXPECT_NEAR(px.r, p.r, 2);
+    EXPECT_NEAR(px.g, p.g, 2);
+    EXPECT_NEAR(px.b, p.b, 2);
+  }
+}
+
+TEST_F(RenderingTest, ALineIsDrawnInItsSolidColour) {
+  auto& video = offscreen(200, 100);
+  camera(5);
+  auto& line = scene().createObject("Band").addComponent<eng::LineRenderer>();
+  line.material = eng::Material{eng::kSolidColorShader, {1, 1, 0, 1}};
+  line.setPositionCount(2);
+  line.SetPosition(0, {-5, 0});
+  line.SetPosition(1, {5, 0});
+  line.startWidth = line.endWidth = 1;
+  frames(1);
+  auto frame = video.capture();
+  Rgba on = pixelAt(frame, 100, 50), off = pixelAt(frame, 100, 40), past = pixelAt(frame, 160, 50);
+  EXPECT_NEAR(on.r, 255, 2);
+  EXPECT_NEAR(on.g, 255, 2);
+  EXPECT_EQ(off.r, 0);
+  EXPECT_EQ(past.r, 0);
+  EXPECT_THROW(line.SetPosition(2, {}), std::out_of_range);
+}
+
+TEST_F(RenderingTest, HundredsOfSpritesTakeAHandfulOfDrawCalls) {
+  auto& video = offscreen(320, 180);
+  camera(5);
+  const char* kinds[] = {"red", "green", "blue"};
+  for (int i = 0; i < 300; ++i) {
+    auto& r = sprite(kinds[i % 3], {static_cast<float>(i % 20) - 9.5f, static_cast<float>(i / 20) * 0.6f - 4.5f}, i % 5);
+    r.gameObject().setLocalRotation(static_cast<float>(i * 7));
+  }
+  auto& line = scene().createObject("Line").addComponent<eng::LineRenderer>();
+  line.points = {{-4, 0}, {0, 2}, {4, 0}};
+  line.sortingOrder = 2;
+  frames(1);
+  EXPECT_GE(video.drawCalls(), 1);
+  EXPECT_LE(video.drawCalls(), 3);
+}
+
+TEST_F(RenderingTest, SpritesAreDrawnAgainOnlyWhenShownMuchLarger) {
+  auto& video = offscreen(200, 100);
+  auto& cam = camera(5);
+  sprite("red", {0, 0});
+  sprite("green", {1, 1});
+  frames(1);
+  const int first = video.rasterizations();
+  EXPECT_EQ(first, 2);
+  frames(3);
+  cam.orthographicSize = 4.8f;  // a little closer: what was drawn still serves
+  frames(1);
+  EXPECT_EQ(video.rasterizations(), first);
+  cam.orthographicSize = 1;  // five times closer
+  frames(1);
+  EXPECT_EQ(video.rasterizations(), first + 2);
+}
+
+TEST_F(RenderingTest, ScreenSizeComesFromTheDisplay) {
+  EXPECT_EQ(eng::screenSize(engine()), (eng::Vec2{1280, 720}));
+  offscreen(300, 200);
+  EXPECT_EQ(eng::screenSize(engine()), (eng::Vec2{300, 200}));
+}
+
+}  // namespace

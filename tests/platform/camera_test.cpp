@@ -7,14 +7,12 @@
 
 namespace {
 
+// A screen of any size, without drawing.
 class FixedDisplay : public eng::Display {
  public:
-  explicit FixedDisplay(eng::Vec2 size) : size_(size) {}
-  eng::Vec2 pixelSize() const override { return size_; }
+  eng::Vec2 pixelSize() const override { return size; }
   int drawCalls() const override { return 0; }
-
- private:
-  eng::Vec2 size_;
+  eng::Vec2 size;
 };
 
 void expectNear(eng::Vec3 a, eng::Vec3 b) {
@@ -36,17 +34,14 @@ TEST_F(CameraTest, ConversionsAtTwoAspectRatios) {
       {"landscape", {1280, 720}, 16.0f / 9.0f, {2 - 5 * 16.0f / 9.0f, -4, -10}},
       {"portrait", {720, 1280}, 9.0f / 16.0f, {2 - 5 * 9.0f / 16.0f, -4, -10}},
   };
+  auto& display = engine().addModule<FixedDisplay>();
+  auto& obj = scene().createObject("Camera");
+  obj.setLocalPosition({2, 1, -10});
+  auto& cam = obj.addComponent<eng::Camera>();
+  cam.orthographicSize = 5;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EngineTest::TearDown();
-    eng::EngineSettings s;
-    eng::Log log(eng::Log::Echo::silent);
-    eng::Engine e(s, log);
-    e.addModule<FixedDisplay>(c.screen);
-    auto& obj = e.scene().createObject("Camera");
-    obj.setLocalPosition({2, 1, -10});
-    auto& cam = obj.addComponent<eng::Camera>();
-    cam.orthographicSize = 5;
+    display.size = c.screen;
 
     EXPECT_NEAR(cam.aspect(), c.aspect, 1e-5);
     expectNear(cam.ScreenToWorldPoint({0, 0, 0}), c.bottomLeftWorld);

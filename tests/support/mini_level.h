@@ -38,7 +38,10 @@ inline std::string birdAt(const std::string& name, float x, float y) {
          std::to_string(x) + ", " + std::to_string(y) + R"(, 1]})";
 }
 
-inline std::string pieceAt(const std::string& name, const std::string& templ, float x, float y) {
+// `components` overrides the template's, e.g. R"({"type": "TivPig", "_life": 10})".
+inline std::string pieceAt(const std::string& name, const std::string& templ, float x, float y,
+                           const std::string& components = "") {
   return R"({"name": ")" + name + R"(", "template": "Prefabs/GameWorld/)" + templ + R"(", "position": [)" +
-         std::to_string(x) + ", " + std::to_string(y) + "]}";
+         std::to_string(x) + ", " + std::to_string(y) + "]" +
+         (components.empty() ? "" : R"(, "components": [)" + components + "]") + "}";
 }

@@ -1,0 +1,150 @@
+// The object pool, the point-mass particles and the emitter.
+#include <gtest/gtest.h>
+
+#include "particles/object_pool.h"
+#include "particles/particle_system.h"
+#include "particles/score_hud.h"
+#include "presentation/hud.h"
+#include "support/game_fixture.h"
+#include "world/world_assets.h"
+
+namespace {
+
+class Token : public eng::Component {
+  ENG_COMPONENT(Token, eng::Component)
+};
+
+using PoolTest = GameTest;
+
+TEST_F(PoolTest, AnEmptyPoolStillBuildsItsTree) {
+  ObjectPoolVorrel<Token> pool(0, nullptr, nullptr);
+  eng::GameObject* root = scene().find("ObjectPool");
+  ASSERT_NE(root, nullptr);
+  ASSERT_EQ(root->childCount(), 1u);
+  EXPECT_EQ(root->child(0).name(), "TokenPool");
+  EXPECT_EQ(pool.GetFreeObject(), nullptr);
+  ObjectPoolVorrel<Token> second(1, nullptr, nullptr);
+  EXPECT_EQ(root->childCount(), 2u);  // the root is shared
+}
+
+TEST_F(PoolTest, SlotsAreTakenInOrderAndFreedByName) {
+  int prepared = 0;
+  ObjectPoolVorrel<Token> pool(5, nullptr, [&](Token&) { ++prepared; });
+  EXPECT_EQ(prepared, 5);
+  std::vector<Token*> taken;
+  for (int i = 0; i < 5; ++i) taken.push_back(pool.GetFreeObject());
+  EXPECT_EQ(taken[3]->gameObject().name(), "PolledObj_3");
+  EXPECT_EQ(pool.GetFreeObject(), nullptr);
+  EXPECT_EQ(pool.GetUsedObjects().size(), 5u);
+
+  eng::GameObject stranger("SomethingElse");
+  pool.SetFreeObject(stranger);
+  EXPECT_EQ(pool.GetFreeObject(), nullptr);
+  pool.SetFreeObject(taken[3]->gameObject());
+  EXPECT_EQ(pool.GetFreeObject(), taken[3]);
+
+  // Activity in the tree decides: a hidden container frees every slot.
+  taken[0]->gameObject().parent()->setActive(false);
+  EXPECT_TRUE(pool.GetUsedObjects().empty());
+  pool.FreeAllObjects();
+  taken[0]->gameObject().parent()->setActive(true);
+  EXPECT_TRUE(pool.GetUsedObjects().empty());
+}
+
+class EmitterTest : public GameTest {
+ protected:
+  ParticleSystemVorrel& emitter(float rate, float systemLifetime = 0) {
+    auto& e = scene().createObject("emitter").addComponent<ParticleSystemVorrel>();
+    e._particleSprites = TivWorldAssets::TRAIL_PARTICLES();
+    e._shootingRate = rate;
+    e._systemLifetime = systemLifetime;
+    frames(1);  // builds the pool
+    return e;
+  }
+};
+
+TEST_F(EmitterTest, RateZeroFiresOnceAFrameUntilThePoolRunsOut) {
+  auto& e = emitter(0);
+  e._shootParticles = true;
+  frames(10);
+  EXPECT_EQ(e.GetUsedParticles().size(), 10u);
+  frames(20);
+  EXPECT_EQ(e.GetUsedParticles().size(), 25u);  // lifetime 0: none ever fades
+  EXPECT_EQ(e.ShootParticle(), nullptr);
+  e.KillAllParticles();
+  EXPECT_TRUE(e.GetUsedParticles().empty());
+}
+
+TEST_F(EmitterTest, ASystemLifetimeSwitchesTheEmitterOff) {
+  auto& e = emitter(0.25f, 1);
+  e._shootParticles = true;
+  frames(90);
+  EXPECT_FALSE(e._shootParticles);
+  EXPECT_GE(e.GetUsedParticles().size(), 4u);
+  EXPECT_LE(e.GetUsedParticles().size(), 5u);
+}
+
+TEST_F(EmitterTest, ShotsFollowTheRangesAndTrailDotsStandStill) {
+  auto& e = emitter(1);
+  e._minAngle = e._maxAngle = 90;
+  e._minVel = 3;
+  e._maxVel = 4;
+  ParticleVorrel* up = e.ShootParticle();
+  EXPECT_NEAR(up->velocity.x, 0, 1e-5);
+  EXPECT_NEAR(up->velocity.y, 3, 1e-5);
+
+  e._minVel = e._maxVel = 0;
+  e.gameObject().setPosition({2, 1, 0});
+  ParticleVorrel* dot = e.ShootParticle();
+  frames(30);
+  EXPECT_EQ(dot->gameObject().position(), (eng::Vec3{2, 1, 0}));
+
+  e._addNoise = true;
+  for (int i = 0; i < 10; ++i) {
+    ParticleVorrel* p = e.ShootParticle();
+    eng::Vec3 d = p->gameObject().position() - e.gameObject().position();
+    EXPECT_LE(std::fabs(d.x), 0.25f);
+    EXPECT_LE(std::fabs(d.y), 0.25f);
+  }
+}
+
+TEST_F(EmitterTest, AKilledParticleFadesForATenthOfASecondEveryLife) {
+  auto& e = emitter(1);
+  ParticleVorrel* p = e.ShootParticle();
+  for (int life = 0; life < 2; ++life) {
+    p->Kill();
+    frames(5);
+    EXPECT_TRUE(p->gameObject().activeSelf());
+    EXPECT_LT(p->_renderer->color.a, 1);
+    frames(2);
+    EXPECT_FALSE(p->gameObject().activeSelf());
+    ParticleVorrel* again = e.ShootParticle();
+    ASSERT_EQ(again, p);
+    EXPECT_EQ(p->_renderer->color.a, 1);
+  }
+}
+
+TEST_F(EmitterTest, GravityIsAForceDividedByTheMass) {
+  auto& body = scene().createObject("b").addComponent<PhysicalBody>();
+  body.mass = 0.5f;
+  body.applyGravity = true;
+  frames(1);
+  EXPECT_NEAR(body.velocity.y, -9.81f * 2 / 60, 1e-4);
+  body.ApplyForce({0, 0});
+  body.ApplyForce({1, 0});
+  body.ApplyForce({1, 0});
+  frames(1);
+  EXPECT_NEAR(body.velocity.x, 4, 1e-5);
+}
+
+TEST_F(EmitterTest, PointsReachTheScoreLabel) {
+  auto& label = scene().createObject("Score").addComponent<eng::Text>();
+  HUD::Instance()._scoreDisplay = &label.gameObject();
+  frames(1);
+  ScoreHud::Instance().SpawnScorePoint(50, {123, 4, 0});
+  ScoreHud::Instance().SpawnScorePoint(25, {});
+  EXPECT_EQ(HUD::Instance().GetScore(), 75u);
+  EXPECT_EQ(label.text, "75");
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// Damage stages, death and blinking of the destructible pieces.
+#include "pieces/piece.h"
+
+#include <gtest/gtest.h>
+
+#include "particles/particle_system.h"
+#include "pieces/pig.h"
+#include "presentation/hud.h"
+#include "support/game_fixture.h"
+#include "support/mini_level.h"
+#include "world/game_world.h"
+
+namespace {
+
+class PieceTest : public GameTest {
+ protected:
+  TivPig& loadPig() {
+    writeAsset("scenes/Mini.json",
+               miniLevel(birdAt("Bird1", -9.15f, -2.03f),
+                         pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f, R"({"type": "TivPig", "_life": 10})")));
+    engine().scenes().loadNow("Mini");
+    frames(1);
+    return *GameWorldVorrel::Instance()._pigs.at(0).get();
+  }
+  static std::string shown(const TivPig& pig) { return pig._spriteRenderer->sprite->path; }
+};
+
+TEST_F(PieceTest, StagesAtFifthsOfLifeOnePerHit) {
+  TivPig& pig = loadPig();
+  frames(70);  // settled
+  ASSERT_TRUE(pig.IsSoundd);
+  const char* expected[] = {"pigs/small_0", "pigs/small_1", "pigs/small_2", "pigs/small_3"};
+  for (int hit = 0; hit < 3; ++hit) {
+    pig.DealDamage(2.5f);
+    EXPECT_EQ(shown(pig), expected[hit]);
+    EXPECT_EQ(pig._spriteChangedTimes, hit + 1);
+  }
+  pig.DealDamage(2.5f);
+  EXPECT_EQ(shown(pig), expected[3]);
+  EXPECT_EQ(GameWorldVorrel::Instance().GetPigsAvailableAmount(), 0);
+  EXPECT_TRUE(pig._destroyEffect->_shootParticles);  // died with effect
+}
+
+TEST_F(PieceTest, ABigHitPassesOnlyOneStage) {
+  TivPig& pig = loadPig();
+  frames(70);
+  const float before = pig.currentLife();  // landing may have cost a little
+  pig.DealDamage(9);
+  EXPECT_FLOAT_EQ(pig.currentLife(), before - 9);
+  EXPECT_EQ(pig._spriteChangedTimes, 1);
+  pig.DealDamage(0.5f);
+  EXPECT_FLOAT_EQ(pig.currentLife(), before - 9.5f);
+  EXPECT_EQ(pig._spriteChangedTimes, 2);
+  EXPECT_EQ(shown(pig), "pigs/small_1");
+}
+
+TEST_F(PieceTest, HitsBeforeSettlingCountButShowNothing) {
+  TivPig& pig = loadPig();
+  pig.DealDamage(2.5f);
+  pig.DealDamage(2.5f);
+  EXPECT_FALSE(pig.IsSoundd);
+  EXPECT_EQ(pig._spriteChangedTimes, 2);
+  EXPECT_EQ(shown(pig), "pigs/small_0");
+  frames(70);
+  pig.DealDamage(2.5f);
+  EXPECT_EQ(shown(pig), "pigs/small_2");
+}
+
+TEST_F(PieceTest, DyingWithoutEffectStillTakesThePieceOut) {
+  TivPig& pig = loadPig();
+  frames(70);
+  eng::Ref<eng::GameObject> obj = &pig.gameObject();
+  pig.Die(false);
+  EXPECT_FALSE(pig._destroyEffect->_shootParticles);
+  EXPECT_EQ(pig._spriteRenderer->color, (eng::Color{0, 0, 0, 0}));
+  EXPECT_FALSE(pig._collider->enabled());
+  EXPECT_EQ(pig._rigidBody->velocity(), (eng::Vec2{0, 0}));
+  frames(static_cast<int>(pig._destroyEffect->_systemLifetime * 60) + 2);
+  EXPECT_FALSE(obj);
+}
+
+TEST_F(PieceTest, APieceThatLeavesTheLevelDiesOnce) {
+  TivPig& pig = loadPig();
+  frames(2);
+  pig.gameObject().setPosition({20, 3, 0});
+  frames(3);
+  EXPECT_TRUE(pig.IsDying);
+  EXPECT_EQ(HUD::Instance().GetScore(), 50u);  // booked once, though it stays outside until destroyed
+}
+
+TEST_F(PieceTest, BlinkingWaitsForIdleAndKeepsItsSchedule) {
+  TivPig& pig = loadPig();
+  EXPECT_TRUE(pig.IsInvoking("Blink"));
+  pig._animator->Play("blink");
+  EXPECT_FALSE(pig.IsIdle());
+  frames(6 * 60);
+  EXPECT_TRUE(pig.IsInvoking("Blink"));
+}
+
+}  // namespace

@@ -60,7 +60,13 @@ void Video::Impl::draw() {
   text.endFrame();
 }
 
-Video::Video(Engine& engine, const VideoSettings& settings) : impl_(std::make_unique<Impl>(engine, settings)) {}
+Video::Video(Engine& engine, const VideoSettings& settings) : impl_(std::make_unique<Impl>(engine, settings)) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(impl_->target.renderer.get(), &info);
+  engine.log().line(std::string("video: ") + (info.name ? info.name : "?") + " renderer, " +
+                    std::to_string(static_cast<int>(impl_->size.x)) + "x" + std::to_string(static_cast<int>(impl_->size.y)) +
+                    " pixels" + (settings.offscreen ? " offscreen" : ""));
+}
 Video::~Video() = default;
 
 Vec2 Video::pixelSize() const { return impl_->size; }
@@ -87,7 +93,8 @@ void Video::endFrame() {
   m.draw();
   if (!m.screenshot.empty()) {
     std::string problem = savePng(capture(), m.screenshot);
-    m.engine.log().line(problem.empty() ? "screenshot: " + m.screenshot.string() : "no screenshot: " + problem);
+    m.engine.log().line(problem.empty() ? "screenshot: " + m.screenshot.string() + " (" + std::to_string(m.drawCalls) + " draw calls)"
+                                        : "no screenshot: " + problem);
     m.screenshot.clear();
   }
   SDL_RenderPresent(m.target.renderer.get());

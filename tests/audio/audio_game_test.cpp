@@ -1,0 +1,61 @@
+// The sound switch, sounds that outlive their source, and music.
+#include <gtest/gtest.h>
+
+#include "audio/audio_controller.h"
+#include "audio/audio_manager.h"
+#include "audio/sound_manager.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+class AudioGameTest : public GameTest {
+ protected:
+  AudioGameTest() {
+    auto& obj = scene().createObject("Audio");
+    sound = &obj.addComponent<SoundManager>();
+    manager = &obj.addComponent<Quorvane::AudioManager>();
+    manager->m_SoundAudioSource = &scene().createObject("Interface", &obj).addComponent<eng::AudioSource>();
+    manager->m_ButtonClickSound = engine().resources().require<eng::SoundClip>("ui_click");
+    manager->m_Lounch = &scene().createObject("Launch", &obj).addComponent<eng::AudioSource>();
+    manager->m_LaunchSound = engine().resources().require<eng::SoundClip>("launch_whoosh");
+  }
+  eng::SoundClipRef clip(const char* name) { return engine().resources().require<eng::SoundClip>(name); }
+  SoundManager* sound;
+  Quorvane::AudioManager* manager;
+};
+
+TEST_F(AudioGameTest, TheSwitchGatesEveryEffectButNotMusic) {
+  sound->isSoundH = false;
+  manager->PlayClickSound();
+  manager->changePossound();
+  AudioControllerVorrel::Instance().PlayIndependentSFX(clip("pig_die"), false);
+  EXPECT_FALSE(manager->m_SoundAudioSource->isPlaying());
+  EXPECT_FALSE(manager->m_Lounch->isPlaying());
+  EXPECT_TRUE(AudioControllerVorrel::Instance()._independentAudioSources.empty());
+  AudioControllerVorrel::Instance().PlayMusic(clip("music_loop"), true);
+  EXPECT_TRUE(AudioControllerVorrel::Instance().IsPlayingMusic(clip("music_loop")));
+  EXPECT_FALSE(AudioControllerVorrel::Instance().IsPlayingMusic(clip("music_menu")));
+  AudioControllerVorrel::Instance().StopMusic();
+  EXPECT_FALSE(AudioControllerVorrel::Instance().IsPlayingMusic(clip("music_loop")));
+
+  sound->isSoundH = true;
+  manager->PlayClickSound();
+  EXPECT_TRUE(manager->m_SoundAudioSource->isPlaying());
+  EXPECT_EQ(manager->m_SoundAudioSource->clip, manager->m_ButtonClickSound);
+}
+
+TEST_F(AudioGameTest, FinishedIndependentSoundsAreCleanedUpOneGapAtATime) {
+  sound->isSoundH = true;
+  auto& controller = AudioControllerVorrel::Instance();
+  for (int i = 0; i < 3; ++i) controller.PlayIndependentSFX(clip("ui_click"), false);
+  ASSERT_EQ(controller._independentAudioSources.size(), 3u);
+  auto second = controller._independentAudioSources[1];
+  // They end together; in that frame the first and third go.
+  ASSERT_TRUE(runUntil([&] { return controller._independentAudioSources.size() < 3; }, 5));
+  ASSERT_EQ(controller._independentAudioSources.size(), 1u);
+  EXPECT_EQ(controller._independentAudioSources[0], second);
+  frames(1);
+  EXPECT_TRUE(controller._independentAudioSources.empty());
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// The gameplay camera's bounds, easing, drag and zoom.
+#include "presentation/gameplay_camera.h"
+
+#include <gtest/gtest.h>
+
+#include "pieces/bird.h"
+#include "screens/playing_script.h"
+#include "support/game_fixture.h"
+#include "support/mini_level.h"
+#include "world/game_world.h"
+
+namespace {
+
+class CameraTest : public GameTest {
+ protected:
+  GameplayCameraVorrel& load() {
+    writeAsset("scenes/Mini.json", miniLevel(birdAt("Bird1", -9.15f, -2.03f), pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f)));
+    engine().scenes().loadNow("Mini");
+    frames(1);
+    return *GameWorldVorrel::Instance().GameplayCam.get();
+  }
+  static float x(const GameplayCameraVorrel& c) { return c.gameObject().position().x; }
+};
+
+TEST_F(CameraTest, RestsOnTheSlingshotSideAndZoomsWithinItsWidths) {
+  GameplayCameraVorrel& cam = load();
+  const float minWidth = cam._minWidth;
+  EXPECT_NEAR(minWidth, 9 * 1280.0f / 720.0f, 1e-3);
+  frames(300);
+  EXPECT_NEAR(x(cam), cam.LeftBound(), 1e-3);
+  cam.ZoomCamera(-5);
+  EXPECT_EQ(cam._initialCameraRect.width, minWidth);
+  cam.ZoomCamera(100);
+  EXPECT_EQ(cam._initialCameraRect.width, cam._maxWidth);
+  EXPECT_EQ(cam.LeftBound(), 0);
+  EXPECT_EQ(cam.RightBound(), 0);
+  frames(300);
+  EXPECT_NEAR(x(cam), 0, 1e-3);
+  EXPECT_NEAR(cam._camera->orthographicSize, 25.5f / cam._camera->aspect() / 2, 1e-3);
+  cam.DragCamera({-3, 0, 0});
+  EXPECT_NEAR(x(cam), 0, 1e-3);
+  cam.SetCameraWidth(1);
+  EXPECT_EQ(cam._initialCameraRect.width, minWidth);
+}
+
+TEST_F(CameraTest, ADragLeftSendsItToTheFarSide) {
+  GameplayCameraVorrel& cam = load();
+  frames(10);
+  cam.DragCamera({-0.5f, 0, 0});
+  EXPECT_EQ(cam._dragDistance, -0.5f);
+  EXPECT_GT(x(cam), cam.LeftBound());
+  frames(600);
+  EXPECT_NEAR(x(cam), cam.RightBound(), 1e-3);
+}
+
+TEST_F(CameraTest, AZeroDragOnlySuppressesTheNextFollow) {
+  GameplayCameraVorrel& cam = load();
+  frames(2);
+  const float before = x(cam);
+  cam.DragCamera({0, 0, 0});
+  EXPECT_EQ(cam._dragDistance, 1);
+  EXPECT_EQ(x(cam), before);
+  frames(1);  // the follow of this frame is skipped
+  EXPECT_EQ(x(cam), before);
+  frames(1);
+  EXPECT_NE(x(cam), before);
+}
+
+TEST_F(CameraTest, DragsWhileTheBirdFliesChangeNothing) {
+  GameplayCameraVorrel& cam = load();
+  GameWorldVorrel::Instance().GetCurrentBird()->IsFlying = true;
+  const float before = x(cam);
+  cam.DragCamera({-2, 0, 0});
+  EXPECT_EQ(x(cam), before);
+  EXPECT_FALSE(cam._isDraging);
+  EXPECT_EQ(cam._dragDistance, 1);
+}
+
+TEST_F(CameraTest, BehindAnotherScreenOnlyTheSizeEases) {
+  GameplayCameraVorrel& cam = load();
+  PlayingScript::Instance->PlayingPanel->setActive(false);
+  cam.ZoomCamera(100);
+  const float before = x(cam);
+  frames(60);
+  EXPECT_EQ(x(cam), before);
+  EXPECT_GT(cam._camera->orthographicSize, 4.6f);
+}
+
+}  // namespace

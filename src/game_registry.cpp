@@ -9,7 +9,11 @@
 #include "pieces/pig.h"
 #include "platform/reflection.h"
 #include "presentation/gameplay_camera.h"
+#include "presentation/canvas_scaler.h"
 #include "presentation/hud.h"
+#include "presentation/parallax_layer.h"
+#include "presentation/rotate_script.h"
+#include "presentation/slingshot_band.h"
 #include "screens/gameover_script.h"
 #include "screens/level_complete_script.h"
 #include "screens/playground_start.h"
@@ -18,8 +22,10 @@
 #include "world/game_world.h"
 
 void registerGameComponents(eng::ClassRegistry& classes) {
+  classes.add<AreaScript>();
   classes.add<AudioControllerVorrel>();
   classes.add<BirdVorrel>();
+  classes.add<CanvasScalerScript>();
   classes.add<CharacterVorrel>();
   classes.add<GameObjectVorrel>();
   classes.add<GameScript>();
@@ -34,7 +40,10 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<PlaygroundStart>();
   classes.add<PlayingScript>();
   classes.add<Quorvane::AudioManager>();
+  classes.add<RotateScript>();
   classes.add<ScoreHud>();
+  classes.add<SlingshotVorrel>();
   classes.add<SoundManager>();
+  classes.add<TivParallaxLayer>();
   classes.add<TivPig>();
 }

@@ -2,7 +2,171 @@
 
 #include <string>
 
+#include "pieces/bird.h"
+#include "platform/input.h"
+#include "platform/physics.h"
 #include "platform/widgets.h"
+#include "presentation/gameplay_camera.h"
+#include "screens/gameover_script.h"
+#include "screens/level_complete_script.h"
+#include "world/game_world.h"
+
+void HUD::describe(eng::ClassBuilder<HUD>& b) {
+  b.field("_zoomSpeed", &HUD::_zoomSpeed)
+      .field("_dragSpeed", &HUD::_dragSpeed)
+      .field("_scoreDisplay", &HUD::_scoreDisplay)
+      .field("_simulateDragTime", &HUD::_simulateDragTime)
+      .field("_totalScore", &HUD::_totalScore)
+      .field("zoomModifierSpeed", &HUD::zoomModifierSpeed)
+      .op("SetZoomIn", &HUD::SetZoomIn)
+      .op("SetZoomOut", &HUD::SetZoomOut);
+}
+
+namespace {
+eng::Input& input(eng::Engine& engine) {
+  auto* in = engine.module<eng::Input>();
+  if (!in) throw std::logic_error("the HUD needs the Input module");
+  return *in;
+}
+bool shown(const eng::Ref<eng::GameObject>& panel) { return panel && panel->activeSelf(); }
+}  // namespace
+
+bool HUD::oneTouch() const {
+  const eng::Input& in = input(engine());
+  return in.isTouchDevice() && in.touchCount() == 1;
+}
+
+bool HUD::resultShown() const {
+  LevelCompleteScript* complete = LevelCompleteScript::Instance.get();
+  GameoverScript* over = GameoverScript::Instance.get();
+  return (complete && shown(complete->LevelCompletePanel)) || (over && shown(over->GameoverPanel));
+}
+
+void HUD::update() {
+  if (resultShown()) return;
+  pinch();
+  wheel();
+  pointer();
+  if (check == 1 && oneTouch()) {
+    eng::GameObject* birds = GameWorldVorrel::Instance()._birdsTransform.get();
+    _selectedBird = birds && birds->childCount() > 0 ? birds->child(0).getComponent<BirdVorrel>() : nullptr;
+    Drag(_inputPos);
+  }
+}
+
+void HUD::pinch() {
+  const eng::Input& in = input(engine());
+  if (!in.isTouchDevice()) return;
+  if (in.touchCount() == 2) {
+    const eng::Touch& t0 = in.GetTouch(0);
+    const eng::Touch& t1 = in.GetTouch(1);
+    firstTouchPrevPos = t0.position - t0.deltaPosition;
+    secondTouchPrevPos = t1.position - t1.deltaPosition;
+    touchesPrevPosDifference = (firstTouchPrevPos - secondTouchPrevPos).length();
+    touchesCurPosDifference = (t0.position - t1.position).length();
+    if (touchesPrevPosDifference > touchesCurPosDifference) {
+      _isZoomingOut = true;
+      CameraZoom(+1);
+    } else if (touchesPrevPosDifference < touchesCurPosDifference) {
+      _isZoomingIn = true;
+      CameraZoom(-1);
+    }
+  }
+  if (in.touchCount() == 0) _isZoomingIn = _isZoomingOut = false;
+}
+
+void HUD::wheel() {
+  const float w = input(engine()).GetAxis("Mouse ScrollWheel");
+  if (w > 0) _isZoomingIn = true;
+  if (w < 0) _isZoomingOut = true;
+  if (_isZoomingIn) {
+    if (w != 0) _isZoomingIn = false;
+    CameraZoom(-1);
+  }
+  if (_isZoomingOut) {
+    if (w != 0) _isZoomingOut = false;
+    CameraZoom(+1);
+  }
+}
+
+void HUD::pointer() {
+  const eng::Input& in = input(engine());
+  const bool simulated = SimulateInputEvent >= 1;
+  _inputPos = simulated ? SimulateInputPos : eng::Vec3(in.mousePosition(), 0);
+  // A press an interface button took is not the game's.
+  if (!simulated && in.pointerConsumed()) return;
+  if (in.GetMouseButtonDown(0) || SimulateInputEvent == 1) {
+    if (oneTouch()) {
+      ClickDown(_inputPos);
+      if (simulated) ++SimulateInputEvent;
+    }
+  } else if (in.GetMouseButton(0) || SimulateInputEvent == 2) {
+    if (oneTouch()) {
+      Drag(simulated ? SimulateInputDelta : _inputPos);
+      _simulatedDragTimer += engine().time().deltaTime();
+      if (_simulatedDragTimer >= _simulateDragTime) {
+        if (simulated) ++SimulateInputEvent;
+        _simulatedDragTimer = 0;
+      }
+    }
+  } else if (in.GetMouseButtonUp(0) || SimulateInputEvent == 3) {
+    check = 0;
+    ClickUp();
+    if (simulated) SimulateInputEvent = 0;
+  }
+}
+
+void HUD::lateUpdate() {
+  if (input(engine()).GetMouseButton(0) && oneTouch()) _dragOrigin = _inputPos;
+}
+
+void HUD::ClickDown(eng::Vec3 position) {
+  _dragOrigin = position;
+  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  if (eng::Camera* cam = eng::Camera::main(engine())) {
+    const eng::Camera::Ray ray = cam->ScreenPointToRay(position.xy());
+    auto* physics = engine().module<eng::PhysicsWorld>();
+    eng::Collider2D* hit = physics ? physics->Raycast(ray.origin.xy(), ray.direction.xy()) : nullptr;
+    if (hit && hit->gameObject().compareTag("Bird")) {
+      _selectedBird = hit->gameObject().getComponent<BirdVorrel>();
+      BirdVorrel* bird = _selectedBird.get();
+      if (bird && !bird->IsSelected && bird == world.GetCurrentBird()) {
+        bird->SelectBird();
+        _usedSpecialPower = false;
+        return;
+      }
+    }
+  }
+  BirdVorrel* bird = _selectedBird.get();
+  if (bird && bird->IsInFrontOfSlingshot() && bird == world.GetCurrentBird() && !bird->IsDying && !_usedSpecialPower) {
+    _usedSpecialPower = true;
+    bird->gameObject().SendMessage("SpecialAttack");
+  }
+}
+
+void HUD::Drag(eng::Vec3 position) {
+  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  if (BirdVorrel* bird = _selectedBird.get()) {
+    if (bird->IsFlying || bird->IsDying || bird != world.GetCurrentBird()) return;
+    eng::Camera* cam = eng::Camera::main(engine());
+    if (!cam) return;
+    const eng::Vec3 p = cam->ScreenToWorldPoint(position);
+    bird->DragBird({p.x, p.y, bird->gameObject().position().z});
+    return;
+  }
+  if (GameplayCameraVorrel* cam = world.GameplayCam.get())
+    cam->DragCamera((position - _dragOrigin) * _dragSpeed * engine().time().fixedDeltaTime());
+}
+
+void HUD::ClickUp() {
+  BirdVorrel* bird = _selectedBird.get();
+  if (bird && !bird->IsFlying && !bird->IsDying && bird == GameWorldVorrel::Instance().GetCurrentBird()) bird->LaunchBird();
+}
+
+void HUD::CameraZoom(float scrollDirection) {
+  if (GameplayCameraVorrel* cam = GameWorldVorrel::Instance().GameplayCam.get())
+    cam->ZoomCamera(_zoomSpeed * scrollDirection * engine().time().deltaTime());
+}
 
 void HUD::SetScoreDisplay(std::uint32_t score) {
   if (!_scoreDisplay) return;
@@ -19,4 +183,17 @@ void HUD::showScore() {
   eng::GameObject* display = _scoreDisplay.get();
   if (!display) return;
   if (auto* label = display->getComponentInChildren<eng::Text>()) label->text = std::to_string(_totalScore);
+}
+
+void AreaScript::update() {
+  // A press that lands on the grab area.
+  eng::Engine& e = engine();
+  const eng::Input* in = e.module<eng::Input>();
+  if (!in || !in->GetMouseButtonDown(0) || in->pointerConsumed()) return;
+  eng::Camera* cam = eng::Camera::main(e);
+  auto* physics = e.module<eng::PhysicsWorld>();
+  auto* own = gameObject().getComponent<eng::Collider2D>();
+  if (!cam || !physics || !own) return;
+  const eng::Vec3 p = cam->ScreenToWorldPoint(eng::Vec3(in->mousePosition(), 0));
+  if (own->bounds().contains(p.xy())) HUD::Instance().check = 1;
 }

@@ -1,27 +1,76 @@
 #pragma once
-// The in-level HUD: the score label (and, with the input layer, the pointer).
+// The one input handler of the playing screen: taking hold of the bird, pulling
+// and releasing it, the special-power tap, camera drag, pinch and wheel zoom;
+// and the keeper of the level score shown on screen.
 #include <cstdint>
 
+#include "platform/math.h"
 #include "platform/reflection.h"
 #include "world/foundation.h"
 
+class BirdVorrel;
+
 class HUD : public SingletonVorrel<HUD> {
   ENG_COMPONENT(HUD, SingletonVorrel<HUD>)
+  float _zoomSpeed = 0;
+  float _dragSpeed = 0;
   // An interface rectangle carrying a text label.
   eng::Ref<eng::GameObject> _scoreDisplay;
+  float _simulateDragTime = 0.5f;
+  // Simulated input, for an outside driver: 0 none, 1 press, 2 drag, 3 release.
+  std::int32_t SimulateInputEvent = 0;
+  eng::Vec3 SimulateInputPos;
+  eng::Vec3 SimulateInputDelta;
+  bool _isZoomingIn = false;
+  bool _isZoomingOut = false;
+  bool _usedSpecialPower = false;
   std::uint32_t _totalScore = 0;
+  std::int32_t check = 0;  // 1 while a press that began on the grab area is held
+  float zoomModifierSpeed = 0;
 
   void start() override { SetScoreDisplay(_totalScore); }
+  void update() override;
+  void lateUpdate() override;
+
+  void CameraZoom(float scrollDirection);
   void AddScore(std::uint32_t score);
   std::uint32_t GetScore() const { return _totalScore; }
   // Zero for a new level: the screens call this on restart and when leaving.
   void ResetScore() { SetScoreDisplay(0); }
+  BirdVorrel* selectedBird() const { return _selectedBird.get(); }
 
-  static void describe(eng::ClassBuilder<HUD>& b) {
-    b.field("_scoreDisplay", &HUD::_scoreDisplay).field("_totalScore", &HUD::_totalScore);
-  }
+  static void describe(eng::ClassBuilder<HUD>& b);
 
  private:
+  void ClickDown(eng::Vec3 position);
+  void Drag(eng::Vec3 position);
+  void ClickUp();
+  void SetZoomIn(bool zoomIn) { _isZoomingIn = zoomIn; }
+  void SetZoomOut(bool zoomOut) { _isZoomingOut = zoomOut; }
   void SetScoreDisplay(std::uint32_t score);
   void showScore();
+  void pinch();
+  void wheel();
+  void pointer();
+  // Press and drag act only with exactly one finger on a touch device.
+  bool oneTouch() const;
+  bool resultShown() const;
+
+  float _simulatedDragTimer = 0;
+  eng::Vec3 _inputPos;
+  eng::Vec3 _dragOrigin;
+  eng::Ref<BirdVorrel> _selectedBird;
+  float touchesPrevPosDifference = 0;
+  float touchesCurPosDifference = 0;
+  float zoomModifier = 0;
+  eng::Vec2 firstTouchPrevPos;
+  eng::Vec2 secondTouchPrevPos;
+};
+
+// A grab area around the slingshot: a press on its collider takes hold of the bird.
+class AreaScript : public eng::Component {
+  ENG_COMPONENT(AreaScript, eng::Component)
+  static inline eng::Ref<AreaScript> Instance;
+  void awake() override { Instance = this; }
+  void update() override;
 };

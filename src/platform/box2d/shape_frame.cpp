@@ -19,11 +19,13 @@ ShapeFrame compose(const ShapeFrame& outer, const ShapeFrame& inner) {
 }  // namespace
 
 ShapeFrame frameIn(const GameObject& object, const GameObject& bodyObject) {
+  Vec3 s = bodyObject.lossyScale();
+  const ShapeFrame scale{{s.x, 0}, {0, s.y}, {}};
+  if (&object == &bodyObject) return scale;  // the common case, checked every step
   ShapeFrame f;
   // Local transforms do not change when the body moves, so the result stays bit-equal.
   for (const GameObject* o = &object; o && o != &bodyObject; o = o->parent()) f = compose(localFrame(*o), f);
-  Vec3 s = bodyObject.lossyScale();
-  return compose({{s.x, 0}, {0, s.y}, {}}, f);
+  return compose(scale, f);
 }
 
 }  // namespace eng::physics

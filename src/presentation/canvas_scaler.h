@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/reflection.h"
+
+// Chooses once how the interface scales to the screen, with two special shapes.
+class CanvasScalerScript : public eng::Component {
+  ENG_COMPONENT(CanvasScalerScript, eng::Component)
+  bool is1125_0_ScaleChange = false;
+  bool is1536_1_ScaleChange = false;
+  bool IsPortrait = false;
+  float NormalScal = 0.5f;
+
+  void start() override;
+  // The match value for a screen of this width over height.
+  float matchFor(float ratio) const;
+
+  static void describe(eng::ClassBuilder<CanvasScalerScript>& b) {
+    using C = CanvasScalerScript;
+    b.field("is1125_0_ScaleChange", &C::is1125_0_ScaleChange)
+        .field("is1536_1_ScaleChange", &C::is1536_1_ScaleChange)
+        .field("IsPortrait", &C::IsPortrait)
+        .field("NormalScal", &C::NormalScal);
+  }
+};

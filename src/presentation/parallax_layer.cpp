@@ -1,0 +1,18 @@
+#include "presentation/parallax_layer.h"
+
+#include "presentation/gameplay_camera.h"
+#include "world/game_world.h"
+
+void TivParallaxLayer::start() {
+  if (GameplayCameraVorrel* cam = GameWorldVorrel::Instance().GameplayCam.get()) _dragOrigin = cam->gameObject().position();
+}
+
+void TivParallaxLayer::lateUpdate() {
+  GameplayCameraVorrel* cam = GameWorldVorrel::Instance().GameplayCam.get();
+  if (!cam) return;
+  const eng::Vec3 now = cam->gameObject().position();
+  const float dx = -(now.x - _dragOrigin.x) * _speed * engine().time().fixedDeltaTime();
+  eng::GameObject& obj = gameObject();
+  obj.setLocalPosition(obj.localPosition() + eng::Vec3(eng::rotated({dx, 0}, obj.localRotation()), 0));
+  _dragOrigin = now;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/reflection.h"
+
+// A background layer that moves sideways against the gameplay camera.
+class TivParallaxLayer : public eng::Component {
+  ENG_COMPONENT(TivParallaxLayer, eng::Component)
+  float _speed = 1;
+  eng::Vec3 _dragOrigin;
+
+  void start() override;
+  void lateUpdate() override;
+  static void describe(eng::ClassBuilder<TivParallaxLayer>& b) { b.field("_speed", &TivParallaxLayer::_speed); }
+};

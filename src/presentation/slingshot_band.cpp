@@ -1,0 +1,28 @@
+#include "presentation/slingshot_band.h"
+
+#include "world/game_world.h"
+
+void SlingshotVorrel::start() {
+  _lineRenderer = gameObject().getComponent<eng::LineRenderer>();
+  eng::LineRenderer* line = _lineRenderer.get();
+  if (!line) return;
+  line->material = eng::Material{eng::kSolidColorShader, line->material.color};
+  line->startWidth = line->endWidth = _width;
+  if (line->positionCount() < 2) line->setPositionCount(2);
+  line->SetPosition(static_cast<int>(SLINGSHOT_LINE_POS::SLING), gameObject().position() + _positionOffset);
+  line->setEnabled(false);
+  StartCoroutine(DelayLine());
+}
+
+eng::Routine SlingshotVorrel::DelayLine() {
+  co_await eng::seconds(0.5f);
+  if (eng::LineRenderer* line = _lineRenderer.get()) line->setEnabled(true);
+}
+
+void SlingshotVorrel::update() {
+  eng::LineRenderer* line = _lineRenderer.get();
+  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  if (!line || !world._slingshotBaseTransform || !world.IsSlingshotBaseActive()) return;
+  line->setEnabled(true);
+  line->SetPosition(static_cast<int>(SLINGSHOT_LINE_POS::BIRD), world.GetSlingshotBasePosition());
+}

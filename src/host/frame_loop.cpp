@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "platform/application.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -12,13 +14,19 @@
 namespace {
 // While in the background the loop only wakes this often.
 constexpr int kBackgroundWaitMs = 100;
+// A level still moving after this much game time is called undecided.
+constexpr float kResultTimeLimit = 300;
 }  // namespace
 
 FrameLoop::FrameLoop(eng::Engine& engine, const HostModules& modules, const Options& options,
                      std::filesystem::path screenshotFolder)
-    : engine_(engine), modules_(modules), options_(options), screenshotFolder_(std::move(screenshotFolder)) {}
+    : engine_(engine),
+      modules_(modules),
+      options_(options),
+      screenshotFolder_(std::move(screenshotFolder)),
+      shots_(options.shots) {}
 
-void FrameLoop::run() {
+int FrameLoop::run() {
   lastCounter_ = SDL_GetPerformanceCounter();
   const bool fixedCount = options_.frames.has_value();
   for (long frame = 0; !fixedCount || frame < *options_.frames; ++frame) {
@@ -27,7 +35,8 @@ void FrameLoop::run() {
       modules_.video.requestScreenshot(options_.screenshot);
     const bool focused = modules_.application.isFocused();
     engine_.frame(focused ? frameSeconds() : 0);
-    if (shouldStop()) break;
+    shots_.afterFrame(engine_);
+    if (shouldStop() || resultReached()) break;
     if (!focused) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
   }
   // Ended some other way than by the count: the frame on screen is drawn once more to be kept.
@@ -35,6 +44,20 @@ void FrameLoop::run() {
     modules_.video.requestScreenshot(options_.screenshot);
     engine_.frame(0);
   }
+  return status_;
+}
+
+bool FrameLoop::resultReached() {
+  if (!options_.untilResult) return false;
+  const ShotPlayer::Outcome outcome = shots_.outcome(engine_.time().time() > kResultTimeLimit);
+  if (outcome == ShotPlayer::Outcome::Running) return false;
+  const char* word = outcome == ShotPlayer::Outcome::Cleared  ? "cleared"
+                     : outcome == ShotPlayer::Outcome::Failed ? "failed"
+                                                              : "undecided";
+  std::printf("result: %s score=%u\n", word, static_cast<unsigned>(shots_.score()));
+  std::fflush(stdout);
+  status_ = outcome == ShotPlayer::Outcome::Undecided ? 1 : 0;
+  return true;
 }
 
 bool FrameLoop::shouldStop() const {

@@ -6,6 +6,7 @@
 
 #include "modules.h"
 #include "options.h"
+#include "shot_player.h"
 
 namespace eng {
 class Engine;
@@ -15,7 +16,8 @@ class FrameLoop {
  public:
   FrameLoop(eng::Engine& engine, const HostModules& modules, const Options& options,
             std::filesystem::path screenshotFolder);
-  void run();
+  // The exit status: 1 when the level was left undecided with --until-result.
+  int run();
 
  private:
   // False when the program should end.
@@ -24,10 +26,14 @@ class FrameLoop {
   // Real time since the last frame, unless the options fix it.
   float frameSeconds();
   bool shouldStop() const;
+  // With --until-result: true once the level is decided, the result printed.
+  bool resultReached();
 
   eng::Engine& engine_;
   HostModules modules_;
   const Options& options_;
   std::filesystem::path screenshotFolder_;
   std::uint64_t lastCounter_ = 0;
+  ShotPlayer shots_;
+  int status_ = 0;
 };

@@ -36,6 +36,7 @@ Options parseOptions(const std::vector<std::string>& args) {
       {"--version", [&] { o.version = true; }},
       {"--headless", [&] { o.headless = true; }},
       {"--fullscreen", [&] { o.fullscreen = true; }},
+      {"--until-result", [&] { o.untilResult = true; }},
   };
   const std::map<std::string, Valued> valued = {
       {"--scene", [&](auto&, auto& v) { o.scene = v; }},
@@ -54,6 +55,12 @@ Options parseOptions(const std::vector<std::string>& args) {
       {"--log", [&](auto&, auto& v) { o.logFile = v; }},
       {"--window", [&](auto& opt, auto& v) { windowSize(opt, v, o); }},
       {"--screenshot", [&](auto&, auto& v) { o.screenshot = v; }},
+      {"--shot",
+       [&](auto& opt, auto& v) {
+         auto shot = parseShot(v);
+         if (!shot) throw UsageError(opt + " expects DX,DY or DX,DY@T, not \"" + v + "\"");
+         o.shots.push_back(*shot);
+       }},
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -79,6 +86,11 @@ const char* usageText() {
   --screenshot FILE write the last frame to FILE as a PNG (F12 writes one to
                     screenshots/ in the data folder at any time)
   --frames N        stop after N frames
+  --shot DX,DY[@T]  play a shot: pull the bird DX,DY world units from its rest
+                    point and let go; with @T, tap T seconds after the release
+                    (repeatable, one per bird)
+  --until-result    run until the level is decided and print
+                    "result: cleared|failed|undecided score=N"
   --dt SECONDS      give every frame this much time (repeatable runs)
   --seed N          seed the random source
   --data-dir DIR    keep progress and the log in DIR

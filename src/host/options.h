@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "shot_player.h"
+
 struct Options {
   bool help = false;
   bool version = false;
@@ -18,6 +20,8 @@ struct Options {
   std::optional<unsigned> seed;
   std::string dataDir;
   std::string logFile;
+  std::vector<Shot> shots;  // played in turn once each bird rests on the slingshot
+  bool untilResult = false;  // run until the level is decided, print the result
 };
 
 class UsageError : public std::runtime_error {

@@ -40,7 +40,7 @@ int runProgram(const Options& o, const char* argv0) {
   try {
     HostModules modules = installModules(engine, o);
     engine.scenes().loadNow(o.scene.empty() ? "Playground" : o.scene);
-    FrameLoop(engine, modules, o, dataDir / "screenshots").run();
+    return FrameLoop(engine, modules, o, dataDir / "screenshots").run();
   } catch (const eng::LoadError& e) {
     log.line(std::string("error: ") + e.what());
     return 1;
@@ -48,5 +48,4 @@ int runProgram(const Options& o, const char* argv0) {
     log.line(std::string("error: ") + e.what());
     return 1;
   }
-  return 0;
 }

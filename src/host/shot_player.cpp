@@ -1,9 +1,10 @@
-#include "host/shot_player.h"
+#include "shot_player.h"
 
 #include <charconv>
 
 #include "pieces/bird.h"
 #include "platform/engine.h"
+#include "presentation/hud.h"
 #include "world/game_world.h"
 
 namespace {
@@ -93,12 +94,15 @@ void ShotPlayer::afterFrame(eng::Engine& engine) {
   }
 }
 
-ShotPlayer::Outcome ShotPlayer::outcome(eng::Engine&) const {
+std::uint32_t ShotPlayer::score() const { return HUD::Instance().GetScore(); }
+
+ShotPlayer::Outcome ShotPlayer::outcome(bool timeUp) const {
   GameWorldVorrel& world = GameWorldVorrel::Instance();
   if (world.LevelCleared()) return Outcome::Cleared;
   if (world.LevelFailed()) return Outcome::Failed;
+  if (timeUp) return Outcome::Undecided;
   if (next_ < shots_.size()) return Outcome::Running;
+  // With no bird left the level decides itself.
   BirdVorrel* bird = world.GetCurrentBird();
-  const bool birdAtRest = !bird || restingOnSlingshot(*bird);
-  return birdAtRest && world.IsLevelStable() ? Outcome::Undecided : Outcome::Running;
+  return bird && restingOnSlingshot(*bird) && world.IsLevelStable() ? Outcome::Undecided : Outcome::Running;
 }

@@ -3,6 +3,7 @@
 // takes hold of the current bird once it rests on the slingshot, pulls it to the
 // rest point + (dx, dy) over a few frames and lets go. Also tells when the level
 // has been decided.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +28,10 @@ class ShotPlayer {
   void afterFrame(eng::Engine& engine);
 
   enum class Outcome { Running, Cleared, Failed, Undecided };
-  // Undecided once every shot is played and the level has settled undecided.
-  Outcome outcome(eng::Engine& engine) const;
+  // Undecided once every shot is played and the level has settled undecided,
+  // or when `timeUp` while it is still moving.
+  Outcome outcome(bool timeUp) const;
+  std::uint32_t score() const;
 
  private:
   enum class Phase { WaitForBird, Pull, Hold, Flying, Done };

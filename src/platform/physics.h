@@ -5,7 +5,8 @@
 // without a body of their own belong to the nearest ancestor's body (a compound body).
 // Bodies follow their objects: a transform changed by game code (position, rotation,
 // scale, a parent's move) reaches the physics before the next step, and after the step
-// each moved body's pose is written back into its object.
+// each moved body's pose is written back into its object. A collider moved under
+// another body's object by setParent joins that body when it is next enabled.
 //
 // Reports are gathered during the step and delivered after it to every active, enabled
 // component of the collider's object, and of its body's object when that is another one.
@@ -150,6 +151,7 @@ class Collider2D : public Component {
   // The body this collider belongs to; null when static or out of the world.
   Rigidbody2D* attachedRigidbody() const;
 
+  // Describes the shape, in the object's own space, to the physics and to bounds().
   virtual void shape(ShapeSink& sink) const = 0;
 
   void onEnable() override;

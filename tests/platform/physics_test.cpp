@@ -305,6 +305,24 @@ TEST_F(PhysicsTest, AnImpulseActsAtOnceAndAForceOverOneStep) {
   }
 }
 
+TEST_F(PhysicsTest, AKinematicBodyMovesByItsVelocityAlone) {
+  auto& pusher = object("Pusher", {0, 0});
+  box(pusher);
+  auto& rb = body(pusher, {2, 0});
+  rb.setKinematic(true);
+  auto& crate = object("Crate", {2.5f, 0});
+  box(crate);
+  body(crate, {}, 0);
+  frames(60);
+  EXPECT_NEAR(pusher.position().x, 2, 1e-3f);
+  EXPECT_EQ(pusher.position().y, 0);  // no gravity, and the crate does not push back
+  EXPECT_EQ(rb.velocity(), (Vec2{2, 0}));
+  EXPECT_GT(crate.position().x, 2.9f);  // shoved along ahead of it
+  rb.setKinematic(false);
+  frames(10);
+  EXPECT_LT(rb.velocity().y, 0);
+}
+
 TEST_F(PhysicsTest, ARayCastFindsTheColliderUnderAPoint) {
   auto& g = object("Ground", {0, -5});
   auto& floor = box(g, {20, 1});

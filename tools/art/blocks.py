@@ -357,14 +357,52 @@ class Line:
     def render(self, region, ctx):
         m = self.margin
         ok = lambda p: region.contains(p, m) and all(inside_convex(w, p, m) for w in self.within)
-        out, run = [], []
-        for p in resample(self.pts, 1.5) + [None]:
-            if p is not None and ok(p):
-                run.append(p)
-                continue
-            if len(run) >= 2 and polyline_length(run) > 1.5:
-                out.append(polyline(simplify(run, 0.25), **self.style))
-            run = []
+        out = []
+        for run in runs_inside(self.pts, ok):
+            pts = [p for (p, t) in run]
+            if polyline_length(pts) > 1.5:
+                out.append(polyline(simplify(pts, 0.25), **self.style))
+        return out
+
+
+def runs_inside(pts, ok, step=1.5):
+    """The stretches of a polyline (resampled) where ok holds, each point with its place 0..1 along it."""
+    dense = resample(pts, step)
+    total = polyline_length(dense) or 1.0
+    out, run, went = [], [], 0.0
+    for i, p in enumerate(dense):
+        if i:
+            went += length(sub(p, dense[i - 1]))
+        if ok(p):
+            run.append((p, went / total))
+            continue
+        if len(run) >= 2:
+            out.append(run)
+        run = []
+    if len(run) >= 2:
+        out.append(run)
+    return out
+
+
+class Taper:
+    """A filled crack: w0 wide where it starts, running out to w1."""
+
+    def __init__(self, pts, w0, w1, margin=0.6, **style):
+        self.pts, self.w0, self.w1, self.margin, self.style = pts, w0, w1, margin, style
+
+    def render(self, region, ctx):
+        out = []
+        for run in runs_inside(self.pts, lambda p: region.contains(p, self.margin), 1.2):
+            left, right = [], []
+            for i, (p, t) in enumerate(run):
+                a = run[max(0, i - 1)][0]
+                b = run[min(len(run) - 1, i + 1)][0]
+                n = inner_normal(a, b)
+                w = (self.w0 + (self.w1 - self.w0) * t) / 2
+                left.append(add(p, mul(n, w)))
+                right.append(sub(p, mul(n, w)))
+            outline = simplify(left, 0.15) + simplify(right, 0.15)[::-1]
+            out.append(polygon(outline, **self.style))
         return out
 
 
@@ -387,7 +425,7 @@ class Band:
 class Spot:
     """Any small drawing, kept only while the circle c, r lies wholly on the piece."""
 
-    def __init__(self, c, r, items, fill_mat=None):
+    def __init__(self, c, r, items):
         self.c, self.r, self.items = c, r, items
 
     def render(self, region, ctx):
@@ -435,8 +473,8 @@ class CrackStyle:
 class BreakStyle:
     """How the edge of a broken-off chunk looks."""
 
-    def __init__(self, step=5.0, jag=0.35, teeth=0.0, bulge=1.0):
-        self.step, self.jag, self.teeth, self.bulge = step, jag, teeth, bulge
+    def __init__(self, step=5.0, jag=0.35, teeth=0.0, bulge=1.0, profile=0.7):
+        self.step, self.jag, self.teeth, self.bulge, self.profile = step, jag, teeth, bulge, profile
 
 
 # ---------------------------------------------------------------- wood
@@ -628,26 +666,26 @@ def rivets(points, r, stage, seed, mat):
 WOOD = Material("wood", stops=[(0, "#e8b877"), (0.4, "#dba15e"), (1, "#b37637")],
                 hi="#f6d39a", lo="#8a5a2e", grain="#a0682f", grain_hi="#f0c283", knots=True,
                 bevel=2.2, hi_op=0.75, lo_op=0.45, texture=wood_grain,
-                cracks=CrackStyle(step=(4, 8), wander=10, follow=0.75, jit=0.9, reach=1.5, light="#f6d39a"),
-                brk=BreakStyle(step=3.2, jag=0.2, teeth=4.5))
+                cracks=CrackStyle(step=(4, 8), wander=9, follow=0.3, jit=0.9, reach=1.5, light="#f6d39a"),
+                brk=BreakStyle(step=3.5, jag=0.2, teeth=5.0))
 BAMBOO = WOOD.but("bamboo", stops=[(0, "#eeda8c"), (0.42, "#d8b85c"), (1, "#a8843a")],
                   hi="#fbeebb", lo="#8f7130", grain="#a88a3c", grain_hi="#fbeab0", knots=False)
 STONE = Material("stone", stops=[(0, "#c2c8ce"), (0.4, "#a7aeb5"), (1, "#737c84")],
                  hi="#dde1e5", lo="#5f676f", speck="#5f676f",
                  bevel=3.4, hi_op=0.85, lo_op=0.7, texture=stone_speckles,
                  cracks=CrackStyle(step=(3, 6), wander=38, jit=0.5, reach=0.75, light="#e4e8eb"),
-                 brk=BreakStyle(step=6, jag=0.45))
+                 brk=BreakStyle(step=4, jag=1.0, profile=1.2))
 STONE_LIGHT = STONE.but("stonelight", stops=[(0, "#d3d8dc"), (0.45, "#bcc3c9"), (1, "#8e979f")])
 ICE = Material("ice", stops=[(0, "#e8faff"), (0.42, "#c9f0ff"), (1, "#8fd6f2")], fop=0.8,
                hi="#ffffff", lo="#4fa9d4", bevel=3.0, hi_op=0.75, lo_op=0.4, texture=ice_glints,
                cracks=CrackStyle(step=(7, 13), wander=22, jit=0.0, reach=0.9, dark="#ffffff",
                                  light="#3f9ccc", sw=1.4, light_sw=1.2, light_op=0.65),
-               brk=BreakStyle(step=10, jag=0.6))
+               brk=BreakStyle(step=8, jag=0.6, profile=1.0))
 STEEL = Material("steel", stops=[(0, "#a8b6c7"), (0.45, "#8797ab"), (1, "#5d6d82")],
                  hi="#d0dae6", lo="#46536a", rivet="#b7c3d1", bevel=2.4, hi_op=0.85, lo_op=0.6,
                  texture=steel_brushed,
                  cracks=CrackStyle(step=(3, 5), wander=18, jit=0.4, reach=0.5, branch=False, light="#d0dae6"),
-                 brk=BreakStyle(step=4, jag=0.15, bulge=0.7))
+                 brk=BreakStyle(step=3.5, jag=0.3, bulge=0.45, profile=1.0))
 STEEL_RECESS = STEEL.but("steelrecess", stops=[(0, "#4b586a"), (0.5, "#627289"), (1, "#7d8da2")])
 
 
@@ -665,6 +703,8 @@ class Piece:
         self.region = Region(self.ring, self.holes)
         x0, y0, x1, y1 = self.region.bbox
         self.size = (x1 - x0, y1 - y0)
+        U = direction(axis)
+        self.length_along = max(dot(p, U) for p in self.ring) - min(dot(p, U) for p in self.ring)
         self.area = abs(signed_area(self.ring)) - sum(abs(signed_area(h)) for h in self.holes)
         self.seed = seed
         self.textures = mat.texture(self, random.Random(seed)) if texture else []
@@ -707,12 +747,15 @@ def plan_chips(piece, rnd):
         return max(cands, key=lambda s: min(ring_distance(s, c, P) for c in chosen))
     second = farthest(corners)
     chosen.append(second)
-    plan = [Chip(first, ext, depth, {2: 1.0, 3: 1.45}, piece.seed + 11),
-            Chip(second, ext * 1.1, depth, {3: 1.0}, piece.seed + 12)]
-    if edges:
-        plan.append(Chip(farthest(edges), ext * 0.9, depth * 1.4, {3: 1.0}, piece.seed + 13))
+    # a corner breaks off along a line across it; an edge loses a bite
+    corner_depth = depth * 0.5
+    plan = [Chip(first, ext, corner_depth, {2: 1.0, 3: 1.45}, piece.seed + 11),
+            Chip(second, ext * 1.1, corner_depth, {3: 1.0}, piece.seed + 12)]
+    if edges and P >= 300:
+        plan.append(Chip(farthest(edges), ext * 0.9, depth * 1.3, {3: 1.0}, piece.seed + 13))
     if piece.damage < 1:
-        plan = [Chip(first, ext, depth, {3: 1.0}, piece.seed + 11)]
+        plan = plan[:1]
+        plan[0].sizes = {3: 1.0}
     return plan
 
 
@@ -723,16 +766,14 @@ def break_line(p0, p1, depth, style, grain, rnd):
     n = inner_normal(p0, p1)
     k = max(2, int(L / style.step))
     out = []
-    for i in range(1, k + 1):
-        u = i / float(k + 1)
-        b = depth * style.bulge * math.sin(math.pi * u) ** 0.7 * rnd.uniform(0.75, 1.15)
-        b += depth * style.jag * rnd.uniform(-1, 1)
-        q = add(lerp(p0, p1, u), mul(n, b))
+    for u in sorted(rnd.uniform(0.04, 0.96) for _ in range(k)):
+        b = depth * style.bulge * math.sin(math.pi * u) ** style.profile * rnd.uniform(0.75, 1.15)
+        b += L * 0.15 * style.jag * rnd.uniform(-1, 1)
         if style.teeth:
-            tooth = style.teeth * rnd.uniform(0.5, 1.2) * math.sin(math.pi * u) ** 0.5
-            q = add(q, mul(grain, tooth if i % 2 else -tooth * 0.5))
-            q = add(q, mul(n, depth * (0.35 if i % 2 else -0.15)))
-        out.append(q)
+            # splinters left standing, longest where the break runs across the grain
+            reach = style.teeth * (0.25 + abs(dot(n, grain))) * math.sin(math.pi * u) ** 0.5
+            b += -reach * rnd.uniform(0.5, 1.5) if rnd.random() < 0.4 else reach * rnd.uniform(0, 0.4)
+        out.append(add(lerp(p0, p1, u), mul(n, b)))
     return out
 
 
@@ -746,12 +787,15 @@ def chip_geometry(piece, chip, k):
         for sign in (-1, 1):
             # along the grain a wooden piece splits further
             tangent = unit(sub(point_at(piece.ring, chip.s + sign * 2)[0], point_at(piece.ring, chip.s + sign * 0.5)[0]))
-            e = ext * (1 + 1.4 * abs(dot(tangent, grain))) if piece.mat.brk.teeth else ext
+            e = ext
+            if piece.mat.brk.teeth:
+                e += min(ext * 1.4, piece.length_along * 0.1) * abs(dot(tangent, grain))
             ends.append(point_at(piece.ring, chip.s + sign * e)[0])
         p0, p1 = ends
         brk = break_line(p0, p1, depth, piece.mat.brk, grain, random.Random(chip.seed))
         probe = brk + resample([p0, p1], 2)[1:-1]
-        if all(piece.region.contains(q, 2.0) for q in probe):
+        if all(piece.region.inside(q) for q in brk) and all(
+                seg_dist(q, a, b) >= 2.5 for q in probe for h in piece.holes for (a, b) in zip(h, h[1:] + h[:1])):
             return p0, p1, brk
     return None
 
@@ -804,30 +848,44 @@ def walk(region, start, ang, dist, style, axis, rnd):
     return pts
 
 
-def inward_angle(piece, s, rnd, spread=35):
-    """A point s along the ring and a heading into the piece from it."""
+def heading_in(piece, s, rnd):
+    """A point s along the ring and a heading into the piece from it; wood splits lean into the grain."""
     p, i = point_at(piece.ring, s)
     n = inner_normal(piece.ring[i], piece.ring[(i + 1) % len(piece.ring)])
-    return p, math.degrees(math.atan2(n[1], n[0])) + rnd.uniform(-spread, spread)
+    ang = math.degrees(math.atan2(n[1], n[0]))
+    if piece.mat.cracks.follow:
+        along = piece.axis if math.cos(math.radians(ang - piece.axis)) >= 0 else piece.axis + 180
+        ang = along + ((ang - along + 180) % 360 - 180) * 0.35
+    return p, ang + rnd.uniform(-25, 25)
+
+
+def end_positions(piece):
+    """Places along the ring on the ends of the grain (for wood splits)."""
+    ring, cum = piece.ring, cumulative(piece.ring)
+    U = direction(piece.axis)
+    return [(cum[i] + cum[i + 1]) / 2 for i in range(len(ring))
+            if abs(dot(unit(sub(ring[(i + 1) % len(ring)], ring[i])), U)) < 0.3]
 
 
 def plan_cracks(piece, rnd):
+    """Every crack a piece will get, with how much of it shows at each stage."""
     style = piece.mat.cracks
-    ring = piece.ring
-    P = cumulative(ring)[-1]
+    P = cumulative(piece.ring)[-1]
     reach = style.reach * math.sqrt(piece.area)
-    plan = list(CRACK_PLAN)
-    plan += [(0.0, 0.6, 1.0), (0.0, 0.0, 1.0)] * int(P / 420)
-    cracks = []
+    plan = list(CRACK_PLAN) + [(0.0, 0.6, 1.0), (0.0, 0.0, 1.0)] * int(P / 420)
+    ends = end_positions(piece) if style.follow else []
     s0 = piece.chips[0].s if piece.chips else rnd.uniform(0, P)
+    cracks = []
     for i, shown in enumerate(plan):
         if piece.damage < 1 and i % 2:
             continue
-        if i == 0:
-            s = s0 + rnd.choice((-1, 1)) * piece.chips[0].ext * 0.5 if piece.chips else s0
+        if i == 0 and piece.chips:
+            s = s0 + rnd.choice((-1, 1)) * piece.chips[0].ext * 0.6
+        elif ends and i % 2:
+            s = rnd.choice(ends)
         else:
             s = s0 + P * (i * 0.618 + rnd.uniform(-0.05, 0.05))
-        start, ang = inward_angle(piece, s, rnd)
+        start, ang = heading_in(piece, s, rnd)
         pts = walk(piece.region, start, ang, reach * rnd.uniform(0.7, 1.1), style, piece.axis, rnd)
         branch = None
         if style.branch and len(pts) > 4 and i < 3:
@@ -840,19 +898,20 @@ def plan_cracks(piece, rnd):
 
 
 def crack_lines(pts, style, width):
-    """A crack: a dark jagged line with a light edge below it."""
+    """A crack: dark, widest where it starts, with a light edge below it."""
     lit = [add(p, (0.8, 0.9)) for p in pts]
     return [Line(lit, margin=0.8, stroke=style.light, sw=style.light_sw * width, op=style.light_op),
-            Line(pts, margin=0.6, stroke=style.dark, sw=style.sw * width)]
+            Taper(pts, style.sw * 1.7 * width, style.sw * 0.45, fill=style.dark)]
 
 
-def cracks_at(piece, stage, faces):
+def cracks_at(piece, stage, faces, only_faces=False):
+    """The piece's cracks as far as they have run by this stage (and new ones from its broken faces)."""
     style = piece.mat.cracks
     prims = []
     rnd = random.Random(piece.seed + 5)
     for i, c in enumerate(piece.cracks):
         frac = c.shown[stage - 1]
-        if frac <= 0:
+        if frac <= 0 or (only_faces and c.from_face is None):
             continue
         pts = c.pts
         if c.from_face is not None and c.from_face < len(faces):
@@ -908,7 +967,7 @@ def dent_spot(c, r, deg, mat):
     items = [ellipse(c[0], c[1], r, r * 0.72, deg, fill=mat.lo, op=0.45),
              ellipse(c[0] + r * 0.2, c[1] + r * 0.22, r * 0.78, r * 0.55, deg, fill=mat.hi, op=0.5),
              ellipse(c[0] + r * 0.08, c[1] + r * 0.08, r * 0.55, r * 0.36, deg, fill="#8797ab", op=0.9),
-             ellipse(c[0], c[1], r, r * 0.72, deg, stroke=OUT, sw=0.8, op=0.35)]
+             ellipse(c[0], c[1], r, r * 0.72, deg, stroke=OUT, sw=0.9, op=0.55)]
     return Spot(c, r + 0.5, items)
 
 
@@ -920,7 +979,7 @@ def steel_dents(piece, stage, faces):
     prims = []
     dents = []
     for k in range(6):
-        r = max(3.0, min(11.0, S * rnd.uniform(0.17, 0.26)))
+        r = max(4.2, min(12.0, S * rnd.uniform(0.2, 0.3)))
         c = place(rnd, reg, r + 2.5, avoid=dents, gap=r * 2.2)
         if c:
             dents.append(c)
@@ -938,7 +997,7 @@ def steel_dents(piece, stage, faces):
             prims.append(Line([add(c, (0.7, 0.7)), add(m, (0.7, 0.7)), add(q, (0.7, 0.7))], margin=2, stroke=mat.hi, sw=0.9, op=0.8))
             prims.append(Line([c, m, q], margin=2, stroke=OUT, sw=0.9, op=0.55))
     if stage == 3:
-        prims += cracks_at(piece, stage, faces)
+        prims += cracks_at(piece, stage, faces, only_faces=True)
     return prims
 
 
@@ -1085,31 +1144,66 @@ def trussbox_decor(frame, brace):
     return decor
 
 
+class Crust:
+    """An ice crust lying on the top of a piece, icicles hanging from it; where a chunk of the
+    piece has broken away the crust went with it."""
+
+    def __init__(self, depth, icicles, seed):
+        self.depth, self.icicles, self.seed = depth, icicles, seed
+
+    def render(self, region, ctx):
+        x0, y0, x1, y1 = region.bbox
+        rnd = random.Random(self.seed)
+
+        def top(x):
+            for k in range(4):
+                if region.contains((x, y0 + 0.4 + k * 0.3)):
+                    return y0
+            return None
+
+        def bottom(x):
+            return y0 + self.depth + 1.1 * math.sin(x / 6.0 + 1) + 0.8 * math.sin(x / 2.7)
+        spans, run = [], []
+        for x in frange(x0 + 0.5, x1 - 0.5, 1.5):
+            if top(x) is not None and region.contains((x, bottom(x) + 1.2)):
+                run.append(x)
+            elif run:
+                spans.append(run)
+                run = []
+        if run:
+            spans.append(run)
+        out = []
+        for xs in spans:
+            if len(xs) < 3:
+                continue
+            outline = [(x, y0 - 0.5) for x in xs] + [(x, bottom(x)) for x in reversed(xs)]
+            out.append(polygon(simplify(outline, 0.1), fill=ctx.grad(ICE), fop=0.9, stroke=OUT, sw=1.3))
+            out.append(polyline([(xs[0] + 2, y0 + 2.4), (xs[-1] - 2, y0 + 2.4)], stroke="#ffffff", sw=1.3, op=0.85, cap="round"))
+            for (x, w, l) in self.icicles:
+                if xs[0] + w / 2 + 0.5 < x < xs[-1] - w / 2 - 0.5 and region.contains((x, bottom(x) + l), 1.0):
+                    yb = bottom(x) - 1.0
+                    tip = (x + 0.6, yb + l)
+                    out.append(polygon([(x - w / 2, yb), (x + w / 2, yb), tip], fill=ctx.grad(ICE), fop=0.95, stroke=OUT, sw=1.1))
+                    out.append(line(x - w * 0.18, yb + 1.3, x - w * 0.05 + 0.3, yb + l * 0.55, stroke="#ffffff", sw=0.9, op=0.9))
+            for k in range(int((xs[-1] - xs[0]) / 10)):
+                c = (rnd.uniform(xs[0] + 3, xs[-1] - 3), rnd.uniform(y0 + 4, y0 + self.depth - 2))
+                out.append(circle(c[0], c[1], 0.7, fill="#ffffff", op=0.9))
+        return out
+
+
 def crust_decor(depth):
     """Frosted plank: an ice crust along the top with icicles hanging over the wood."""
     def decor(piece, stage):
         x0, y0, x1, y1 = piece.region.bbox
         rnd = random.Random(piece.seed + 21)
-        yb = y0 + depth
-        prims = [Band(rows(y0 - 5, yb), fill=ICE, stroke=OUT, sw=1.3, fop=0.88)]
-        prims.append(Line([(x0, y0 + 2.6), (x1, y0 + 2.6)], margin=2.2, stroke="#ffffff", sw=1.4, op=0.85))
-        x = x0 + rnd.uniform(6, 10)
+        icicles, x = [], x0 + rnd.uniform(7, 11)
         while x < x1 - 6:
-            w, l = rnd.uniform(3.5, 6), rnd.uniform(4, 10)
-            fate = rnd.random()
-            if fate < (0, 0.1, 0.3, 0.55)[stage]:
-                l *= 0.4
-            tip = (x + rnd.uniform(-0.8, 0.8), yb + l)
-            tri = [(x - w / 2, yb - 0.8), (x + w / 2, yb - 0.8), tip]
-            prims.append(Spot((x, yb + l / 2 - 1), max(w, l) / 2 + 0.3,
-                              [lambda ctx, tri=tri: polygon(tri, fill=ctx.grad(ICE), fop=0.9, stroke=OUT, sw=1.1),
-                               line(x - w * 0.15, yb + 0.5, tip[0] - w * 0.05, yb + l * 0.55, stroke="#ffffff", sw=0.9, op=0.9)]))
-            x += rnd.uniform(9, 16)
-        for k in range(int((x1 - x0) / 12)):
-            c = (rnd.uniform(x0 + 4, x1 - 4), rnd.uniform(y0 + 3.5, yb - 1.5))
-            prims.append(Spot(c, 0.9, [circle(c[0], c[1], 0.7, fill="#ffffff", op=0.9)]))
-        prims.append(sparkle((x1 - 9, y0 + 4.2), 3.2))
-        return prims
+            w, l = rnd.uniform(4, 6.5), rnd.uniform(5, 11)
+            if rnd.random() < (0, 0.15, 0.35, 0.6)[stage]:
+                l *= 0.45       # snapped off
+            icicles.append((x, w, l))
+            x += rnd.uniform(10, 19)
+        return [Crust(depth, icicles, piece.seed + 22), sparkle((x1 - 9, y0 + 4.2), 3.2)]
     return decor
 
 

@@ -1,4 +1,6 @@
 // A collider's shape as Box2D fixtures on its host body.
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include <box2d/b2_body.h>

@@ -50,9 +50,7 @@ void World::rebuild(Collider2D& c) {
   Attachment* a = c.attachment_.get();
   if (!a || !a->host) return;
   destroyFixtures(*a);
-  a->frame = frameIn(c.gameObject(), *a->host->object);
-  createFixtures(*a);
-  refreshMass(*a->host);
+  build(*a);
 }
 
 void World::refreshMass(Host& h) {
@@ -100,8 +98,8 @@ std::unique_ptr<Host> World::createHost(GameObject& object, Rigidbody2D* rb) {
   h->bodyAngle = h->body->GetAngle();
   h->objectPosition = p.xy();
   h->objectRotation = r;
-  h->depth = p.z;
-  for (const GameObject* up = object.parent(); up; up = up->parent()) ++h->level;
+  h->z = p.z;
+  for (const GameObject* up = object.parent(); up; up = up->parent()) ++h->treeDepth;
   h->slot = hosts_.size();
   hosts_.push_back(h.get());
   hostsInOrder_ = false;
@@ -143,9 +141,13 @@ void World::attach(Attachment& a, Host& h) {
   a.host = &h;
   a.slot = h.attachments.size();
   h.attachments.push_back(&a);
-  a.frame = frameIn(a.collider.gameObject(), *h.object);
+  build(a);
+}
+
+void World::build(Attachment& a) {
+  a.frame = frameIn(a.collider.gameObject(), *a.host->object);
   createFixtures(a);
-  refreshMass(h);
+  refreshMass(*a.host);
 }
 
 void World::detach(Attachment& a) {

@@ -20,13 +20,13 @@ struct Host {
   Rigidbody2D* rigidbody = nullptr;  // null for a static collider's own body
   std::vector<Attachment*> attachments;
   std::size_t slot = 0;  // index in World::hosts_
-  int level = 0;         // the object's depth in its tree
+  int treeDepth = 0;     // how many ancestors the object has
   // The last pose both sides agreed on, each in its own terms, so a change on either shows.
   b2Vec2 bodyPosition;
   float bodyAngle = 0;
   Vec2 objectPosition;
   float objectRotation = 0;
-  float depth = 0;  // the object's z, which the physics leaves alone
+  float z = 0;  // the object's depth, which the physics leaves alone
 };
 
 // What an enabled collider has in the world; without a host it waits for the next settle.
@@ -75,6 +75,7 @@ class World {
   void claim(Host& h, GameObject& object);
   void attach(Attachment& a, Host& h);
   void detach(Attachment& a);
+  void build(Attachment& a);
   void createFixtures(Attachment& a);
   void destroyFixtures(Attachment& a);
   void orderHosts();

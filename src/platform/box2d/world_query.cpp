@@ -1,4 +1,7 @@
 // Ray and point queries.
+#include <algorithm>
+#include <cmath>
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 

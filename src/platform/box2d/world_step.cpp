@@ -28,7 +28,7 @@ void World::orderHosts() {
   if (hostsInOrder_) return;
   // A body's object may sit under another body's object; writing the outer pose first
   // keeps the inner one where its body is.
-  std::sort(hosts_.begin(), hosts_.end(), [](const Host* a, const Host* b) { return a->level < b->level; });
+  std::sort(hosts_.begin(), hosts_.end(), [](const Host* a, const Host* b) { return a->treeDepth < b->treeDepth; });
   for (std::size_t i = 0; i < hosts_.size(); ++i) hosts_[i]->slot = i;
   hostsInOrder_ = true;
 }
@@ -38,7 +38,7 @@ void World::pullTransforms() {
     const GameObject& o = *h->object;
     Vec3 p = o.position();
     float r = o.rotation();
-    h->depth = p.z;
+    h->z = p.z;
     if (p.x != h->objectPosition.x || p.y != h->objectPosition.y || r != h->objectRotation) teleport(*h, p, r);
     for (Attachment* a : h->attachments)
       if (frameIn(a->collider.gameObject(), o) != a->frame) rebuild(a->collider);
@@ -64,7 +64,7 @@ void World::pushTransforms() {
     h->bodyPosition = p;
     h->bodyAngle = angle;
     GameObject& o = *h->object;
-    o.setPosition({p.x, p.y, h->depth});
+    o.setPosition({p.x, p.y, h->z});
     o.setRotation(angle * kRadToDeg);
     // Read back: under a parent the round trip may not be exact, and the next pull compares.
     h->objectPosition = o.position().xy();

@@ -1,0 +1,65 @@
+// Shots played through the program's --shot and --until-result, as a level
+// designer runs them.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "shot_player.h"
+
+namespace {
+
+struct Played {
+  std::string out;
+  int status;
+};
+
+Played play(const std::string& args) {
+  const std::string dir = "/tmp/slingfall-shots-" + std::to_string(::getpid());
+  const std::string cmd = std::string(SLINGFALL_BINARY) + " --headless --scene Playground --dt 0.016666667 --seed 1 --data-dir " +
+                          dir + " --log " + dir + "/log.txt " + args + " 2>/dev/null";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  Played r;
+  std::array<char, 256> buf{};
+  while (std::fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+  r.status = WEXITSTATUS(::pclose(p));
+  return r;
+}
+
+TEST(Shots, AGoodShotClearsTheLevelTheSameWayEveryTime) {
+  Played first = play("--shot -0.9,-0.5 --until-result");
+  EXPECT_EQ(first.out, "result: cleared score=100\n");
+  EXPECT_EQ(first.status, 0);
+  EXPECT_EQ(play("--shot -0.9,-0.5 --until-result").out, first.out);
+}
+
+TEST(Shots, ShotsThatMissFailTheLevel) {
+  Played r = play("--shot -0.3,0 --shot -0.3,0 --shot -0.3,0 --shot -1,-1 --until-result");
+  EXPECT_EQ(r.out, "result: failed score=0\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST(Shots, RunningOutOfShotsLeavesTheLevelUndecided) {
+  Played r = play("--shot -0.3,0 --until-result");
+  EXPECT_EQ(r.out, "result: undecided score=0\n");
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST(Shots, AMalformedShotIsAUsageError) {
+  Played r = play("--shot 1:2 --until-result");
+  EXPECT_EQ(r.status, 2);
+  struct Case {
+    const char* text;
+    bool ok;
+  } cases[] = {{"1,2", true}, {"-0.5,0.25@1.5", true}, {"1", false}, {"a,b", false}, {"1,2@", false}, {"1,2@-1", false}};
+  for (const auto& c : cases) EXPECT_EQ(parseShot(c.text).has_value(), c.ok) << c.text;
+  auto tap = parseShot("-0.5,0.25@1.5");
+  EXPECT_EQ(tap->dx, -0.5f);
+  EXPECT_EQ(*tap->tapAfter, 1.5f);
+}
+
+}  // namespace

@@ -266,7 +266,7 @@ class PhysicsWorld : public Module {
   Vec2 gravity() const;
   // The first collider along the ray, however far, triggers included; one that contains
   // the origin counts as hit there. A zero direction asks for a collider containing the
-  // origin. Null when there is none.
+  // origin; of several there, a solid one before a trigger. Null when there is none.
   Collider2D* Raycast(Vec2 origin, Vec2 direction) const;
   void fixedStep(float dt) override;
 

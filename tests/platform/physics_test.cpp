@@ -329,6 +329,9 @@ TEST_F(PhysicsTest, ARayCastFindsTheColliderUnderAPoint) {
   auto& crate = box(object("Crate", {0, 0}));
   auto& zone = box(object("Zone", {-6, 0}));
   zone.setTrigger(true);
+  auto& inside = box(object("Inside", {10, 0}));
+  auto& area = box(object("Area", {10, 0}), {3, 3});  // a trigger around it
+  area.setTrigger(true);
   struct Case {
     Vec2 origin, direction;
     eng::Collider2D* expected;
@@ -336,6 +339,7 @@ TEST_F(PhysicsTest, ARayCastFindsTheColliderUnderAPoint) {
       {{0, 10}, {0, -1}, &crate},   {{3, 10}, {0, -1}, &floor},   {{0, 10}, {0, 1}, nullptr},
       {{3, 10}, {0, -0.1f}, &floor}, {{-6, 10}, {0, -1}, &zone},  {{0, 0.2f}, {0, -1}, &crate},
       {{0, 0.2f}, {0, 0}, &crate},  {{3, 3}, {0, 0}, nullptr},    {{-50, -5}, {1, 0}, &floor},
+      {{10, 0.2f}, {0, 0}, &inside},  {{11.2f, 1.2f}, {0, 0}, &area},  // the solid one wins where both are
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "from " << c.origin.x << "," << c.origin.y);

@@ -434,18 +434,34 @@ class Spot:
         return [it(ctx) if callable(it) else it for it in self.items]
 
 
+def light_axis(bbox):
+    """Where a piece's shading runs from light to dark: across a long piece, corner to corner on a squat one.
+    (In user space, since the two rasterisers stretch bounding-box gradients differently.)"""
+    x0, y0, x1, y1 = bbox
+    w, h = x1 - x0, y1 - y0
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    if w > 1.6 * h:
+        return (cx - h * 0.05, y0), (cx + h * 0.05, y1)
+    if h > 1.6 * w:
+        return (x0, cy - w * 0.1), (x1, cy + w * 0.1)
+    return (x0 + w * 0.15, y0), (x0 + w * 0.85, y1)
+
+
 class Ctx:
-    """One sprite file: hands out its gradients."""
+    """One sprite file: hands out its gradients, each laid over the piece being drawn."""
 
     def __init__(self, name):
-        self.name, self.defs, self.ids = name, [], set()
+        self.name, self.defs, self.ids = name, [], {}
+        self.frame = (0, 0, 1, 1)
 
     def grad(self, mat):
-        gid = "%s_%s_%s" % (GROUP, self.name, mat.name)
-        if gid not in self.ids:
-            self.ids.add(gid)
-            self.defs.append(lin(gid, 0.15, 0, 0.85, 1, mat.stops))
-        return "url(#%s)" % gid
+        key = (mat.name, self.frame)
+        if key not in self.ids:
+            gid = "%s_%s_%d" % (GROUP, self.name, len(self.ids))
+            self.ids[key] = gid
+            (ax, ay), (bx, by) = light_axis(self.frame)
+            self.defs.append(lin(gid, ax, ay, bx, by, mat.stops, user=True))
+        return "url(#%s)" % self.ids[key]
 
 
 # ====================================================================== materials
@@ -453,7 +469,7 @@ class Ctx:
 class Material:
     def __init__(self, name, **kw):
         self.name = name
-        self.fop = None
+        self.alpha = None      # see-through body (as opacity: the small rasteriser ignores fill-opacity on gradients)
         self.__dict__.update(kw)
 
     def but(self, name, **kw):
@@ -676,7 +692,7 @@ STONE = Material("stone", stops=[(0, "#c2c8ce"), (0.4, "#a7aeb5"), (1, "#737c84"
                  cracks=CrackStyle(step=(3, 6), wander=38, jit=0.5, reach=0.75, light="#e4e8eb"),
                  brk=BreakStyle(step=4, jag=1.0, profile=1.2))
 STONE_LIGHT = STONE.but("stonelight", stops=[(0, "#d3d8dc"), (0.45, "#bcc3c9"), (1, "#8e979f")])
-ICE = Material("ice", stops=[(0, "#e8faff"), (0.42, "#c9f0ff"), (1, "#8fd6f2")], fop=0.8,
+ICE = Material("ice", stops=[(0, "#e8faff"), (0.42, "#c9f0ff"), (1, "#8fd6f2")], alpha=0.8,
                hi="#ffffff", lo="#4fa9d4", bevel=3.0, hi_op=0.75, lo_op=0.4, texture=ice_glints,
                cracks=CrackStyle(step=(7, 13), wander=22, jit=0.0, reach=0.9, dark="#ffffff",
                                  light="#3f9ccc", sw=1.4, light_sw=1.2, light_op=0.65),
@@ -1044,7 +1060,8 @@ def draw_piece(piece, stage, ctx):
     ring, faces = broken(piece, stage)
     region = Region(ring, piece.holes)
     mat = piece.mat
-    out = [path(region.d(), fill=ctx.grad(mat), fop=mat.fop)]
+    ctx.frame = tuple(round(v, 1) for v in piece.region.bbox)
+    out = [path(region.d(), fill=ctx.grad(mat), op=mat.alpha)]
     out += bevel(region, mat)
     prims = list(piece.textures)
     if piece.decor:
@@ -1177,13 +1194,13 @@ class Crust:
             if len(xs) < 3:
                 continue
             outline = [(x, y0 - 0.5) for x in xs] + [(x, bottom(x)) for x in reversed(xs)]
-            out.append(polygon(simplify(outline, 0.1), fill=ctx.grad(ICE), fop=0.9, stroke=OUT, sw=1.3))
+            out.append(polygon(simplify(outline, 0.1), fill=ctx.grad(ICE), stroke=OUT, sw=1.3))
             out.append(polyline([(xs[0] + 2, y0 + 2.4), (xs[-1] - 2, y0 + 2.4)], stroke="#ffffff", sw=1.3, op=0.85, cap="round"))
             for (x, w, l) in self.icicles:
                 if xs[0] + w / 2 + 0.5 < x < xs[-1] - w / 2 - 0.5 and region.contains((x, bottom(x) + l), 1.0):
                     yb = bottom(x) - 1.0
                     tip = (x + 0.6, yb + l)
-                    out.append(polygon([(x - w / 2, yb), (x + w / 2, yb), tip], fill=ctx.grad(ICE), fop=0.95, stroke=OUT, sw=1.1))
+                    out.append(polygon([(x - w / 2, yb), (x + w / 2, yb), tip], fill=ctx.grad(ICE), stroke=OUT, sw=1.1))
                     out.append(line(x - w * 0.18, yb + 1.3, x - w * 0.05 + 0.3, yb + l * 0.55, stroke="#ffffff", sw=0.9, op=0.9))
             for k in range(int((xs[-1] - xs[0]) / 10)):
                 c = (rnd.uniform(xs[0] + 3, xs[-1] - 3), rnd.uniform(y0 + 4, y0 + self.depth - 2))

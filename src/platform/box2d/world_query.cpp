@@ -21,14 +21,24 @@ class ClosestHit final : public b2RayCastCallback {
   Collider2D* hit = nullptr;
 };
 
+// A solid collider under the point wins over a trigger area around it, so a
+// press on a bird resting inside the slingshot's area finds the bird.
 class PointQuery final : public b2QueryCallback {
  public:
   explicit PointQuery(b2Vec2 p) : point_(p) {}
   bool ReportFixture(b2Fixture* fixture) override {
-    if (fixture->TestPoint(point_)) hit = &ownerOf(*fixture).collider;
-    return !hit;
+    if (!fixture->TestPoint(point_)) return true;
+    Collider2D* c = &ownerOf(*fixture).collider;
+    if (!fixture->IsSensor()) {
+      solid = c;
+      return false;
+    }
+    if (!trigger) trigger = c;
+    return true;
   }
-  Collider2D* hit = nullptr;
+  Collider2D* hit() const { return solid ? solid : trigger; }
+  Collider2D* solid = nullptr;
+  Collider2D* trigger = nullptr;
 
  private:
   b2Vec2 point_;
@@ -55,7 +65,7 @@ Collider2D* World::containing(Vec2 point) const {
   box.lowerBound = toB2(point) - b2Vec2(b2_linearSlop, b2_linearSlop);
   box.upperBound = toB2(point) + b2Vec2(b2_linearSlop, b2_linearSlop);
   world_.QueryAABB(&q, box);
-  return q.hit;
+  return q.hit();
 }
 
 float World::reachFrom(Vec2 origin) const {

@@ -3,14 +3,15 @@
 #include <charconv>
 
 #include "pieces/bird.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/rendering.h"
 #include "presentation/hud.h"
 #include "world/game_world.h"
 
 namespace {
 
-constexpr int kPullFrames = 30;  // the pull takes half a second at 60 frames a second
-constexpr int kHoldFrames = 30;  // then the bird settles at the end of the pull
 constexpr int kRestFrames = 10;  // a bird that has just arrived is let be a moment
 
 bool parseFloat(std::string_view s, float& out) {
@@ -20,6 +21,12 @@ bool parseFloat(std::string_view s, float& out) {
 
 bool restingOnSlingshot(const BirdVorrel& bird) {
   return !bird.JumpToSlingshot && !bird.IsFlying && !bird.IsDying && !bird.OutOfSlingShot;
+}
+
+eng::Input& input(eng::Engine& engine) { return *engine.module<eng::Input>(); }
+
+eng::Vec2 onScreen(eng::Engine& engine, eng::Vec3 world) {
+  return eng::Camera::main(engine)->WorldToScreenPoint(world).xy();
 }
 
 }  // namespace
@@ -39,56 +46,75 @@ std::optional<Shot> parseShot(const std::string& text) {
   return shot;
 }
 
+void ShotPlayer::aim(eng::Engine& engine) {
+  const Shot& shot = shots_[next_];
+  const eng::Vec3 target = GameWorldVorrel::Instance().SelectPosition() + eng::Vec3{shot.dx, shot.dy, 0};
+  HUD::Instance().SimulateInputDelta = eng::Vec3(onScreen(engine, target), 0);
+}
+
+void ShotPlayer::follow(eng::Engine& engine) {
+  // Once pressed, the finger is where the drag is: for the HUD and the pointer alike.
+  HUD& hud = HUD::Instance();
+  hud.SimulateInputPos = hud.SimulateInputDelta;
+  input(engine).injectMouseMove(hud.SimulateInputDelta.xy());
+}
+
+void ShotPlayer::press(eng::Engine& engine) {
+  HUD& hud = HUD::Instance();
+  pressedAt_ = onScreen(engine, GameWorldVorrel::Instance().GetCurrentBird()->gameObject().position());
+  hud.SimulateInputPos = eng::Vec3(pressedAt_, 0);
+  aim(engine);
+  hud.SimulateInputEvent = 1;
+  input(engine).injectMouseButton(true, pressedAt_);  // the one finger the press needs
+}
+
+void ShotPlayer::finishShot() {
+  ++next_;
+  phase_ = next_ < shots_.size() ? Phase::WaitForBird : Phase::Done;
+}
+
 void ShotPlayer::afterFrame(eng::Engine& engine) {
-  if (next_ >= shots_.size() && phase_ != Phase::Flying) return;
+  if (phase_ == Phase::Done) return;
   GameWorldVorrel& world = GameWorldVorrel::Instance();
   if (world.LevelCleared() || world.LevelFailed()) return;
   BirdVorrel* bird = world.GetCurrentBird();
   switch (phase_) {
     case Phase::WaitForBird:
-      frames_ = bird && restingOnSlingshot(*bird) ? frames_ + 1 : 0;
-      if (frames_ >= kRestFrames) {
-        bird->SelectBird();
-        phase_ = Phase::Pull;
-        frames_ = 0;
+      restFrames_ = bird && restingOnSlingshot(*bird) ? restFrames_ + 1 : 0;
+      if (restFrames_ >= kRestFrames) {
+        restFrames_ = 0;
+        press(engine);
+        phase_ = Phase::Pulling;
       }
       break;
-    case Phase::Pull:
-    case Phase::Hold: {
-      if (!bird) {
-        phase_ = Phase::WaitForBird;
-        break;
-      }
-      const Shot& shot = shots_[next_];
-      const float t = phase_ == Phase::Pull ? static_cast<float>(frames_ + 1) / kPullFrames : 1.0f;
-      const eng::Vec3 p = world.SelectPosition();
-      bird->DragBird(p + eng::Vec3{shot.dx * t, shot.dy * t, 0});
-      if (++frames_ >= (phase_ == Phase::Pull ? kPullFrames : kHoldFrames)) {
-        phase_ = phase_ == Phase::Pull ? Phase::Hold : Phase::Flying;
-        frames_ = 0;
-        if (phase_ == Phase::Flying) {
-          bird->LaunchBird();
-          releasedAt_ = engine.time().time();
-          tapped_ = false;
-        }
+    case Phase::Pulling:
+      aim(engine);  // the finger stays on its point of the world if the view moves
+      if (HUD::Instance().SimulateInputEvent >= 2) follow(engine);
+      // At the release phase the finger lifts, as a held finger would keep the HUD dragging.
+      if (HUD::Instance().SimulateInputEvent == 3)
+        input(engine).injectMouseButton(false, HUD::Instance().SimulateInputDelta.xy());
+      if (HUD::Instance().SimulateInputEvent == 0) {
+        releasedAt_ = engine.time().time();
+        phase_ = Phase::Flying;
       }
       break;
-    }
     case Phase::Flying: {
       const Shot& shot = shots_[next_];
-      if (shot.tapAfter && !tapped_ && bird && engine.time().time() - releasedAt_ >= *shot.tapAfter) {
-        bird->gameObject().SendMessage("SpecialAttack");
-        tapped_ = true;
-      }
-      // The shot is over once its bird has left the head of the queue.
-      if (!bird || bird->IsDying || !bird->IsFlying) {
-        if (!shot.tapAfter || tapped_ || !bird || bird->IsDying) {
-          ++next_;
-          phase_ = next_ < shots_.size() ? Phase::WaitForBird : Phase::Done;
-        }
+      // A tap away from the bird, where no button sits: the top middle of the screen.
+      if (shot.tapAfter && bird && bird->IsFlying && engine.time().time() - releasedAt_ >= *shot.tapAfter) {
+        const eng::Vec2 screen = eng::screenSize(engine);
+        const eng::Vec2 tap{screen.x * 0.5f, screen.y * 0.85f};
+        input(engine).injectMouseButton(true, tap);
+        input(engine).injectMouseButton(false, tap);
+        phase_ = Phase::Tapped;
+      } else if (!bird || !bird->IsFlying) {
+        finishShot();
       }
       break;
     }
+    case Phase::Tapped:
+      if (!bird || !bird->IsFlying) finishShot();
+      break;
     case Phase::Done:
       break;
   }

@@ -1,12 +1,15 @@
 #pragma once
-// Plays shots through the bird's own operations, for tests and level designers:
-// takes hold of the current bird once it rests on the slingshot, pulls it to the
-// rest point + (dx, dy) over a few frames and lets go. Also tells when the level
-// has been decided.
+// Plays shots the way a finger does, for tests and level designers: once the
+// current bird rests on the slingshot it presses on the bird, drags to the rest
+// point + (dx, dy) and lets go, through the HUD's simulated input while one
+// emulated finger is held down; an optional tap follows the release. It also
+// tells when the level has been decided.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/math.h"
 
 namespace eng {
 class Engine;
@@ -14,7 +17,7 @@ class Engine;
 
 struct Shot {
   float dx = 0, dy = 0;
-  std::optional<float> tapAfter;  // seconds after release
+  std::optional<float> tapAfter;  // seconds after the release
 };
 
 // "DX,DY" or "DX,DY@T"; nullopt when malformed.
@@ -34,11 +37,16 @@ class ShotPlayer {
   std::uint32_t score() const;
 
  private:
-  enum class Phase { WaitForBird, Pull, Hold, Flying, Done };
+  enum class Phase { WaitForBird, Pulling, Flying, Tapped, Done };
+  void press(eng::Engine& engine);
+  void aim(eng::Engine& engine);
+  void follow(eng::Engine& engine);
+  void finishShot();
+
   std::vector<Shot> shots_;
   std::size_t next_ = 0;
   Phase phase_ = Phase::WaitForBird;
-  int frames_ = 0;
+  int restFrames_ = 0;
   float releasedAt_ = 0;
-  bool tapped_ = false;
+  eng::Vec2 pressedAt_;
 };

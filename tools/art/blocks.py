@@ -112,6 +112,14 @@ def offset(ring, d, clamp=2.5):
     return out
 
 
+def corner_angle(ring, i):
+    """Inside angle at vertex i of a positive ring, in degrees (over 180 where it turns inward)."""
+    a = sub(ring[i - 1], ring[i])
+    b = sub(ring[(i + 1) % len(ring)], ring[i])
+    ang = math.degrees(math.atan2(cross(b, a), dot(a, b)))
+    return ang % 360
+
+
 def round_corners(pts, r, n=4):
     """Each corner replaced by a curve n segments long; also the index of each curve's middle."""
     out, mids = [], []
@@ -454,12 +462,13 @@ class Ctx:
         self.name, self.defs, self.ids = name, [], {}
         self.frame = (0, 0, 1, 1)
 
-    def grad(self, mat):
-        key = (mat.name, self.frame)
+    def grad(self, mat, frame=None):
+        frame = tuple(round(v, 1) for v in frame) if frame else self.frame
+        key = (mat.name, frame)
         if key not in self.ids:
             gid = "%s_%s_%d" % (GROUP, self.name, len(self.ids))
             self.ids[key] = gid
-            (ax, ay), (bx, by) = light_axis(self.frame)
+            (ax, ay), (bx, by) = light_axis(frame)
             self.defs.append(lin(gid, ax, ay, bx, by, mat.stops, user=True))
         return "url(#%s)" % self.ids[key]
 
@@ -574,7 +583,7 @@ def gappy(pts, rnd):
 
 # ---------------------------------------------------------------- stone
 
-def stone_speckles(piece, rnd):
+def stone_flecks(piece, rnd):
     mat, reg = piece.mat, piece.region
     prims = []
     for _ in range(max(2, int(piece.area / 3500.0))):
@@ -587,7 +596,7 @@ def stone_speckles(piece, rnd):
         c = place(rnd, reg, mat.bevel + 1.8, tries=3)
         if c:
             r = rnd.uniform(0.55, 1.4)
-            col, op = (mat.speck, 0.55) if rnd.random() < 0.6 else (mat.hi, 0.8)
+            col, op = (mat.fleck, 0.55) if rnd.random() < 0.6 else (mat.hi, 0.8)
             prims.append(Spot(c, r, [circle(c[0], c[1], r, fill=col, op=op)]))
     return prims
 
@@ -687,8 +696,8 @@ WOOD = Material("wood", stops=[(0, "#e8b877"), (0.4, "#dba15e"), (1, "#b37637")]
 BAMBOO = WOOD.but("bamboo", stops=[(0, "#eeda8c"), (0.42, "#d8b85c"), (1, "#a8843a")],
                   hi="#fbeebb", lo="#8f7130", grain="#a88a3c", grain_hi="#fbeab0", knots=False)
 STONE = Material("stone", stops=[(0, "#c2c8ce"), (0.4, "#a7aeb5"), (1, "#737c84")],
-                 hi="#dde1e5", lo="#5f676f", speck="#5f676f",
-                 bevel=3.4, hi_op=0.85, lo_op=0.7, texture=stone_speckles,
+                 hi="#dde1e5", lo="#5f676f", fleck="#5f676f",
+                 bevel=3.4, hi_op=0.85, lo_op=0.7, texture=stone_flecks,
                  cracks=CrackStyle(step=(3, 6), wander=38, jit=0.5, reach=0.75, light="#e4e8eb"),
                  brk=BreakStyle(step=4, jag=1.0, profile=1.2))
 STONE_LIGHT = STONE.but("stonelight", stops=[(0, "#d3d8dc"), (0.45, "#bcc3c9"), (1, "#8e979f")])
@@ -697,6 +706,7 @@ ICE = Material("ice", stops=[(0, "#e8faff"), (0.42, "#c9f0ff"), (1, "#8fd6f2")],
                cracks=CrackStyle(step=(7, 13), wander=22, jit=0.0, reach=0.9, dark="#ffffff",
                                  light="#3f9ccc", sw=1.4, light_sw=1.2, light_op=0.65),
                brk=BreakStyle(step=8, jag=0.6, profile=1.0))
+FROST = ICE.but("frost", stops=[(0, "#f2fcff"), (0.5, "#bfeafc"), (1, "#84cdee")])
 STEEL = Material("steel", stops=[(0, "#a8b6c7"), (0.45, "#8797ab"), (1, "#5d6d82")],
                  hi="#d0dae6", lo="#46536a", rivet="#b7c3d1", bevel=2.4, hi_op=0.85, lo_op=0.6,
                  texture=steel_brushed,
@@ -711,10 +721,12 @@ class Piece:
     """One polygon of one material in a block sprite, and what is drawn on it."""
 
     def __init__(self, nominal, mat, axis=0.0, radius=3.0, holes=(), decor=None, texture=True,
-                 damage=1.0, seed=0):
+                 damage=1.0, decor_over_cracks=False, seed=0):
         self.nominal = oriented(nominal)
         self.mat, self.axis, self.decor, self.damage = mat, axis, decor, damage
+        self.decor_over_cracks = decor_over_cracks
         self.ring, self.corners = round_corners(offset(self.nominal, INSET), radius)
+        self.corner_angles = [corner_angle(self.nominal, i) for i in range(len(self.nominal))]
         self.holes = [oriented(h, False) for h in holes]
         self.region = Region(self.ring, self.holes)
         x0, y0, x1, y1 = self.region.bbox
@@ -748,14 +760,17 @@ def plan_chips(piece, rnd):
     S = min(piece.size)
     ext = max(5.0, min(18.0, S * 0.3))
     depth = max(2.0, min(9.0, S * 0.15))
-    corners = [cum[i] for i in piece.corners]
+    all_corners = [cum[i] for i in piece.corners]
     edges = []
-    for k in range(len(corners)):
-        a, b = corners[k], corners[(k + 1) % len(corners)]
+    for k in range(len(all_corners)):
+        a, b = all_corners[k], all_corners[(k + 1) % len(all_corners)]
         if b < a:
             b += P
         if b - a > ext * 4:
             edges.append((a + b) / 2 + rnd.uniform(-0.15, 0.15) * (b - a))
+    # only outward corners break off, and a sharp one loses less
+    sharpness = {s: min(1.0, max(0.5, a / 90.0)) for s, a in zip(all_corners, piece.corner_angles) if a < 179}
+    corners = sorted(sharpness)
     first = rnd.choice(corners)
     chosen = [first]
 
@@ -765,8 +780,8 @@ def plan_chips(piece, rnd):
     chosen.append(second)
     # a corner breaks off along a line across it; an edge loses a bite
     corner_depth = depth * 0.5
-    plan = [Chip(first, ext, corner_depth, {2: 1.0, 3: 1.45}, piece.seed + 11),
-            Chip(second, ext * 1.1, corner_depth, {3: 1.0}, piece.seed + 12)]
+    plan = [Chip(first, ext * sharpness[first], corner_depth, {2: 1.0, 3: 1.45}, piece.seed + 11),
+            Chip(second, ext * 1.1 * sharpness[second], corner_depth, {3: 1.0}, piece.seed + 12)]
     if edges and P >= 300:
         plan.append(Chip(farthest(edges), ext * 0.9, depth * 1.3, {3: 1.0}, piece.seed + 13))
     if piece.damage < 1:
@@ -997,6 +1012,9 @@ def steel_dents(piece, stage, faces):
     for k in range(6):
         r = max(4.2, min(12.0, S * rnd.uniform(0.2, 0.3)))
         c = place(rnd, reg, r + 2.5, avoid=dents, gap=r * 2.2)
+        if not c:
+            r *= 0.55
+            c = place(rnd, reg, r + 2.5, avoid=dents, gap=r * 2.2)
         if c:
             dents.append(c)
             if k < (0, 1, 2, 5)[stage]:
@@ -1063,11 +1081,9 @@ def draw_piece(piece, stage, ctx):
     ctx.frame = tuple(round(v, 1) for v in piece.region.bbox)
     out = [path(region.d(), fill=ctx.grad(mat), op=mat.alpha)]
     out += bevel(region, mat)
-    prims = list(piece.textures)
-    if piece.decor:
-        prims += piece.decor(piece, stage)
-    if piece.damage and stage:
-        prims += mat.damage(piece, stage, faces)
+    decor = piece.decor(piece, stage) if piece.decor else []
+    cracks = mat.damage(piece, stage, faces) if (piece.damage and stage) else []
+    prims = list(piece.textures) + (cracks + decor if piece.decor_over_cracks else decor + cracks)
     for p in prims:
         out += p.render(region, ctx)
     out.append(path(region.d(), stroke=OUT, sw=SW))
@@ -1165,8 +1181,8 @@ class Crust:
     """An ice crust lying on the top of a piece, icicles hanging from it; where a chunk of the
     piece has broken away the crust went with it."""
 
-    def __init__(self, depth, icicles, seed):
-        self.depth, self.icicles, self.seed = depth, icicles, seed
+    def __init__(self, depth, icicles, cracks, seed):
+        self.depth, self.icicles, self.cracks, self.seed = depth, icicles, cracks, seed
 
     def render(self, region, ctx):
         x0, y0, x1, y1 = region.bbox
@@ -1194,17 +1210,23 @@ class Crust:
             if len(xs) < 3:
                 continue
             outline = [(x, y0 - 0.5) for x in xs] + [(x, bottom(x)) for x in reversed(xs)]
-            out.append(polygon(simplify(outline, 0.1), fill=ctx.grad(ICE), stroke=OUT, sw=1.3))
+            fill = ctx.grad(FROST, (x0, y0, x1, y0 + self.depth + 4))
+            out.append(polygon(simplify(outline, 0.1), fill=fill, stroke=OUT, sw=1.3))
             out.append(polyline([(xs[0] + 2, y0 + 2.4), (xs[-1] - 2, y0 + 2.4)], stroke="#ffffff", sw=1.3, op=0.85, cap="round"))
             for (x, w, l) in self.icicles:
                 if xs[0] + w / 2 + 0.5 < x < xs[-1] - w / 2 - 0.5 and region.contains((x, bottom(x) + l), 1.0):
                     yb = bottom(x) - 1.0
                     tip = (x + 0.6, yb + l)
-                    out.append(polygon([(x - w / 2, yb), (x + w / 2, yb), tip], fill=ctx.grad(ICE), stroke=OUT, sw=1.1))
+                    out.append(polygon([(x - w / 2, yb), (x + w / 2, yb), tip], fill=fill, stroke=OUT, sw=1.1))
                     out.append(line(x - w * 0.18, yb + 1.3, x - w * 0.05 + 0.3, yb + l * 0.55, stroke="#ffffff", sw=0.9, op=0.9))
             for k in range(int((xs[-1] - xs[0]) / 10)):
                 c = (rnd.uniform(xs[0] + 3, xs[-1] - 3), rnd.uniform(y0 + 4, y0 + self.depth - 2))
                 out.append(circle(c[0], c[1], 0.7, fill="#ffffff", op=0.9))
+            for x in self.cracks:
+                if xs[0] + 3 < x < xs[-1] - 5:
+                    zig = [(x, y0 + 1.2), (x + 1.6, y0 + self.depth * 0.45), (x + 0.4, y0 + self.depth * 0.7), (x + 2.2, bottom(x + 2.2) - 0.6)]
+                    out.append(polyline([add(p, (0.7, 0.6)) for p in zig], stroke=ICE.lo, sw=1, op=0.6, cap="round"))
+                    out.append(polyline(zig, stroke="#ffffff", sw=1.1, cap="round"))
         return out
 
 
@@ -1215,17 +1237,19 @@ def crust_decor(depth):
         rnd = random.Random(piece.seed + 21)
         icicles, x = [], x0 + rnd.uniform(7, 11)
         while x < x1 - 6:
-            w, l = rnd.uniform(4, 6.5), rnd.uniform(5, 11)
-            if rnd.random() < (0, 0.15, 0.35, 0.6)[stage]:
-                l *= 0.45       # snapped off
-            icicles.append((x, w, l))
-            x += rnd.uniform(10, 19)
-        return [Crust(depth, icicles, piece.seed + 22), sparkle((x1 - 9, y0 + 4.2), 3.2)]
+            for k in range(rnd.choice((1, 1, 2))):
+                w, l = rnd.uniform(3.5, 6.5) / (k + 1), rnd.uniform(5, 12) / (k + 1)
+                if rnd.random() < (0, 0.15, 0.35, 0.6)[stage]:
+                    l *= 0.45       # snapped off
+                icicles.append((x + k * 4.5, w, l))
+            x += rnd.uniform(11, 21)
+        cracks = [x0 + (x1 - x0) * at for at in (0.62, 0.3, 0.85, 0.45)[:(0, 0, 2, 4)[stage]]]
+        return [Crust(depth, icicles, cracks, piece.seed + 22), sparkle((x1 - 9, y0 + 4.2), 3.2)]
     return decor
 
 
 def bamboo_decor(nodes):
-    """Log of bamboo lying down: raised node rings and a leaf scar."""
+    """Log of bamboo lying down: raised node rings, lit along the top of its round."""
     def decor(piece, stage):
         x0, y0, x1, y1 = piece.region.bbox
         prims = []
@@ -1234,8 +1258,6 @@ def bamboo_decor(nodes):
             prims.append(Band(cols(x - 3, x + 3), fill=piece.mat.lo, op=0.45))
             prims.append(Line([(x - 1.2, y0), (x - 1.2, y1)], margin=2.2, stroke=piece.mat.hi, sw=1.4, op=0.85))
             prims.append(Line([(x + 2.3, y0), (x + 2.3, y1)], margin=2.2, stroke=OUT, sw=1.3))
-            c = (x + 7, y0 + (y1 - y0) * 0.3)
-            prims.append(Spot(c, 3, [ellipse(c[0], c[1], 3.4, 1.6, -20, fill=piece.mat.lo, stroke=OUT, sw=1)]))
         # the round of the log: shade the lower half, light the upper
         prims.append(Band(rows(y0 + (y1 - y0) * 0.68, y1 + 5), fill=piece.mat.lo, op=0.22))
         prims.append(Band(rows(y0 + (y1 - y0) * 0.16, y0 + (y1 - y0) * 0.3), fill="#ffffff", op=0.28))
@@ -1243,26 +1265,28 @@ def bamboo_decor(nodes):
     return decor
 
 
-def column_decor(cap):
-    """Stone column: capital and base slabs, a rounded shaft with flutes."""
+def column_decor(cap, inset):
+    """Stone column: an abacus over a rounded echinus, a fluted round shaft, a torus over a plinth."""
     def decor(piece, stage):
-        x0, y0, x1, y1 = piece.region.bbox
+        W, H = piece.nominal_size
+        x0, x1 = inset, W - inset          # the shaft
         w = x1 - x0
-        s0, s1 = y0 + cap * 1.35, y1 - cap * 1.35
-        prims = [Band(rows(y0 - 5, y0 + cap), fill=STONE_LIGHT, stroke=OUT, sw=1.6),
-                 Band(rows(y0 + cap, s0), fill=STONE.lo, op=0.5, stroke=OUT, sw=1.3),
-                 Band(rows(y1 - cap, y1 + 5), fill=STONE_LIGHT, stroke=OUT, sw=1.6),
-                 Band(rows(s1, y1 - cap), fill=STONE.lo, op=0.5, stroke=OUT, sw=1.3),
-                 Band(rows(s0, s1), cols(x0 - 5, x0 + w * 0.13), fill=OUT, op=0.12),
-                 Band(rows(s0, s1), cols(x1 - w * 0.2, x1 + 5), fill=OUT, op=0.2),
-                 Band(rows(s0, s1), cols(x0 + w * 0.2, x0 + w * 0.3), fill="#ffffff", op=0.16)]
-        for y in (y0 + 3.2, y1 - cap + 3.2):
-            prims.append(Line([(x0, y), (x1, y)], margin=3, stroke="#ffffff", sw=1.2, op=0.55))
+        s0, s1 = cap, H - cap
+        shaft = rows(s0 - 2, s1 + 2)
+        prims = [Band(shaft, cols(-5, x0 + w * 0.16), fill=OUT, op=0.1),
+                 Band(shaft, cols(x1 - w * 0.24, W + 5), fill=OUT, op=0.2),
+                 Band(shaft, cols(x0 + w * 0.22, x0 + w * 0.34), fill="#ffffff", op=0.2)]
         for at in (0.3, 0.5, 0.7):
             x = x0 + w * at
-            fl = [(x, s0 + 4), (x, s1 - 4)]
+            fl = [(x, s0 + 5), (x, s1 - 5)]
             prims.append(Line([add(p, (1.1, 0)) for p in fl], margin=2, stroke=STONE.hi, sw=1, op=0.8))
-            prims.append(Line(fl, margin=2, stroke=STONE.lo, sw=1.7, op=0.9))
+            prims.append(Line(fl, margin=2, stroke=STONE.lo, sw=1.8, op=0.9))
+        for (slab, roll) in (((-5, cap * 0.5), (cap * 0.5, cap)), ((H - cap * 0.5, H + 5), (H - cap, H - cap * 0.5))):
+            prims.append(Band(rows(*roll), fill=STONE, stroke=OUT, sw=1.4))
+            prims.append(Band(rows(*roll), rows(roll[0] + (roll[1] - roll[0]) * 0.55, BIG), fill=OUT, op=0.15))
+            prims.append(Band(rows(*slab), fill=STONE_LIGHT, stroke=OUT, sw=1.5))
+            y = max(slab[0], 0) + 3.6
+            prims.append(Line([(0, y), (W, y)], margin=3, within=(rows(*slab),), stroke="#ffffff", sw=1.2, op=0.6))
         return prims
     return decor
 
@@ -1450,9 +1474,12 @@ def tri_bottom_right(W, H):
     return [(W, 0), (W, H), (0, H)]
 
 
-def column_pts(W, H):
-    c = W * 0.12
-    return [(c, 0), (W - c, 0), (W, c), (W, H - c), (W - c, H), (c, H), (0, H - c), (0, c)]
+def column_kind(name, W, H, cap, inset):
+    """A column: capital, shaft and base, each a rectangle of the collider."""
+    outline = [(0, 0), (W, 0), (W, cap), (W - inset, cap), (W - inset, H - cap), (W, H - cap),
+               (W, H), (0, H), (0, H - cap), (inset, H - cap), (inset, cap), (0, cap)]
+    parts = [rect_pts(W, cap), rect_pts(W - 2 * inset, H - 2 * cap, inset, cap), rect_pts(W, cap, 0, H - cap)]
+    return Kind(name, W, H, [piece(name, 0, outline, STONE, radius=2, decor=column_decor(cap, inset))], collider=parts)
 
 
 def barrel_pts(W, H):
@@ -1501,7 +1528,7 @@ def kinds():
         slab("ice", 200, 25, ICE),
         slab("block", 200, 25, STEEL, decor=beam_decor),
         slab("sblock", 50, 50, STEEL, decor=panel_decor(8.5, 6.5, 2.1)),
-        slab("icewood", 100, 25, WOOD, decor=crust_decor(8.0)),
+        slab("icewood", 100, 25, WOOD, decor=crust_decor(9.5), decor_over_cracks=True),
         shaped("btriangle", 100, 100, tri_bottom_left(100, 100), STEEL, decor=panel_decor(13, 10, 2.4)),
         slab("squre", 100, 100, ICE),
         slab("kice", 50, 50, ICE),
@@ -1509,7 +1536,7 @@ def kinds():
         slab("bice", 200, 50, ICE),
         slab("sice", 100, 25, ICE),
         slab("coco", 100, 50, BAMBOO, radius=14, decor=bamboo_decor((0.33, 0.72))),
-        shaped("piller", 50, 200, column_pts(50, 200), STONE, radius=2, decor=column_decor(20)),
+        column_kind("piller", 50, 200, 22, 6),
         Kind("blockline", 200, 50, [piece("blockline", 0, rect_pts(200, 50), STEEL, holes=girder_holes(200, 50, 11),
                                           decor=girder_decor(11))]),
         slab("box", 100, 100, WOOD, texture=False, decor=crate_decor(15)),
@@ -1518,7 +1545,7 @@ def kinds():
         cart_kind("troly", 150, 100),
         shaped("wheels", 100, 100, wheel_pts(100, 100), STONE, radius=5, decor=wheel_decor(16, 9)),
         slab("trianglebox", 100, 100, STEEL, decor=trussbox_decor(11, 11)),
-        shaped("spiller", 40, 100, column_pts(40, 100), STONE, radius=2, decor=column_decor(11)),
+        column_kind("spiller", 40, 100, 14, 5),
     ]
 
 

@@ -64,7 +64,7 @@ bool Input::apply(const Event& e) {
     case Event::Kind::button:
       return applyButton(e.down, e.position);
     case Event::Kind::touch:
-      return applyTouch(e.finger, e.phase, e.position);
+      return applyFinger(e.finger, e.phase, e.position);
     case Event::Kind::cancel:
       return applyCancel();
   }
@@ -110,6 +110,31 @@ bool Input::applyTouch(std::int64_t id, TouchPhase phase, Vec2 position) {
   return true;
 }
 
+// On a touch screen the primary pointer follows the first finger down, as the
+// game reads presses and drags through it.
+bool Input::applyFinger(std::int64_t id, TouchPhase phase, Vec2 position) {
+  const bool primary = primaryFinger_ && *primaryFinger_ == id;
+  if (phase == TouchPhase::Began && !primaryFinger_ && !buttonHeld_) {
+    if (buttonDown_ || buttonUp_) return false;
+    if (!applyTouch(id, phase, position)) return false;
+    primaryFinger_ = id;
+    mouse_ = position;
+    buttonHeld_ = buttonDown_ = true;
+    return true;
+  }
+  if (primary && lifted(phase) && buttonDown_) return false;  // its press shows for a frame first
+  if (!applyTouch(id, phase, position)) return false;
+  if (primary) {
+    mouse_ = position;
+    if (lifted(phase)) {
+      primaryFinger_.reset();
+      buttonHeld_ = false;
+      buttonUp_ = true;
+    }
+  }
+  return true;
+}
+
 bool Input::applyCancel() {
   if (buttonDown_) return false;
   for (const Finger& f : fingers_)
@@ -118,6 +143,7 @@ bool Input::applyCancel() {
     buttonHeld_ = false;
     buttonUp_ = true;
   }
+  primaryFinger_.reset();
   for (Finger& f : fingers_)
     if (!lifted(f.phase)) f.phase = TouchPhase::Canceled;
   return true;

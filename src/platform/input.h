@@ -6,6 +6,7 @@
 // desktop, touch emulation stands in for a phone: while the left mouse button is
 // held exactly one touch is reported at the pointer.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +26,8 @@ struct Touch {
 
 class Input : public Module {
  public:
-  // Primary pointer button (0); other buttons are not used by the game.
+  // Primary pointer button (0): the left mouse button, or on a touch screen the
+  // first finger down. Other buttons are not used by the game.
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButton(int button) const;
   bool GetMouseButtonUp(int button) const;
@@ -84,6 +86,7 @@ class Input : public Module {
   bool apply(const Event& e);
   bool applyButton(bool down, Vec2 position);
   bool applyTouch(std::int64_t id, TouchPhase phase, Vec2 position);
+  bool applyFinger(std::int64_t id, TouchPhase phase, Vec2 position);
   bool applyCancel();
   Finger* finger(std::int64_t id);
   void rebuildTouches();
@@ -98,6 +101,7 @@ class Input : public Module {
   bool emulateTouch_ = true;
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
+  std::optional<std::int64_t> primaryFinger_;  // the real finger the primary button follows
 };
 
 }  // namespace eng

@@ -182,9 +182,10 @@ SDL_Event key(SDL_Keycode sym, bool repeat = false) {
 
 TEST_F(InputTest, SdlPositionsBecomePixelsFromTheBottomLeft) {
   feed(mouseMotion(10, 30, 0));
-  feed(finger(SDL_FINGERDOWN, 4, 0.25f, 0.75f));
   frame();
   EXPECT_EQ(input.mousePosition(), (Vec2{20, 40}));
+  feed(finger(SDL_FINGERDOWN, 4, 0.25f, 0.75f));
+  frame();
   ASSERT_NE(touch(4), nullptr);
   EXPECT_EQ(touch(4)->position, (Vec2{50, 25}));
 }
@@ -196,6 +197,17 @@ TEST_F(InputTest, ARealFingerAndTheMouseEventsMadeFromItCountOnce) {
   frame();
   ASSERT_EQ(input.touchCount(), 1);
   EXPECT_EQ(input.GetTouch(0).fingerId, 3);
+  // The primary button follows the finger itself, once.
+  EXPECT_TRUE(input.GetMouseButtonDown(0));
+  EXPECT_EQ(input.mousePosition(), input.GetTouch(0).position);
+  feed(finger(SDL_FINGERMOTION, 3, 0.25f, 0.5f));
+  frame();
+  EXPECT_TRUE(input.GetMouseButton(0));
+  EXPECT_FALSE(input.GetMouseButtonDown(0));
+  EXPECT_EQ(input.mousePosition(), input.GetTouch(0).position);
+  feed(finger(SDL_FINGERUP, 3, 0.25f, 0.5f));
+  frame();
+  EXPECT_TRUE(input.GetMouseButtonUp(0));
   EXPECT_FALSE(input.GetMouseButton(0));
 }
 

@@ -341,6 +341,14 @@ def slant(c, deg, w):
     return strip(sub(c, mul(t, BIG)), add(c, mul(t, BIG)), w)
 
 
+def side_of(a, b, gap):
+    """Everything further than gap from the line a-b, on the side of (-dy, dx)."""
+    t = unit(sub(b, a))
+    n = (-t[1], t[0])
+    p, q = add(sub(a, mul(t, BIG)), mul(n, gap)), add(add(b, mul(t, BIG)), mul(n, gap))
+    return oriented([p, q, add(q, mul(n, BIG)), add(p, mul(n, BIG))])
+
+
 def ngon(c, r, n, rot=0.0):
     return oriented([polar(c, r, rot + 360.0 * i / n) for i in range(n)])
 
@@ -439,7 +447,7 @@ class Spot:
     def render(self, region, ctx):
         if not region.contains(self.c, self.r):
             return []
-        return [it(ctx) if callable(it) else it for it in self.items]
+        return self.items
 
 
 def light_axis(bbox):
@@ -473,34 +481,7 @@ class Ctx:
         return "url(#%s)" % self.ids[key]
 
 
-# ====================================================================== materials
-
-class Material:
-    def __init__(self, name, **kw):
-        self.name = name
-        self.alpha = None      # see-through body (as opacity: the small rasteriser ignores fill-opacity on gradients)
-        self.__dict__.update(kw)
-
-    def but(self, name, **kw):
-        d = dict(self.__dict__)
-        d.update(kw)
-        d.pop("name")
-        return Material(name, **d)
-
-
-class CrackStyle:
-    def __init__(self, step=(3, 6), wander=30, follow=0.0, jit=0.6, reach=0.8, branch=True,
-                 dark=OUT, light="#ffffff", sw=1.5, light_sw=1.0, light_op=0.8):
-        self.__dict__.update(locals())
-        del self.__dict__["self"]
-
-
-class BreakStyle:
-    """How the edge of a broken-off chunk looks."""
-
-    def __init__(self, step=5.0, jag=0.35, teeth=0.0, bulge=1.0, profile=0.7):
-        self.step, self.jag, self.teeth, self.bulge, self.profile = step, jag, teeth, bulge, profile
-
+# ====================================================================== textures, one per material
 
 # ---------------------------------------------------------------- wood
 
@@ -511,8 +492,9 @@ def knot_spot(c, rx, ry, deg, mat):
     return Spot(c, rx + 1.5, items)
 
 
-def place(rnd, region, margin, tries=60, avoid=(), gap=0.0, box_=None):
-    x0, y0, x1, y1 = box_ or region.bbox
+def place(rnd, region, margin, tries=60, avoid=(), gap=0.0):
+    """A random point at least margin inside the region and gap away from the avoided points."""
+    x0, y0, x1, y1 = region.bbox
     for _ in range(tries):
         p = (rnd.uniform(x0, x1), rnd.uniform(y0, y1))
         if region.contains(p, margin) and all(length(sub(p, q)) >= gap for q in avoid):
@@ -619,8 +601,8 @@ def ice_glints(piece, rnd):
         wide = 3 + s * 0.14
         prims.append(Band(slant(c, -62, wide), fill="#ffffff", op=0.42))
         prims.append(Band(slant(add(c, (wide * 0.5 + 3 + s * 0.05, 0)), -62, 1.5 + s * 0.03), fill="#ffffff", op=0.55))
-    prims.append(Line(offset(reg.outer, 5.5)[::1] + [offset(reg.outer, 5.5)[0]], margin=3.5,
-                      stroke="#ffffff", sw=1.1, op=0.45))
+    rim = offset(reg.outer, 5.5)
+    prims.append(Line(rim + rim[:1], margin=3.5, stroke="#ffffff", sw=1.1, op=0.45))
     r = min(6.0, 2.5 + s * 0.05)
     prims.append(sparkle((x1 - r - 5, y0 + r + 3.5), r))
     if w * h > 4000:
@@ -686,35 +668,6 @@ def rivets(points, r, stage, seed, mat):
     return out
 
 
-# ---------------------------------------------------------------- the materials
-
-WOOD = Material("wood", stops=[(0, "#e8b877"), (0.4, "#dba15e"), (1, "#b37637")],
-                hi="#f6d39a", lo="#8a5a2e", grain="#a0682f", grain_hi="#f0c283", knots=True,
-                bevel=2.2, hi_op=0.75, lo_op=0.45, texture=wood_grain,
-                cracks=CrackStyle(step=(4, 8), wander=9, follow=0.3, jit=0.9, reach=1.5, light="#f6d39a"),
-                brk=BreakStyle(step=3.5, jag=0.2, teeth=5.0))
-BAMBOO = WOOD.but("bamboo", stops=[(0, "#eeda8c"), (0.42, "#d8b85c"), (1, "#a8843a")],
-                  hi="#fbeebb", lo="#8f7130", grain="#a88a3c", grain_hi="#fbeab0", knots=False)
-STONE = Material("stone", stops=[(0, "#c2c8ce"), (0.4, "#a7aeb5"), (1, "#737c84")],
-                 hi="#dde1e5", lo="#5f676f", fleck="#5f676f",
-                 bevel=3.4, hi_op=0.85, lo_op=0.7, texture=stone_flecks,
-                 cracks=CrackStyle(step=(3, 6), wander=38, jit=0.5, reach=0.75, light="#e4e8eb"),
-                 brk=BreakStyle(step=4, jag=1.0, profile=1.2))
-STONE_LIGHT = STONE.but("stonelight", stops=[(0, "#d3d8dc"), (0.45, "#bcc3c9"), (1, "#8e979f")])
-ICE = Material("ice", stops=[(0, "#e8faff"), (0.42, "#c9f0ff"), (1, "#8fd6f2")], alpha=0.8,
-               hi="#ffffff", lo="#4fa9d4", bevel=3.0, hi_op=0.75, lo_op=0.4, texture=ice_glints,
-               cracks=CrackStyle(step=(7, 13), wander=22, jit=0.0, reach=0.9, dark="#ffffff",
-                                 light="#3f9ccc", sw=1.4, light_sw=1.2, light_op=0.65),
-               brk=BreakStyle(step=8, jag=0.6, profile=1.0))
-FROST = ICE.but("frost", stops=[(0, "#f2fcff"), (0.5, "#bfeafc"), (1, "#84cdee")])
-STEEL = Material("steel", stops=[(0, "#a8b6c7"), (0.45, "#8797ab"), (1, "#5d6d82")],
-                 hi="#d0dae6", lo="#46536a", rivet="#b7c3d1", bevel=2.4, hi_op=0.85, lo_op=0.6,
-                 texture=steel_brushed,
-                 cracks=CrackStyle(step=(3, 5), wander=18, jit=0.4, reach=0.5, branch=False, light="#d0dae6"),
-                 brk=BreakStyle(step=3.5, jag=0.3, bulge=0.45, profile=1.0))
-STEEL_RECESS = STEEL.but("steelrecess", stops=[(0, "#4b586a"), (0.5, "#627289"), (1, "#7d8da2")])
-
-
 # ====================================================================== pieces
 
 class Piece:
@@ -734,6 +687,8 @@ class Piece:
         U = direction(axis)
         self.length_along = max(dot(p, U) for p in self.ring) - min(dot(p, U) for p in self.ring)
         self.area = abs(signed_area(self.ring)) - sum(abs(signed_area(h)) for h in self.holes)
+        xs, ys = [p[0] for p in nominal], [p[1] for p in nominal]
+        self.nominal_size = (max(xs) - min(xs), max(ys) - min(ys))
         self.seed = seed
         self.textures = mat.texture(self, random.Random(seed)) if texture else []
         self.chips = plan_chips(self, random.Random(seed + 1)) if damage else []
@@ -979,7 +934,7 @@ def ice_fractures(piece, stage, faces):
             rays.append(walk(reg, c, a, R * rnd.uniform(0.6, 1.1), style, 0, rnd))
         for k, ray in enumerate(rays):
             if n_imp == 0:
-                frac = (0.45 if k < 3 else 0, 0.85, 1.0)[stage - 1]
+                frac = (0.6 if k < 4 else 0, 0.9, 1.0)[stage - 1]
             else:
                 frac = (0, 0.55 if k < 3 else 0, 1.0)[stage - 1]
             if frac:
@@ -1035,13 +990,66 @@ def steel_dents(piece, stage, faces):
     return prims
 
 
-def wood_or_stone_cracks(piece, stage, faces):
-    return cracks_at(piece, stage, faces)
 
 
-WOOD.damage = BAMBOO.damage = STONE.damage = STONE_LIGHT.damage = wood_or_stone_cracks
-ICE.damage = ice_fractures
-STEEL.damage = STEEL_RECESS.damage = steel_dents
+# ====================================================================== the materials
+
+class Material:
+    """Colours, texture and ways of breaking of one material; `but` makes a variant."""
+
+    def __init__(self, name, **kw):
+        self.name = name
+        self.alpha = None      # see-through body (as opacity: the small rasteriser ignores fill-opacity on gradients)
+        self.__dict__.update(kw)
+
+    def but(self, name, **kw):
+        d = dict(self.__dict__)
+        d.update(kw)
+        d.pop("name")
+        return Material(name, **d)
+
+
+class CrackStyle:
+    """How cracks run (steps, wander, pull toward the grain) and how they are drawn."""
+
+    def __init__(self, step=(3, 6), wander=30, follow=0.0, jit=0.6, reach=0.8, branch=True,
+                 dark=OUT, light="#ffffff", sw=1.5, light_sw=1.0, light_op=0.8):
+        self.__dict__.update(locals())
+        del self.__dict__["self"]
+
+
+class BreakStyle:
+    """How the edge of a broken-off chunk looks."""
+
+    def __init__(self, step=5.0, jag=0.35, teeth=0.0, bulge=1.0, profile=0.7):
+        self.step, self.jag, self.teeth, self.bulge, self.profile = step, jag, teeth, bulge, profile
+
+
+WOOD = Material("wood", stops=[(0, "#e8b877"), (0.4, "#dba15e"), (1, "#b37637")],
+                hi="#f6d39a", lo="#8a5a2e", grain="#a0682f", grain_hi="#f0c283", knots=True,
+                bevel=2.2, hi_op=0.75, lo_op=0.45, texture=wood_grain, marks=cracks_at,
+                cracks=CrackStyle(step=(4, 8), wander=9, follow=0.3, jit=0.9, reach=1.5, light="#f6d39a"),
+                brk=BreakStyle(step=3.5, jag=0.2, teeth=5.0))
+BAMBOO = WOOD.but("bamboo", stops=[(0, "#eeda8c"), (0.42, "#d8b85c"), (1, "#a8843a")],
+                  hi="#fbeebb", lo="#8f7130", grain="#a88a3c", grain_hi="#fbeab0", knots=False)
+STONE = Material("stone", stops=[(0, "#c2c8ce"), (0.4, "#a7aeb5"), (1, "#737c84")],
+                 hi="#dde1e5", lo="#5f676f", fleck="#5f676f",
+                 bevel=3.4, hi_op=0.85, lo_op=0.7, texture=stone_flecks, marks=cracks_at,
+                 cracks=CrackStyle(step=(3, 6), wander=38, jit=0.5, reach=0.75, light="#e4e8eb"),
+                 brk=BreakStyle(step=4, jag=1.0, profile=1.2))
+STONE_LIGHT = STONE.but("stonelight", stops=[(0, "#d3d8dc"), (0.45, "#bcc3c9"), (1, "#8e979f")])
+ICE = Material("ice", stops=[(0, "#e8faff"), (0.42, "#c9f0ff"), (1, "#8fd6f2")], alpha=0.8,
+               hi="#ffffff", lo="#4fa9d4", bevel=3.0, hi_op=0.75, lo_op=0.4, texture=ice_glints, marks=ice_fractures,
+               cracks=CrackStyle(step=(7, 13), wander=22, jit=0.0, reach=0.9, dark="#ffffff",
+                                 light="#3a8fc0", sw=1.5, light_sw=1.3, light_op=0.75),
+               brk=BreakStyle(step=8, jag=0.6, profile=1.0))
+FROST = ICE.but("frost", stops=[(0, "#f2fcff"), (0.5, "#bfeafc"), (1, "#84cdee")])
+STEEL = Material("steel", stops=[(0, "#a8b6c7"), (0.45, "#8797ab"), (1, "#5d6d82")],
+                 hi="#d0dae6", lo="#46536a", rivet="#b7c3d1", bevel=2.4, hi_op=0.85, lo_op=0.6,
+                 texture=steel_brushed, marks=steel_dents,
+                 cracks=CrackStyle(step=(3, 5), wander=18, jit=0.4, reach=0.5, branch=False, light="#d0dae6"),
+                 brk=BreakStyle(step=3.5, jag=0.3, bulge=0.45, profile=1.0))
+STEEL_RECESS = STEEL.but("steelrecess", stops=[(0, "#4b586a"), (0.5, "#627289"), (1, "#7d8da2")])
 
 
 # ---------------------------------------------------------------- a piece on paper
@@ -1082,7 +1090,7 @@ def draw_piece(piece, stage, ctx):
     out = [path(region.d(), fill=ctx.grad(mat), op=mat.alpha)]
     out += bevel(region, mat)
     decor = piece.decor(piece, stage) if piece.decor else []
-    cracks = mat.damage(piece, stage, faces) if (piece.damage and stage) else []
+    cracks = mat.marks(piece, stage, faces) if (piece.damage and stage) else []
     prims = list(piece.textures) + (cracks + decor if piece.decor_over_cracks else decor + cracks)
     for p in prims:
         out += p.render(region, ctx)
@@ -1122,7 +1130,6 @@ def girder_holes(W, H, flange):
     pitch = 30.0
     x = 10.0
     holes = []
-    k = 0
     while x + pitch <= W - 10 + 0.1:
         up = [(x, bot), (x + pitch, bot), (x + pitch / 2, top)]
         holes.append(up)
@@ -1130,7 +1137,6 @@ def girder_holes(W, H, flange):
             down = [(x + pitch / 2, top), (x + pitch * 1.5, top), (x + pitch, bot)]
             holes.append(down)
         x += pitch
-        k += 1
     out = []
     for tri in holes:
         shrunk = offset(oriented(tri), 3.6)
@@ -1139,6 +1145,7 @@ def girder_holes(W, H, flange):
 
 
 def girder_decor(flange):
+    """Steel girder: top and bottom flanges riveted along their length."""
     def decor(piece, stage):
         x0, y0, x1, y1 = piece.region.bbox
         prims = []
@@ -1158,13 +1165,8 @@ def trussbox_decor(frame, brace):
         x0, y0, x1, y1 = 0, 0, piece.nominal_size[0], piece.nominal_size[1]
         inner = box(x0 + frame, y0 + frame, x1 - frame, y1 - frame)
         a, b = (x0 + frame, y1 - frame), (x1 - frame, y0 + frame)
-        t = unit(sub(b, a))
-        n = (-t[1], t[0])
-        half = brace / 2
-        upper = oriented([add(a, mul(n, -half)), add(b, mul(n, -half)), add(b, mul(n, -BIG)), add(a, mul(n, -BIG))])
-        lower = oriented([add(a, mul(n, half)), add(b, mul(n, half)), add(b, mul(n, BIG)), add(a, mul(n, BIG))])
         prims = []
-        for side in (upper, lower):
+        for side in (side_of(a, b, brace / 2), side_of(b, a, brace / 2)):
             win = intersect(inner, side)
             prims.append(Band(win, fill=STEEL_RECESS, stroke=OUT, sw=1.6))
             prims.append(Line([add(p, (1.2, 1.2)) for p in win[1:] + win[:2]], margin=1.5, within=(win,),
@@ -1440,6 +1442,9 @@ def cart_decor(rim):
 # ====================================================================== the kinds
 
 class Kind:
+    """A block kind: its size in sprite pixels, its pieces, and its collider
+    (None for the box, else a list of convex polygons in sprite pixels)."""
+
     def __init__(self, name, W, H, pieces, collider=None):
         self.name, self.W, self.H, self.pieces, self.collider = name, W, H, pieces, collider
 
@@ -1449,11 +1454,7 @@ def rect_pts(W, H, x=0, y=0):
 
 
 def piece(name, k, nominal, mat, **kw):
-    p = Piece(nominal, mat, seed=zlib.crc32(("%s/%d" % (name, k)).encode()) % 100000, **kw)
-    xs = [q[0] for q in nominal]
-    ys = [q[1] for q in nominal]
-    p.nominal_size = (max(xs) - min(xs), max(ys) - min(ys))
-    return p
+    return Piece(nominal, mat, seed=zlib.crc32(("%s/%d" % (name, k)).encode()) % 100000, **kw)
 
 
 def slab(name, W, H, mat, radius=3.0, **kw):
@@ -1490,16 +1491,20 @@ def wheel_pts(W, H, n=16):
     return ngon((W / 2.0, H / 2.0), W / 2.0, n, rot=180.0 / n)
 
 
-def fan_parts(ring, cuts=(0, 6, 12)):
-    """A convex polygon split into convex parts of at most 8 vertices."""
-    n = len(ring)
-    a, b, c = cuts
-    return [ring[a:b + 1], ring[b:c + 1], ring[c:] + [ring[a], ring[b]]]
+def convex_parts(ring, most=8):
+    """A convex ring cut fan-wise into convex parts of at most `most` vertices."""
+    if len(ring) <= most:
+        return [ring]
+    cuts = list(range(0, len(ring), most - 1))
+    parts = [ring[a:b + 1] for a, b in zip(cuts, cuts[1:])]
+    parts.append(ring[cuts[-1]:] + [ring[c] for c in cuts[:-1]])
+    assert all(len(p) <= most for p in parts)
+    return parts
 
 
 def cross_kind(name, W, H, bar):
-    lo, hi = (H - bar) / 2.0, (H + bar) / 2.0
-    across = rect_pts(W, bar, 0, lo)
+    """Two planks nailed into a plus; each is a rectangle of the collider."""
+    across = rect_pts(W, bar, 0, (H - bar) / 2.0)
     upright = rect_pts(bar, H, (W - bar) / 2.0, 0)
     pieces = [piece(name, 0, across, WOOD, axis=0),
               piece(name, 1, upright, WOOD, axis=90, decor=nail_decor)]
@@ -1507,6 +1512,7 @@ def cross_kind(name, W, H, bar):
 
 
 def cart_kind(name, W, H):
+    """A stone cart on an axle and two stone wheels; the collider is their convex hull."""
     r = H * 0.24
     body = [(0, 0), (W, 0), (W - 14, H * 0.7), (14, H * 0.7)]
     centres = [(W * 0.28, H - r), (W * 0.72, H - r)]
@@ -1567,8 +1573,8 @@ def shape_entry(kind):
         return entry
     entry["collider"] = "polygon"
     polys = kind.collider
-    if len(polys) == 1 and len(polys[0]) > 8:
-        polys = fan_parts(oriented(polys[0]))
+    if len(polys) == 1:
+        polys = convex_parts(oriented(polys[0]))
     polys = [world_points(p, kind.W, kind.H) for p in polys]
     if len(polys) == 1:
         entry["points"] = polys[0]

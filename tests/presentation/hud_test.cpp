@@ -1,0 +1,162 @@
+// The HUD's pointer handling: the bird, the special-power tap, camera drag and
+// zoom, and the simulated-input channel.
+#include "presentation/hud.h"
+
+#include <gtest/gtest.h>
+
+#include "pieces/bird.h"
+#include "platform/input.h"
+#include "presentation/gameplay_camera.h"
+#include "support/game_fixture.h"
+#include "support/mini_level.h"
+#include "world/game_world.h"
+
+namespace {
+
+class AttackCounter : public eng::Component {
+  ENG_COMPONENT(AttackCounter, eng::Component)
+  int attacks = 0;
+  void SpecialAttack() { ++attacks; }
+  static void describe(eng::ClassBuilder<AttackCounter>& b) { b.op("SpecialAttack", &AttackCounter::SpecialAttack); }
+};
+
+class HudTest : public GameTest {
+ protected:
+  HudTest() {
+    writeAsset("scenes/Mini.json", miniLevel(birdAt("Bird1", -9.15f, -2.03f) + "," + birdAt("Bird2", -10.5f, -3.08f),
+                                             pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f)));
+    engine().scenes().loadNow("Mini");
+    frames(2);
+    HUD::Instance()._dragSpeed = 15;
+    HUD::Instance()._zoomSpeed = 45;
+  }
+  eng::Input& in() { return *engine().module<eng::Input>(); }
+  eng::Vec2 screenOf(eng::Vec3 world) { return eng::Camera::main(engine())->WorldToScreenPoint(world).xy(); }
+  BirdVorrel& bird() { return *GameWorldVorrel::Instance().GetCurrentBird(); }
+  GameplayCameraVorrel& cam() { return *GameWorldVorrel::Instance().GameplayCam.get(); }
+  eng::Vec2 birdOnScreen() { return screenOf(bird().gameObject().position()); }
+  void pressAt(eng::Vec2 p) {
+    in().injectMouseButton(true, p);
+    frames(1);
+  }
+  void release(eng::Vec2 p) {
+    in().injectMouseButton(false, p);
+    frames(1);
+  }
+};
+
+TEST_F(HudTest, PressDragAndReleaseLaunchTheBird) {
+  const eng::Vec3 p = GameWorldVorrel::Instance().SelectPosition();
+  pressAt(birdOnScreen());
+  EXPECT_TRUE(bird().IsSelected);
+  EXPECT_EQ(HUD::Instance().selectedBird(), &bird());
+  const eng::Vec2 target = screenOf(p + eng::Vec3{-3, 0, 0});
+  in().injectMouseMove(target);
+  frames(30);
+  EXPECT_NEAR(distance(bird().gameObject().position(), p), bird()._dragRadius, 0.02f);  // held at the radius
+  EXPECT_LT(bird().gameObject().position().x, p.x);
+  release(target);
+  EXPECT_TRUE(bird().IsFlying);
+  EXPECT_GT(bird().rigidBody().velocity().x, 0);
+}
+
+TEST_F(HudTest, TwoFingersNeitherPressNorDragButLiftingStillReleases) {
+  in().injectTouch(7, eng::TouchPhase::Began, birdOnScreen());
+  in().injectTouch(8, eng::TouchPhase::Began, {10, 10});
+  frames(1);
+  EXPECT_FALSE(bird().IsSelected);
+
+  in().injectTouch(8, eng::TouchPhase::Ended, {10, 10});
+  in().injectTouch(7, eng::TouchPhase::Ended, birdOnScreen());
+  frames(3);
+  in().injectTouch(7, eng::TouchPhase::Began, birdOnScreen());  // one finger takes hold
+  frames(1);
+  ASSERT_TRUE(bird().IsSelected);
+  const eng::Vec3 held = bird().gameObject().position();
+  in().injectTouch(8, eng::TouchPhase::Began, {10, 10});
+  in().injectTouch(7, eng::TouchPhase::Moved, birdOnScreen() + eng::Vec2{-80, -40});
+  frames(5);
+  EXPECT_EQ(bird().gameObject().position(), held);  // no drag with two fingers
+  in().injectTouch(7, eng::TouchPhase::Ended, birdOnScreen());
+  frames(1);
+  EXPECT_TRUE(bird().IsFlying);
+}
+
+TEST_F(HudTest, SimulatedInputRunsPressDragReleaseWithOneFingerDown) {
+  HUD& hud = HUD::Instance();
+  const eng::Vec3 p = GameWorldVorrel::Instance().SelectPosition();
+  hud.SimulateInputEvent = 1;
+  frames(3);
+  EXPECT_EQ(hud.SimulateInputEvent, 1);  // waits for exactly one finger
+  hud.SimulateInputPos = eng::Vec3(birdOnScreen(), 0);
+  hud.SimulateInputDelta = eng::Vec3(screenOf(p + eng::Vec3{-1, -0.5f, 0}), 0);
+  pressAt(birdOnScreen());
+  EXPECT_EQ(hud.SimulateInputEvent, 2);
+  EXPECT_TRUE(bird().IsSelected);
+  frames(31);
+  EXPECT_EQ(hud.SimulateInputEvent, 3);
+  EXPECT_LT(bird().gameObject().position().x, p.x);
+  release(birdOnScreen());
+  EXPECT_EQ(hud.SimulateInputEvent, 0);
+  EXPECT_TRUE(bird().IsFlying);
+}
+
+TEST_F(HudTest, OneSpecialAttackPerBirdTakenHold) {
+  auto& counter = bird().gameObject().addComponent<AttackCounter>();
+  pressAt(birdOnScreen());
+  release(birdOnScreen());
+  ASSERT_TRUE(bird().IsFlying);
+  bird().gameObject().setPosition({0, 3, 1});  // ahead of the slingshot
+  const eng::Vec2 sky{640, 650};
+  pressAt(sky);
+  release(sky);
+  EXPECT_EQ(counter.attacks, 1);
+  pressAt(sky);
+  release(sky);
+  EXPECT_EQ(counter.attacks, 1);
+}
+
+TEST_F(HudTest, AWheelNotchWhileAPinchFlagIsSetStepsOnceEachAndClearsBoth) {
+  HUD& hud = HUD::Instance();
+  cam().ZoomCamera(2);
+  const float width = cam()._initialCameraRect.width;
+  // Two still fingers: equal distances, so no pinch step and no flag.
+  in().injectTouch(7, eng::TouchPhase::Began, {300, 300});
+  in().injectTouch(8, eng::TouchPhase::Began, {600, 300});
+  frames(2);
+  EXPECT_FALSE(hud._isZoomingIn);
+  EXPECT_FALSE(hud._isZoomingOut);
+  EXPECT_FLOAT_EQ(cam()._initialCameraRect.width, width);
+
+  hud._isZoomingIn = true;  // as an opening pinch leaves it
+  in().injectWheel(-1);
+  frames(1);
+  EXPECT_FALSE(hud._isZoomingIn);
+  EXPECT_FALSE(hud._isZoomingOut);
+  EXPECT_FLOAT_EQ(cam()._initialCameraRect.width, width);  // one step in, one out
+
+  in().injectWheel(-1);
+  frames(1);
+  EXPECT_NEAR(cam()._initialCameraRect.width, width + 45.0f / 60.0f, 1e-4);
+  in().injectTouch(8, eng::TouchPhase::Moved, {500, 300});  // closing: zoom out, and it keeps on
+  frames(3);
+  EXPECT_TRUE(hud._isZoomingOut);
+  EXPECT_GT(cam()._initialCameraRect.width, width + 45.0f / 60.0f * 4);
+  in().injectTouch(7, eng::TouchPhase::Ended, {300, 300});
+  in().injectTouch(8, eng::TouchPhase::Ended, {500, 300});
+  frames(2);
+  EXPECT_FALSE(hud._isZoomingOut);
+}
+
+TEST_F(HudTest, APressOnTheSkyDragsTheCameraAgainstTheFinger) {
+  cam().ZoomCamera(-100);
+  frames(120);
+  const float before = cam().gameObject().position().x;
+  pressAt({900, 500});
+  in().injectMouseMove({700, 500});
+  frames(1);
+  EXPECT_GT(cam().gameObject().position().x, before);
+  EXPECT_EQ(HUD::Instance().selectedBird(), nullptr);
+}
+
+}  // namespace

@@ -74,7 +74,7 @@ void ShotPlayer::finishShot() {
 }
 
 void ShotPlayer::afterFrame(eng::Engine& engine) {
-  if (phase_ == Phase::Done) return;
+  if (phase_ == Phase::Done || next_ >= shots_.size()) return;
   GameWorldVorrel& world = GameWorldVorrel::Instance();
   if (world.LevelCleared() || world.LevelFailed()) return;
   BirdVorrel* bird = world.GetCurrentBird();

@@ -49,6 +49,12 @@ TEST(Shots, RunningOutOfShotsLeavesTheLevelUndecided) {
   EXPECT_EQ(r.status, 1);
 }
 
+TEST(Shots, WithoutShotsTheLevelJustRuns) {
+  Played r = play("--frames 120");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.status, 0);
+}
+
 TEST(Shots, AMalformedShotIsAUsageError) {
   Played r = play("--shot 1:2 --until-result");
   EXPECT_EQ(r.status, 2);

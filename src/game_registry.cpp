@@ -6,7 +6,9 @@
 #include "particles/particle_system.h"
 #include "particles/score_hud.h"
 #include "pieces/bird.h"
+#include "pieces/block.h"
 #include "pieces/pig.h"
+#include "pieces/special_birds.h"
 #include "platform/reflection.h"
 #include "presentation/gameplay_camera.h"
 #include "presentation/canvas_scaler.h"
@@ -24,9 +26,15 @@
 void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<AreaScript>();
   classes.add<AudioControllerVorrel>();
+  classes.add<BirdBlueVorrel>();
   classes.add<BirdVorrel>();
+  classes.add<BirdVorrelBlack>();
+  classes.add<BirdVorrelWhite>();
+  classes.add<BirdYelVorrel>();
+  classes.add<BlockVorrel>();
   classes.add<CanvasScalerScript>();
   classes.add<CharacterVorrel>();
+  classes.add<EggVorrel>();
   classes.add<GameObjectVorrel>();
   classes.add<GameScript>();
   classes.add<GameWorldVorrel>();
@@ -44,6 +52,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<ScoreHud>();
   classes.add<SlingshotVorrel>();
   classes.add<SoundManager>();
+  classes.add<TestEnumScript>();
   classes.add<TivParallaxLayer>();
   classes.add<TivPig>();
 }

@@ -41,10 +41,8 @@ int runProgram(const Options& o, const char* argv0) {
     HostModules modules = installModules(engine, o);
     engine.scenes().loadNow(o.scene.empty() ? "Playground" : o.scene);
     return FrameLoop(engine, modules, o, dataDir / "screenshots").run();
-  } catch (const eng::LoadError& e) {
-    log.line(std::string("error: ") + e.what());
-    return 1;
-  } catch (const eng::VideoError& e) {
+  } catch (const std::exception& e) {
+    // Bad data, no display, or scene content the game cannot run with: said plainly, not a crash.
     log.line(std::string("error: ") + e.what());
     return 1;
   }

@@ -89,6 +89,13 @@ class GameObject : public Lifetime {
       if (auto* t = ch->getComponentInChildren<T>()) return t;
     return nullptr;
   }
+  // Of this object and its active descendants, in tree order.
+  template <class T>
+  void getComponentsInChildren(std::vector<T*>& out) const {
+    if (!activeInHierarchy_) return;
+    getComponents(out);
+    for (auto& ch : children_) ch->getComponentsInChildren(out);
+  }
   Component* getComponent(const ClassInfo& type) const;
   std::size_t componentCount() const { return components_.size(); }
   Component& componentAt(std::size_t i) const { return *components_[i]; }

@@ -132,7 +132,9 @@ class ShapeSink {
 };
 
 // A shape that takes part in the physics. A trigger only reports overlaps; a solid
-// one also collides. Data fields: "isTrigger", "material" (a physics material path).
+// one also collides. Data fields: "isTrigger", "material" (a physics material path),
+// "ignoreGroup": colliders of the same non-zero group pass through each other (the
+// birds of a level), while still touching everything else.
 // A disabled collider, or one on an inactive object, touches nothing and reports nothing.
 class Collider2D : public Component {
   ENG_COMPONENT(Collider2D, Component)
@@ -143,6 +145,7 @@ class Collider2D : public Component {
 
   bool isTrigger() const { return isTrigger_; }
   void setTrigger(bool trigger);
+  int ignoreGroup() const { return ignoreGroup_; }
   // The world-space box around the shape as the object's transform places it.
   Rect bounds() const;
   // Null: the default material. Replacing it takes effect at once, on touching contacts too.
@@ -165,6 +168,7 @@ class Collider2D : public Component {
  private:
   friend class physics::World;
   bool isTrigger_ = false;
+  int ignoreGroup_ = 0;
   PhysicsMaterialRef material_;
   physics::World* world_ = nullptr;
   std::unique_ptr<physics::Attachment> attachment_;

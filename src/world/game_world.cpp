@@ -73,6 +73,9 @@ void GameWorldVorrel::Startmethod() {
 
   for (std::size_t i = 0; i < _birdsTransform->childCount(); ++i)
     AddBird(_birdsTransform->child(i).getComponent<BirdVorrel>());
+  // As a built level does for each bird it queues; after the queue is whole,
+  // since a blue bird's children join the same container.
+  for (auto& bird : std::vector(_birds)) bird->gameObject().SendMessage("InitSpecialPower");
   for (std::size_t i = 0; i < _blocksTransform->childCount(); ++i)
     if (auto* pig = _blocksTransform->child(i).getComponent<TivPig>()) _pigs.emplace_back(pig);
   LevelWidth = ConstantsVorrel::LEVEL_ORIGINAL_SIZE.x;

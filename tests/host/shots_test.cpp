@@ -31,14 +31,16 @@ Played play(const std::string& args) {
 }
 
 TEST(Shots, AGoodShotClearsTheLevelTheSameWayEveryTime) {
-  Played first = play("--shot -0.9,-0.5 --until-result");
-  EXPECT_EQ(first.out, "result: cleared score=100\n");
+  // The red bird, then the blue one split by a tap 0.6 s after its release.
+  const char* shots = "--shot -0.9,-0.5 --shot -1.0,-0.3@0.6 --until-result";
+  Played first = play(shots);
+  EXPECT_EQ(first.out, "result: cleared score=320\n");
   EXPECT_EQ(first.status, 0);
-  EXPECT_EQ(play("--shot -0.9,-0.5 --until-result").out, first.out);
+  EXPECT_EQ(play(shots).out, first.out);
 }
 
 TEST(Shots, ShotsThatMissFailTheLevel) {
-  Played r = play("--shot -0.3,0 --shot -0.3,0 --shot -0.3,0 --shot -1,-1 --until-result");
+  Played r = play("--shot -0.3,0 --shot -0.3,0 --shot -0.3,0 --shot -0.3,0 --shot -0.3,0 --shot -1,-1 --until-result");
   EXPECT_EQ(r.out, "result: failed score=0\n");
   EXPECT_EQ(r.status, 0);
 }

@@ -7,8 +7,8 @@ inline std::string miniLevel(const std::string& birds, const std::string& blocks
   return R"({"objects": [
  {"name": "Camera", "position": [0, 0, -10],
   "components": [{"type": "Camera", "orthographicSize": 4.5}, {"type": "GameplayCameraVorrel", "_dampTime": 2.5, "_maxWidth": 25.5}]},
- {"name": "GameWorld", "components": [{"type": "AudioSource", "playOnAwake": false},
-   {"type": "GameWorldVorrel", "AddParent": "AddedObjects", "_timesToGiveUp": 2, "_clips": ["level_start_a", "level_start_b"]}]},
+ {"name": "GameWorld", "template": "Prefabs/GameWorld/World",
+  "components": [{"type": "GameWorldVorrel", "AddParent": "AddedObjects", "_timesToGiveUp": 2}]},
  {"name": "AddedObjects"},
  {"name": "HUD", "components": [{"type": "HUD", "_scoreDisplay": "Canvas/Playing/Score"}, {"type": "ScoreHud"}]},
  {"name": "Audio", "components": [{"type": "SoundManager", "isSoundH": true}, {"type": "AudioControllerVorrel"}]},

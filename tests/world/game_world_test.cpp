@@ -55,7 +55,7 @@ TEST_F(GameWorldTest, ClearedLevelOpensAfterTheDelayOnceAtRest) {
 }
 
 TEST_F(GameWorldTest, ClearedCheckRepeatsWhileABlockStillMoves) {
-  load(1, kOnePig + "," + pieceAt("Plank", "Blocks/Plain/WoodPlank", 0, -3.19f));
+  load(1, kOnePig + "," + pieceAt("Plank", "Blocks/RectBig/wood", 0, -3.17f));
   auto* plank = scene().find("Plank")->getComponent<eng::Rigidbody2D>();
   plank->setVelocity({6, 0});
   pig().DealDamage(1000);

@@ -13,8 +13,8 @@ TEST_F(PlaygroundTest, TheLevelStartsWithItsBirdsAndPigs) {
   engine().scenes().loadNow("Playground");
   frames(2);
   GameWorldVorrel& world = GameWorldVorrel::Instance();
-  EXPECT_EQ(world.GetBirdsAvailableAmount(), 3);
-  EXPECT_EQ(world.GetPigsAvailableAmount(), 2);
+  EXPECT_EQ(world.GetBirdsAvailableAmount(), 5);
+  EXPECT_EQ(world.GetPigsAvailableAmount(), 3);
   ASSERT_NE(world.GetCurrentBird(), nullptr);
   EXPECT_EQ(world.GetCurrentBird()->rigidBody().gravityScale(), 0);
   EXPECT_TRUE(runUntil([&] { return world.IsLevelStable(); }, 5));

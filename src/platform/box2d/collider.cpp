@@ -42,7 +42,9 @@ Collider2D::Collider2D() = default;
 Collider2D::~Collider2D() = default;
 
 void Collider2D::describe(ClassBuilder<Collider2D>& b) {
-  b.field("isTrigger", &Collider2D::isTrigger_).field("material", &Collider2D::material_);
+  b.field("isTrigger", &Collider2D::isTrigger_)
+      .field("material", &Collider2D::material_)
+      .field("ignoreGroup", &Collider2D::ignoreGroup_);
 }
 
 void Collider2D::onEnable() {

@@ -74,6 +74,7 @@ void World::createFixtures(Attachment& a) {
   def.friction = m.friction;
   def.restitution = m.bounciness;
   def.isSensor = a.collider.isTrigger();
+  def.filter.groupIndex = static_cast<int16_t>(-a.collider.ignoreGroup());  // negative: never collide within
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&a);
   FixtureBuilder builder(a, def);
   a.collider.shape(builder);

@@ -7,6 +7,7 @@
 #include "platform/physics.h"
 #include "platform/widgets.h"
 #include "presentation/gameplay_camera.h"
+#include "presentation/label.h"
 #include "screens/gameover_script.h"
 #include "screens/level_complete_script.h"
 #include "world/game_world.h"
@@ -182,7 +183,7 @@ void HUD::AddScore(std::uint32_t score) {
 void HUD::showScore() {
   eng::GameObject* display = _scoreDisplay.get();
   if (!display) return;
-  if (auto* label = display->getComponentInChildren<eng::Text>()) label->text = std::to_string(_totalScore);
+  if (eng::Text* label = labelOf(*display)) label->text = std::to_string(_totalScore);
 }
 
 void AreaScript::update() {

@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/widgets.h"
 #include "presentation/hud.h"
+#include "presentation/label.h"
 #include "screens/result_screen.h"
 
 void LevelCompleteScript::LevelcompleteUI() {
@@ -12,7 +13,7 @@ void LevelCompleteScript::LevelcompleteUI() {
 
 void LevelCompleteScript::LevelCompleteAd() {
   if (eng::GameObject* score = Score.get())
-    if (auto* label = score->getComponentInChildren<eng::Text>()) label->text = std::to_string(HUD::Instance().GetScore());
+    if (eng::Text* label = labelOf(*score)) label->text = std::to_string(HUD::Instance().GetScore());
   LevelCompletePanel->setActive(true);
   result_screen::clear(*LevelCompletePanel.get());
   StartCoroutine(result_screen::darken(LevelCompletePanel));

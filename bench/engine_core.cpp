@@ -14,7 +14,9 @@ class Spinner : public eng::Component {
   void update() override {
     gameObject().setLocalRotation(gameObject().localRotation() + _speed * engine().time().deltaTime());
   }
-  static void describe(eng::ClassBuilder<Spinner>& b) { b.field("_speed", &Spinner::_speed).field("_target", &Spinner::_target); }
+  static void describe(eng::ClassBuilder<Spinner>& b) {
+    b.field("_speed", &Spinner::_speed).field("_target", &Spinner::_target);
+  }
 };
 
 struct Bench {

@@ -17,6 +17,8 @@ class SoundManager : public eng::Component {
   }
 
   static void describe(eng::ClassBuilder<SoundManager>& b) {
-    b.field("AudioPrefab", &SoundManager::AudioPrefab).field("isSoundH", &SoundManager::isSoundH).field("isMusicH", &SoundManager::isMusicH);
+    b.field("AudioPrefab", &SoundManager::AudioPrefab)
+        .field("isSoundH", &SoundManager::isSoundH)
+        .field("isMusicH", &SoundManager::isMusicH);
   }
 };

@@ -20,7 +20,7 @@ struct Options {
   std::optional<unsigned> seed;
   std::string dataDir;
   std::string logFile;
-  std::vector<Shot> shots;  // played in turn once each bird rests on the slingshot
+  std::vector<Shot> shots;   // played in turn once each bird rests on the slingshot
   bool untilResult = false;  // run until the level is decided, print the result
 };
 

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/sdl/data_dir.h"
 #include "platform/sdl/video_module.h"
+#include "platform/store.h"
 
 namespace fs = std::filesystem;
 
@@ -36,6 +37,7 @@ int runProgram(const Options& o, const char* argv0) {
 
   SdlShutdown sdl;
   eng::Engine engine(settings, log);
+  engine.setStore(std::make_unique<eng::Store>(dataDir / "progress.db", log));
   registerAllComponents(engine.classes());
   try {
     HostModules modules = installModules(engine, o);

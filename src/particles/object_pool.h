@@ -25,7 +25,8 @@ class ObjectPoolVorrel {
     for (int i = 0; i < PolledAmount; ++i) {
       eng::GameObject* obj;
       if (reference) {
-        const auto& pick = (*reference)[static_cast<std::size_t>(engine.random().range(0, static_cast<int>(reference->size())))];
+        const auto& pick =
+            (*reference)[static_cast<std::size_t>(engine.random().range(0, static_cast<int>(reference->size())))];
         obj = &scene.instantiate(pick->root());
       } else {
         obj = &scene.createObject("");

@@ -22,8 +22,7 @@ void ParticleSystemVorrel::describe(eng::ClassBuilder<ParticleSystemVorrel>& b) 
 
 void ParticleSystemVorrel::CreatePartical() {
   _particles = std::make_unique<ObjectPoolVorrel<ParticleVorrel>>(
-      ConstantsVorrel::BLOCK_PARTCICLE_PER_SYSTEM, &_particleSprites,
-      [this](ParticleVorrel& p) { InitParticle(p); });
+      ConstantsVorrel::BLOCK_PARTCICLE_PER_SYSTEM, &_particleSprites, [this](ParticleVorrel& p) { InitParticle(p); });
 }
 
 void ParticleSystemVorrel::update() {

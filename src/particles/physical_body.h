@@ -14,6 +14,8 @@ class PhysicalBody : public eng::Component {
   void update() override;
 
   static void describe(eng::ClassBuilder<PhysicalBody>& b) {
-    b.field("mass", &PhysicalBody::mass).field("applyGravity", &PhysicalBody::applyGravity).field("velocity", &PhysicalBody::velocity);
+    b.field("mass", &PhysicalBody::mass)
+        .field("applyGravity", &PhysicalBody::applyGravity)
+        .field("velocity", &PhysicalBody::velocity);
   }
 };

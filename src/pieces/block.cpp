@@ -11,29 +11,29 @@ namespace {
 
 using C = MaterialRow::Collider;
 constexpr std::array<MaterialRow, 23> kMaterialTable = {{
-    {C::box, 0, 15, 25},      // wood
-    {C::box, 1, 15, 30},      // stone
-    {C::box, 1, 20, 25},      // sstone
-    {C::box, 2, 20, 25},      // ice
-    {C::box, 3, 20, 30},      // block
-    {C::box, 3, 20, 25},      // sblock
-    {C::box, 2, 20, 25},      // icewood
-    {C::polygon, 3, 20, 30},  // btriangle
-    {C::box, 2, 20, 30},      // squre
-    {C::box, 2, 15, 25},      // kice
-    {C::polygon, 0, 25, 35},  // ktriangl
-    {C::box, 2, 30, 30},      // bice
-    {C::box, 2, 20, 25},      // sice
-    {C::box, 0, 25, 30},      // coco
-    {C::polygon, 1, 30, 35},  // piller
-    {C::box, 3, 35, 50},      // blockline
-    {C::box, 0, 20, 30},      // box
-    {C::polygon, 0, 100, 25}, // tipanu
-    {C::polygon, 0, 15, 25},  // cross
-    {C::polygon, 1, 100, 25}, // troly
-    {C::polygon, 1, 35, 40},  // wheels
-    {C::box, 3, 25, 35},      // trianglebox
-    {C::polygon, 1, 30, 35},  // spiller
+    {C::box, 0, 15, 25},       // wood
+    {C::box, 1, 15, 30},       // stone
+    {C::box, 1, 20, 25},       // sstone
+    {C::box, 2, 20, 25},       // ice
+    {C::box, 3, 20, 30},       // block
+    {C::box, 3, 20, 25},       // sblock
+    {C::box, 2, 20, 25},       // icewood
+    {C::polygon, 3, 20, 30},   // btriangle
+    {C::box, 2, 20, 30},       // squre
+    {C::box, 2, 15, 25},       // kice
+    {C::polygon, 0, 25, 35},   // ktriangl
+    {C::box, 2, 30, 30},       // bice
+    {C::box, 2, 20, 25},       // sice
+    {C::box, 0, 25, 30},       // coco
+    {C::polygon, 1, 30, 35},   // piller
+    {C::box, 3, 35, 50},       // blockline
+    {C::box, 0, 20, 30},       // box
+    {C::polygon, 0, 100, 25},  // tipanu
+    {C::polygon, 0, 15, 25},   // cross
+    {C::polygon, 1, 100, 25},  // troly
+    {C::polygon, 1, 35, 40},   // wheels
+    {C::box, 3, 25, 35},       // trianglebox
+    {C::polygon, 1, 30, 35},   // spiller
 }};
 
 [[noreturn]] void assetError(const eng::GameObject& block, const std::string& what) {
@@ -96,13 +96,15 @@ void TestEnumScript::MethodStart() {
   if (!block) assetError(obj, "has no BlockVorrel");
   block->_material = MATERIALS::wood;
 
-  eng::Collider2D* collider = row->collider == C::box ? static_cast<eng::Collider2D*>(obj.getComponent<eng::BoxCollider2D>())
-                                                      : obj.getComponent<eng::PolygonCollider2D>();
+  eng::Collider2D* collider = row->collider == C::box
+                                  ? static_cast<eng::Collider2D*>(obj.getComponent<eng::BoxCollider2D>())
+                                  : obj.getComponent<eng::PolygonCollider2D>();
   if (!collider) assetError(obj, row->collider == C::box ? "needs a BoxCollider2D" : "needs a PolygonCollider2D");
   collider->setSharedMaterial(slot(world.materialss, cls, obj, "materialss"));
 
   auto* emitter = obj.getComponent<ParticleSystemVorrel>();
-  if (!emitter || emitter->_particleSprites.empty()) assetError(obj, "needs a ParticleSystemVorrel with a particle slot");
+  if (!emitter || emitter->_particleSprites.empty())
+    assetError(obj, "needs a ParticleSystemVorrel with a particle slot");
   emitter->_particleSprites[0] = slot(world.partical, cls, obj, "partical");
 
   // The table's life is the block's starting life too, not only its stage scale.

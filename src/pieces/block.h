@@ -11,9 +11,29 @@
 enum class MATERIALS : std::int32_t { wood = 0 };
 
 enum class CHILD_MATERIALS : std::int32_t {
-  wood = 0, stone = 1, sstone = 2, ice = 3, block = 4, sblock = 5, icewood = 6, btriangle = 7,
-  squre = 8, kice = 9, ktriangl = 10, bice = 11, sice = 12, coco = 13, piller = 14, blockline = 15,
-  box = 16, tipanu = 17, cross = 18, troly = 19, wheels = 20, trianglebox = 21, spiller = 22
+  wood = 0,
+  stone = 1,
+  sstone = 2,
+  ice = 3,
+  block = 4,
+  sblock = 5,
+  icewood = 6,
+  btriangle = 7,
+  squre = 8,
+  kice = 9,
+  ktriangl = 10,
+  bice = 11,
+  sice = 12,
+  coco = 13,
+  piller = 14,
+  blockline = 15,
+  box = 16,
+  tipanu = 17,
+  cross = 18,
+  troly = 19,
+  wheels = 20,
+  trianglebox = 21,
+  spiller = 22
 };
 
 template <>
@@ -22,10 +42,10 @@ struct eng::EnumNames<MATERIALS> {
 };
 template <>
 struct eng::EnumNames<CHILD_MATERIALS> {
-  static constexpr const char* names[] = {"wood",   "stone", "sstone", "ice",     "block",     "sblock",
-                                          "icewood", "btriangle", "squre", "kice", "ktriangl", "bice",
-                                          "sice",   "coco",  "piller", "blockline", "box",     "tipanu",
-                                          "cross",  "troly", "wheels", "trianglebox", "spiller"};
+  static constexpr const char* names[] = {"wood",    "stone",     "sstone", "ice",         "block",    "sblock",
+                                          "icewood", "btriangle", "squre",  "kice",        "ktriangl", "bice",
+                                          "sice",    "coco",      "piller", "blockline",   "box",      "tipanu",
+                                          "cross",   "troly",     "wheels", "trianglebox", "spiller"};
 };
 
 // One row of the material table.

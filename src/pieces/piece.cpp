@@ -60,7 +60,9 @@ bool GameObjectVorrel::soundAllowed() const {
   return !GameWorldVorrel::Instance()._isSimulation && IsSoundd && SoundManager::IsOn();
 }
 
-void GameObjectVorrel::onCollisionEnter(const eng::Collision& contact) { DealDamage(contact.relativeVelocity.length()); }
+void GameObjectVorrel::onCollisionEnter(const eng::Collision& contact) {
+  DealDamage(contact.relativeVelocity.length());
+}
 
 void GameObjectVorrel::DealDamage(float damage) {
   const float L = _life;
@@ -72,7 +74,8 @@ void GameObjectVorrel::DealDamage(float damage) {
     if (k < n && IsSoundd)
       if (auto* r = _spriteRenderer.get()) r->sprite = _sprites[static_cast<std::size_t>(k)];
     if (soundAllowed())
-      if (auto* source = _audioSource.get()) source->PlayOneShot(_clips.at(static_cast<std::size_t>(OBJECTS_SFX::DAMAGE)));
+      if (auto* source = _audioSource.get())
+        source->PlayOneShot(_clips.at(static_cast<std::size_t>(OBJECTS_SFX::DAMAGE)));
     ++_spriteChangedTimes;
   }
   // Several contacts can land in one physics step; the piece dies once.
@@ -86,7 +89,8 @@ void GameObjectVorrel::Die(bool withEffect) {
   if (!GameWorldVorrel::Instance()._isSimulation && withEffect) {
     effect->_shootParticles = true;
     if (IsSoundd && SoundManager::IsOn())
-      AudioControllerVorrel::Instance().PlayIndependentSFX(_clips.at(static_cast<std::size_t>(OBJECTS_SFX::DIE)), false);
+      AudioControllerVorrel::Instance().PlayIndependentSFX(_clips.at(static_cast<std::size_t>(OBJECTS_SFX::DIE)),
+                                                           false);
   }
   if (auto* body = _rigidBody.get()) body->setVelocity({0, 0});
   if (auto* r = _spriteRenderer.get()) r->color = {0, 0, 0, 0};

@@ -13,7 +13,16 @@
 class ParticleSystemVorrel;
 
 // The slots of a piece's sounds.
-enum class OBJECTS_SFX : std::int32_t { DAMAGE = 0, DIE = 1, FLYING = 2, SELECTED = 3, DRAGED = 4, SHOT = 5, MISC1 = 6, MISC2 = 7 };
+enum class OBJECTS_SFX : std::int32_t {
+  DAMAGE = 0,
+  DIE = 1,
+  FLYING = 2,
+  SELECTED = 3,
+  DRAGED = 4,
+  SHOT = 5,
+  MISC1 = 6,
+  MISC2 = 7
+};
 
 class GameObjectVorrel : public eng::Component {
   ENG_COMPONENT(GameObjectVorrel, eng::Component)

@@ -114,7 +114,8 @@ void BirdBlueVorrel::update() {
 }
 
 void BirdYelVorrel::describe(eng::ClassBuilder<BirdYelVorrel>& b) {
-  b.field("_specialAttackForce", &BirdYelVorrel::_specialAttackForce).op("SpecialAttack", &BirdYelVorrel::SpecialAttack);
+  b.field("_specialAttackForce", &BirdYelVorrel::_specialAttackForce)
+      .op("SpecialAttack", &BirdYelVorrel::SpecialAttack);
 }
 
 void BirdYelVorrel::SpecialAttack() {

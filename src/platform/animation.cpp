@@ -80,7 +80,9 @@ void Animator::apply() {
 }
 
 void Animator::describe(ClassBuilder<Animator>& b) {
-  b.field("controller", &Animator::controller).field("defaultState", &Animator::defaultState).op("PlayState", &Animator::PlayState);
+  b.field("controller", &Animator::controller)
+      .field("defaultState", &Animator::defaultState)
+      .op("PlayState", &Animator::PlayState);
 }
 
 void registerAnimationComponents(ClassRegistry& classes) { classes.add<Animator>(); }

@@ -31,13 +31,15 @@ namespace eng {
 struct Squash {
   float amount = 0;
   float cycles = 1;
-  static constexpr auto kFields = std::tuple{recordField("amount", &Squash::amount), recordField("cycles", &Squash::cycles)};
+  static constexpr auto kFields =
+      std::tuple{recordField("amount", &Squash::amount), recordField("cycles", &Squash::cycles)};
 };
 
 struct Wobble {
   float degrees = 0;
   float cycles = 1;
-  static constexpr auto kFields = std::tuple{recordField("degrees", &Wobble::degrees), recordField("cycles", &Wobble::cycles)};
+  static constexpr auto kFields =
+      std::tuple{recordField("degrees", &Wobble::degrees), recordField("cycles", &Wobble::cycles)};
 };
 
 // The drawing's offset from the object's transform at one moment of a state.
@@ -62,10 +64,10 @@ struct AnimationState {
   Pose poseAt(float seconds) const;
 
   static constexpr auto kFields =
-      std::tuple{recordField("name", &AnimationState::name),   recordField("frames", &AnimationState::frames),
-                 recordField("rate", &AnimationState::rate),   recordField("duration", &AnimationState::duration),
-                 recordField("loop", &AnimationState::loop),   recordField("next", &AnimationState::next),
-                 recordField("event", &AnimationState::event), recordField("squash", &AnimationState::squash),
+      std::tuple{recordField("name", &AnimationState::name),    recordField("frames", &AnimationState::frames),
+                 recordField("rate", &AnimationState::rate),    recordField("duration", &AnimationState::duration),
+                 recordField("loop", &AnimationState::loop),    recordField("next", &AnimationState::next),
+                 recordField("event", &AnimationState::event),  recordField("squash", &AnimationState::squash),
                  recordField("wobble", &AnimationState::wobble)};
 };
 

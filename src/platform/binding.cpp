@@ -29,7 +29,8 @@ void Codec<OpBinding>::read(const Json& j, OpBinding& out, LoadContext& ctx, con
       ctx.fail(here, "unknown key");
     }
   }
-  if (object.empty() || component.empty() || out.op.empty()) ctx.fail(at, "a binding needs \"object\", \"component\" and \"op\"");
+  if (object.empty() || component.empty() || out.op.empty())
+    ctx.fail(at, "a binding needs \"object\", \"component\" and \"op\"");
   const ClassInfo* info = ctx.resources().classes().find(component);
   if (!info) ctx.fail(at + "/component", "unknown component \"" + component + "\"");
   const OpInfo* op = info->op(OpName::fromText(out.op));

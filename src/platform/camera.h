@@ -12,9 +12,9 @@ class Engine;
 
 // One camera's mapping between world units and the pixels of a screen.
 struct CameraView {
-  Vec2 center;         // world point at the middle of the screen
-  float pixelsPerUnit; // screen pixels per world unit
-  Vec2 screen;         // screen size in pixels
+  Vec2 center;          // world point at the middle of the screen
+  float pixelsPerUnit;  // screen pixels per world unit
+  Vec2 screen;          // screen size in pixels
 
   constexpr Vec2 toScreen(Vec2 world) const { return (world - center) * pixelsPerUnit + screen * 0.5f; }
   constexpr Vec2 toWorld(Vec2 pixels) const { return (pixels - screen * 0.5f) / pixelsPerUnit + center; }

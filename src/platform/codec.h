@@ -80,7 +80,9 @@ template <class T>
 struct EnumNames;
 
 template <class T>
-concept Record = requires { T::kFields; };
+concept Record = requires {
+  T::kFields;
+};
 
 template <class C, class F>
 struct RecordField {
@@ -104,8 +106,7 @@ struct Codec<bool> {
 };
 
 template <class T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct Codec<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct Codec<T> {
   static void read(const Json& j, T& out, LoadContext& ctx, const std::string& at) {
     if (!j.is_number_integer()) ctx.fail(at, "expected an integer, found " + jsonTypeName(j));
     if constexpr (std::is_unsigned_v<T>)
@@ -138,7 +139,8 @@ template <std::size_t Max>
 std::array<float, Max> readNumbers(const Json& j, std::size_t min, LoadContext& ctx, const std::string& at,
                                    const char* what) {
   if (!j.is_array() || j.size() < min || j.size() > Max)
-    ctx.fail(at, std::string("expected ") + what + ", found " + (j.is_array() ? "an array of " + std::to_string(j.size()) : jsonTypeName(j)));
+    ctx.fail(at, std::string("expected ") + what + ", found " +
+                     (j.is_array() ? "an array of " + std::to_string(j.size()) : jsonTypeName(j)));
   std::array<float, Max> v{};
   for (std::size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) ctx.fail(at + "/" + std::to_string(i), "expected a number");
@@ -175,7 +177,7 @@ struct Codec<Color> {
 };
 
 template <class T>
-  requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct Codec<T> {
   static void read(const Json& j, T& out, LoadContext& ctx, const std::string& at) {
     if constexpr (requires { EnumNames<T>::names; }) {
@@ -222,8 +224,9 @@ struct Codec<T> {
     }
   }
   static void remap(T& v, const CloneMap& map) {
-    std::apply([&](auto&... f) { (Codec<std::remove_cvref_t<decltype(v.*(f.member))>>::remap(v.*(f.member), map), ...); },
-               T::kFields);
+    std::apply(
+        [&](auto&... f) { (Codec<std::remove_cvref_t<decltype(v.*(f.member))>>::remap(v.*(f.member), map), ...); },
+        T::kFields);
   }
 
  private:

@@ -51,9 +51,9 @@ class Component : public Lifetime {
   bool call(OpName op, std::optional<int> arg = std::nullopt);
 
   // Lifecycle steps.
-  virtual void awake() {}        // created or cloned, once the whole tree exists
+  virtual void awake() {}  // created or cloned, once the whole tree exists
   virtual void onEnable() {}
-  virtual void start() {}        // before the first update
+  virtual void start() {}  // before the first update
   virtual void update() {}
   virtual void fixedUpdate() {}  // every physics step, before the physics runs
   virtual void lateUpdate() {}

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/log.h"
+#include "platform/store.h"
 
 namespace eng {
 
@@ -34,6 +35,13 @@ Engine& Engine::active() {
 }
 
 bool Engine::hasActive() { return activeEngine != nullptr; }
+
+Store& Engine::store() {
+  if (!store_) throw std::logic_error("no progress store is open");
+  return *store_;
+}
+
+void Engine::setStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
 
 void Engine::frame(float seconds) {
   time_.beginFrame(seconds);

@@ -33,6 +33,7 @@
 namespace eng {
 
 class Log;
+class Store;
 
 struct EngineSettings {
   // Searched in order; the first is the asset folder, later ones hold generated content.
@@ -74,6 +75,9 @@ class Engine {
   ResourceStore& resources() { return resources_; }
   Scene& scene() { return *scene_; }
   SceneManager& scenes() { return scenes_; }
+  // The progress store the host opened; a logic error when there is none.
+  Store& store();
+  void setStore(std::unique_ptr<Store> store);
 
   template <class M, class... Args>
   M& addModule(Args&&... args) {
@@ -95,8 +99,7 @@ class Engine {
   T& service() {
     auto key = std::type_index(typeid(T));
     auto it = services_.find(key);
-    if (it == services_.end())
-      it = services_.emplace(key, std::shared_ptr<void>(std::make_shared<T>())).first;
+    if (it == services_.end()) it = services_.emplace(key, std::shared_ptr<void>(std::make_shared<T>())).first;
     return *static_cast<T*>(it->second.get());
   }
 
@@ -114,6 +117,7 @@ class Engine {
   std::vector<std::unique_ptr<Module>> modules_;
   std::map<std::type_index, std::shared_ptr<void>> services_;
   Scheduler scheduler_;
+  std::unique_ptr<Store> store_;
   std::unique_ptr<Scene> scene_;
   SceneManager scenes_;
   float accumulator_ = 0;

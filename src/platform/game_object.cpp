@@ -28,9 +28,7 @@ void GameObject::refreshActive(bool parentActive) {
 
 Vec3 GameObject::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
 
-void GameObject::setPosition(Vec3 world) {
-  localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
-}
+void GameObject::setPosition(Vec3 world) { localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world; }
 
 float GameObject::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
@@ -57,7 +55,8 @@ Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
 
 void GameObject::setParent(GameObject* parent) {
   if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(*this))) return;
-  if (!scene_ || (parent && parent->scene_ != scene_)) throw std::logic_error("re-parenting is for objects of one scene");
+  if (!scene_ || (parent && parent->scene_ != scene_))
+    throw std::logic_error("re-parenting is for objects of one scene");
   Vec3 worldPos = position();
   float worldRot = rotation();
   Vec3 worldScale = lossyScale();

@@ -133,9 +133,8 @@ std::unique_ptr<GameObject> loadTemplateJson(const Json& j, const std::string& f
   LoadContext ctx(file, &store);
   auto root = ObjectBuilder(ctx, store).build(j, "");
   GameObject* r = root.get();
-  ctx.resolveReferences([r](const std::string& path) -> GameObject* {
-    return path.empty() || path == "." ? r : r->findChild(path);
-  });
+  ctx.resolveReferences(
+      [r](const std::string& path) -> GameObject* { return path.empty() || path == "." ? r : r->findChild(path); });
   return root;
 }
 
@@ -148,7 +147,8 @@ std::vector<std::unique_ptr<GameObject>> loadSceneJson(const Json& j, const std:
   if (!list.is_array()) ctx.fail("/objects", "expected an array of objects");
   std::vector<std::unique_ptr<GameObject>> roots;
   ObjectBuilder builder(ctx, store);
-  for (std::size_t i = 0; i < list.size(); ++i) roots.push_back(builder.build(list[i], "/objects/" + std::to_string(i)));
+  for (std::size_t i = 0; i < list.size(); ++i)
+    roots.push_back(builder.build(list[i], "/objects/" + std::to_string(i)));
   ctx.resolveReferences([&roots](const std::string& path) -> GameObject* {
     auto slash = path.find('/');
     std::string first = path.substr(0, slash);

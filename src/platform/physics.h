@@ -252,12 +252,12 @@ class PolygonCollider2D : public Collider2D {
 
 // What a component's onCollisionEnter is told when two solid colliders start touching.
 struct Collision {
-  Collider2D* collider;     // the other collider
-  GameObject* gameObject;   // the other collider's object
-  Rigidbody2D* rigidbody;   // the other collider's body; null when it is static
-  Vec2 relativeVelocity;    // the other body's velocity relative to this one at the contact
-                            // point, at first touch, before the hit is resolved
-  Vec2 point;               // where they touch, in world space
+  Collider2D* collider;    // the other collider
+  GameObject* gameObject;  // the other collider's object
+  Rigidbody2D* rigidbody;  // the other collider's body; null when it is static
+  Vec2 relativeVelocity;   // the other body's velocity relative to this one at the contact
+                           // point, at first touch, before the hit is resolved
+  Vec2 point;              // where they touch, in world space
 };
 
 // The physics facility. Each fixed step: bodies take up their objects' changes, the

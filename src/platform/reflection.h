@@ -40,8 +40,7 @@ struct OpInfo {
 
 class ClassInfo {
  public:
-  ClassInfo(std::string name, const ClassInfo* base, std::type_index type,
-            std::unique_ptr<Component> (*factory)());
+  ClassInfo(std::string name, const ClassInfo* base, std::type_index type, std::unique_ptr<Component> (*factory)());
 
   const std::string& name() const { return name_; }
   const ClassInfo* base() const { return base_; }
@@ -81,9 +80,7 @@ class ClassBuilder {
                     [member](const Component& from, Component& to) {
                       static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
                     },
-                    [member](Component& c, const CloneMap& map) {
-                      Codec<F>::remap(static_cast<T&>(c).*member, map);
-                    }});
+                    [member](Component& c, const CloneMap& map) { Codec<F>::remap(static_cast<T&>(c).*member, map); }});
     return *this;
   }
 
@@ -102,8 +99,7 @@ class ClassBuilder {
   template <class C>
   ClassBuilder& op(std::string_view name, void (C::*fn)(bool)) {
     static_assert(std::is_base_of_v<C, T>);
-    info_.addOp({std::string(name), true,
-                 [fn](Component& c, int v) { (static_cast<T&>(c).*fn)(v != 0); }});
+    info_.addOp({std::string(name), true, [fn](Component& c, int v) { (static_cast<T&>(c).*fn)(v != 0); }});
     return *this;
   }
 
@@ -116,8 +112,10 @@ const ClassInfo& classInfoOf();
 
 namespace detail {
 template <class T>
-concept HasOwnDescribe = requires(ClassBuilder<T>& b) { T::describe(b); } &&
-                         std::is_same_v<decltype(&T::describe), void (*)(ClassBuilder<T>&)>;
+concept HasOwnDescribe = requires(ClassBuilder<T>& b) {
+  T::describe(b);
+}
+&&std::is_same_v<decltype(&T::describe), void (*)(ClassBuilder<T>&)>;
 
 template <class T>
 ClassInfo makeClassInfo() {
@@ -158,8 +156,8 @@ class ClassRegistry {
 
 }  // namespace eng
 
-#define ENG_COMPONENT(Class, BaseClass)                                                   \
- public:                                                                                  \
-  using Base = BaseClass;                                                                 \
-  static constexpr const char* kClassName = #Class;                                       \
+#define ENG_COMPONENT(Class, BaseClass)             \
+ public:                                            \
+  using Base = BaseClass;                           \
+  static constexpr const char* kClassName = #Class; \
   const ::eng::ClassInfo& classInfo() const override { return ::eng::classInfoOf<Class>(); }

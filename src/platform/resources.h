@@ -119,12 +119,13 @@ class ResourceStore {
 
 // A field that names a resource: its path, or null for none.
 template <class R>
-  requires requires { ResourceTraits<R>::folder; }
+requires requires { ResourceTraits<R>::folder; }
 struct Codec<std::shared_ptr<const R>> {
   static void read(const Json& j, std::shared_ptr<const R>& out, LoadContext& ctx, const std::string& at) {
     out = nullptr;
     if (j.is_null()) return;
-    if (!j.is_string()) ctx.fail(at, std::string("expected a ") + ResourceTraits<R>::kind + " path, found " + jsonTypeName(j));
+    if (!j.is_string())
+      ctx.fail(at, std::string("expected a ") + ResourceTraits<R>::kind + " path, found " + jsonTypeName(j));
     try {
       out = ctx.resources().template load<R>(j.get<std::string>());
     } catch (const InvalidCastError&) {

@@ -28,8 +28,7 @@ class Scene {
   GameObject& adopt(std::unique_ptr<GameObject> root, GameObject* parent = nullptr);
   // An independent copy; references inside the copy point into the copy.
   GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
-  GameObject& instantiate(const GameObject& original, Vec3 position, float rotation,
-                          GameObject* parent = nullptr);
+  GameObject& instantiate(const GameObject& original, Vec3 position, float rotation, GameObject* parent = nullptr);
 
   // Active objects only, depth first in tree order.
   GameObject* find(std::string_view name) const;

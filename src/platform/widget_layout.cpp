@@ -47,8 +47,10 @@ void WidgetLayout::add(GameObject& obj, Rect parent, Placement placement) {
   Vec2 p = local.min + Vec2{local.size().x * pivot.x, local.size().y * pivot.y};
   Vec3 s = obj.localScale();
   // Scaling about the pivot: x -> p + s (x - p), then the parent's placement.
-  Placement own{placement.apply({p.x - s.x * p.x, p.y - s.y * p.y}), {placement.scale.x * s.x, placement.scale.y * s.y}};
-  boxes_.push_back({&obj, ordered(own.apply(local.min), own.apply(local.max)), {std::abs(own.scale.x), std::abs(own.scale.y)}});
+  Placement own{placement.apply({p.x - s.x * p.x, p.y - s.y * p.y}),
+                {placement.scale.x * s.x, placement.scale.y * s.y}};
+  boxes_.push_back(
+      {&obj, ordered(own.apply(local.min), own.apply(local.max)), {std::abs(own.scale.x), std::abs(own.scale.y)}});
   for (std::size_t i = 0; i < obj.childCount(); ++i) add(obj.child(i), local, own);
 }
 

@@ -43,7 +43,10 @@ void Image::describe(ClassBuilder<Image>& b) {
 }
 
 void Text::describe(ClassBuilder<Text>& b) {
-  b.field("text", &Text::text).field("color", &Text::color).field("fontSize", &Text::fontSize).field("alignment", &Text::alignment);
+  b.field("text", &Text::text)
+      .field("color", &Text::color)
+      .field("fontSize", &Text::fontSize)
+      .field("alignment", &Text::alignment);
 }
 
 void Button::click() {
@@ -60,7 +63,9 @@ const SpriteRef& Button::shownSprite(const SpriteRef& normal) const {
 }
 
 void Button::describe(ClassBuilder<Button>& b) {
-  b.field("onClick", &Button::onClick).field("interactable", &Button::interactable).field("pressedSprite", &Button::pressedSprite);
+  b.field("onClick", &Button::onClick)
+      .field("interactable", &Button::interactable)
+      .field("pressedSprite", &Button::pressedSprite);
 }
 
 void registerWidgetComponents(ClassRegistry& classes) {

@@ -77,11 +77,21 @@ class Image : public Component {
   static void describe(ClassBuilder<Image>& b);
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 template <>
 struct EnumNames<TextAnchor> {
-  static constexpr const char* names[] = {"UpperLeft",   "UpperCenter",  "UpperRight", "MiddleLeft", "MiddleCenter",
-                                          "MiddleRight", "LowerLeft",    "LowerCenter", "LowerRight"};
+  static constexpr const char* names[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                          "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
 };
 
 // Text placed in the rectangle, wrapped at its width; "\n" breaks lines.

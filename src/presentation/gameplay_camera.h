@@ -2,8 +2,8 @@
 // The gameplay camera: eases its size toward the target view width and its x
 // toward the slingshot side, the far side, or half-way while a launched bird
 // flies ahead; the player drags it within bounds and zooms between two widths.
-#include "platform/rendering.h"
 #include "platform/reflection.h"
+#include "platform/rendering.h"
 
 // x, y are the bottom-left corner.
 struct CameraRect {

@@ -161,7 +161,8 @@ void HUD::Drag(eng::Vec3 position) {
 
 void HUD::ClickUp() {
   BirdVorrel* bird = _selectedBird.get();
-  if (bird && !bird->IsFlying && !bird->IsDying && bird == GameWorldVorrel::Instance().GetCurrentBird()) bird->LaunchBird();
+  if (bird && !bird->IsFlying && !bird->IsDying && bird == GameWorldVorrel::Instance().GetCurrentBird())
+    bird->LaunchBird();
 }
 
 void HUD::CameraZoom(float scrollDirection) {

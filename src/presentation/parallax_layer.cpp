@@ -4,7 +4,8 @@
 #include "world/game_world.h"
 
 void TivParallaxLayer::start() {
-  if (GameplayCameraVorrel* cam = GameWorldVorrel::Instance().GameplayCam.get()) _dragOrigin = cam->gameObject().position();
+  if (GameplayCameraVorrel* cam = GameWorldVorrel::Instance().GameplayCam.get())
+    _dragOrigin = cam->gameObject().position();
 }
 
 void TivParallaxLayer::lateUpdate() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "audio/sound_manager.h"
 #include "particles/score_hud.h"
 #include "pieces/bird.h"
 #include "pieces/pig.h"
@@ -10,7 +11,6 @@
 #include "screens/gameover_script.h"
 #include "screens/level_complete_script.h"
 #include "screens/playing_script.h"
-#include "audio/sound_manager.h"
 
 void GameWorldVorrel::describe(eng::ClassBuilder<GameWorldVorrel>& b) {
   using W = GameWorldVorrel;
@@ -69,7 +69,8 @@ void GameWorldVorrel::Startmethod() {
   bool placedByHand = _blocksTransform->childCount() > 0 || _birdsTransform->childCount() > 0 ||
                       _plaftformsTransform->childCount() > 0 || slingshot;
   if (!placedByHand)
-    throw std::runtime_error("the scene holds no level, and levels are built from their entries only by the level screens");
+    throw std::runtime_error(
+        "the scene holds no level, and levels are built from their entries only by the level screens");
 
   for (std::size_t i = 0; i < _birdsTransform->childCount(); ++i)
     AddBird(_birdsTransform->child(i).getComponent<BirdVorrel>());

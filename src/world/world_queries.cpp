@@ -70,7 +70,9 @@ void GameWorldVorrel::RemoveLastTrajectoryParticle() {
 // The base is shown whatever the flag says: the band draws only while it is shown.
 void GameWorldVorrel::SetSlingshotBaseActive(bool) { _slingshotBaseTransform->setActive(true); }
 
-void GameWorldVorrel::ChangeSlingshotBasePosition(eng::Vec3 position) { _slingshotBaseTransform->setPosition(position); }
+void GameWorldVorrel::ChangeSlingshotBasePosition(eng::Vec3 position) {
+  _slingshotBaseTransform->setPosition(position);
+}
 
 void GameWorldVorrel::ChangeSlingshotBaseRotation(float degrees) { _slingshotBaseTransform->setRotation(degrees); }
 

@@ -20,8 +20,9 @@ struct Played {
 
 Played play(const std::string& args) {
   const std::string dir = "/tmp/slingfall-shots-" + std::to_string(::getpid());
-  const std::string cmd = std::string(SLINGFALL_BINARY) + " --headless --scene Playground --dt 0.016666667 --seed 1 --data-dir " +
-                          dir + " --log " + dir + "/log.txt " + args + " 2>/dev/null";
+  const std::string cmd = std::string(SLINGFALL_BINARY) +
+                          " --headless --scene Playground --dt 0.016666667 --seed 1 --data-dir " + dir + " --log " +
+                          dir + "/log.txt " + args + " 2>/dev/null";
   FILE* p = ::popen(cmd.c_str(), "r");
   Played r;
   std::array<char, 256> buf{};
@@ -63,7 +64,8 @@ TEST(Shots, AMalformedShotIsAUsageError) {
   struct Case {
     const char* text;
     bool ok;
-  } cases[] = {{"1,2", true}, {"-0.5,0.25@1.5", true}, {"1", false}, {"a,b", false}, {"1,2@", false}, {"1,2@-1", false}};
+  } cases[] = {{"1,2", true},  {"-0.5,0.25@1.5", true}, {"1", false},
+               {"a,b", false}, {"1,2@", false},         {"1,2@-1", false}};
   for (const auto& c : cases) EXPECT_EQ(parseShot(c.text).has_value(), c.ok) << c.text;
   auto tap = parseShot("-0.5,0.25@1.5");
   EXPECT_EQ(tap->dx, -0.5f);

@@ -13,7 +13,8 @@ namespace {
 class BirdTest : public GameTest {
  protected:
   BirdVorrel& load(const std::string& blocks = pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f)) {
-    writeAsset("scenes/Mini.json", miniLevel(birdAt("Bird1", -9.15f, -2.03f) + "," + birdAt("Bird2", -10.5f, -3.08f), blocks));
+    writeAsset("scenes/Mini.json",
+               miniLevel(birdAt("Bird1", -9.15f, -2.03f) + "," + birdAt("Bird2", -10.5f, -3.08f), blocks));
     engine().scenes().loadNow("Mini");
     frames(2);
     return *world().GetCurrentBird();

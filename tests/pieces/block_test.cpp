@@ -15,8 +15,8 @@ namespace {
 class BlockTest : public GameTest {
  protected:
   BlockVorrel& load(const std::string& templ, const std::string& overrides = "") {
-    writeAsset("scenes/Mini.json", miniLevel(birdAt("Bird1", -9.15f, -2.03f),
-                                             pieceAt("Block", "Blocks/" + templ, 0, 0, overrides)));
+    writeAsset("scenes/Mini.json",
+               miniLevel(birdAt("Bird1", -9.15f, -2.03f), pieceAt("Block", "Blocks/" + templ, 0, 0, overrides)));
     engine().scenes().loadNow("Mini");
     frames(1);
     return *scene().find("Block")->getComponent<BlockVorrel>();
@@ -46,8 +46,9 @@ TEST_F(BlockTest, TheMaterialTableGivesEachKindItsValues) {
     EXPECT_EQ(block.currentLife(), c.life);  // the material's life is the starting life too
     EXPECT_EQ(block._points, c.points);
     EXPECT_EQ(block._material, MATERIALS::wood);
-    eng::Collider2D* collider = c.polygon ? static_cast<eng::Collider2D*>(block.gameObject().getComponent<eng::PolygonCollider2D>())
-                                          : block.gameObject().getComponent<eng::BoxCollider2D>();
+    eng::Collider2D* collider =
+        c.polygon ? static_cast<eng::Collider2D*>(block.gameObject().getComponent<eng::PolygonCollider2D>())
+                  : block.gameObject().getComponent<eng::BoxCollider2D>();
     ASSERT_NE(collider, nullptr);
     EXPECT_EQ(collider->sharedMaterial(), engine().resources().require<eng::PhysicsMaterial>(c.material));
     auto* emitter = block.gameObject().getComponent<ParticleSystemVorrel>();

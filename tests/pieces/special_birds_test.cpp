@@ -19,7 +19,8 @@ class SpecialBirdTest : public GameTest {
   T& load(const std::string& templ, const std::string& overrides = "") {
     writeAsset("scenes/Mini.json",
                miniLevel(R"({"name": "Bird1", "template": "Prefabs/GameWorld/Characters/Birds/)" + templ +
-                             R"(", "position": [-9.15, -2.03, 1])" + (overrides.empty() ? "" : R"(, "components": [)" + overrides + "]") + "}",
+                             R"(", "position": [-9.15, -2.03, 1])" +
+                             (overrides.empty() ? "" : R"(, "components": [)" + overrides + "]") + "}",
                          pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f)));
     engine().scenes().loadNow("Mini");
     frames(1);

@@ -207,7 +207,8 @@ TEST_F(PhysicsTest, ADisabledColliderStopsReporting) {
     std::function<void(eng::GameObject& area, eng::GameObject& visitor)> stop;
   } cases[] = {
       {"trigger disabled", [](auto& area, auto&) { area.template getComponent<eng::Collider2D>()->setEnabled(false); }},
-      {"visitor disabled", [](auto&, auto& visitor) { visitor.template getComponent<eng::Collider2D>()->setEnabled(false); }},
+      {"visitor disabled",
+       [](auto&, auto& visitor) { visitor.template getComponent<eng::Collider2D>()->setEnabled(false); }},
       {"visitor's object inactive", [](auto&, auto& visitor) { visitor.setActive(false); }},
   };
   for (const auto& c : cases) {
@@ -336,10 +337,10 @@ TEST_F(PhysicsTest, ARayCastFindsTheColliderUnderAPoint) {
     Vec2 origin, direction;
     eng::Collider2D* expected;
   } cases[] = {
-      {{0, 10}, {0, -1}, &crate},   {{3, 10}, {0, -1}, &floor},   {{0, 10}, {0, 1}, nullptr},
-      {{3, 10}, {0, -0.1f}, &floor}, {{-6, 10}, {0, -1}, &zone},  {{0, 0.2f}, {0, -1}, &crate},
-      {{0, 0.2f}, {0, 0}, &crate},  {{3, 3}, {0, 0}, nullptr},    {{-50, -5}, {1, 0}, &floor},
-      {{10, 0.2f}, {0, 0}, &inside},  {{11.2f, 1.2f}, {0, 0}, &area},  // the solid one wins where both are
+      {{0, 10}, {0, -1}, &crate},    {{3, 10}, {0, -1}, &floor},     {{0, 10}, {0, 1}, nullptr},
+      {{3, 10}, {0, -0.1f}, &floor}, {{-6, 10}, {0, -1}, &zone},     {{0, 0.2f}, {0, -1}, &crate},
+      {{0, 0.2f}, {0, 0}, &crate},   {{3, 3}, {0, 0}, nullptr},      {{-50, -5}, {1, 0}, &floor},
+      {{10, 0.2f}, {0, 0}, &inside}, {{11.2f, 1.2f}, {0, 0}, &area},  // the solid one wins where both are
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "from " << c.origin.x << "," << c.origin.y);

@@ -70,7 +70,8 @@ struct Rgba {
   int r, g, b, a;
 };
 Rgba pixelAt(const eng::Video::Capture& c, int x, int y) {
-  const auto* p = &c.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(c.width) + static_cast<std::size_t>(x)) * 4];
+  const auto* p =
+      &c.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(c.width) + static_cast<std::size_t>(x)) * 4];
   return {p[0], p[1], p[2], p[3]};
 }
 
@@ -126,8 +127,8 @@ TEST_F(RenderingTest, TintFlipAndSortingOrderShowInTheFrame) {
   auto& video = offscreen(200, 100);
   camera(5);
   auto& top = sprite("halves", {0, 0}, 2);  // 2x1 units: x 90..110
-  top.flipX = true;                          // white now on the left
-  top.color = {0, 0, 1, 1};                  // white becomes blue, red becomes black
+  top.flipX = true;                         // white now on the left
+  top.color = {0, 0, 1, 1};                 // white becomes blue, red becomes black
   auto& under = sprite("green", {0, 0}, 1);
   under.size = {3, 3};  // x 85..115 around it
   frames(1);
@@ -168,7 +169,8 @@ TEST_F(RenderingTest, HundredsOfSpritesTakeAHandfulOfDrawCalls) {
   camera(5);
   const char* kinds[] = {"red", "green", "blue"};
   for (int i = 0; i < 300; ++i) {
-    auto& r = sprite(kinds[i % 3], {static_cast<float>(i % 20) - 9.5f, static_cast<float>(i / 20) * 0.6f - 4.5f}, i % 5);
+    auto& r =
+        sprite(kinds[i % 3], {static_cast<float>(i % 20) - 9.5f, static_cast<float>(i / 20) * 0.6f - 4.5f}, i % 5);
     r.gameObject().setLocalRotation(static_cast<float>(i * 7));
   }
   auto& line = scene().createObject("Line").addComponent<eng::LineRenderer>();

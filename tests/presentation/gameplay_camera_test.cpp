@@ -14,7 +14,8 @@ namespace {
 class CameraTest : public GameTest {
  protected:
   GameplayCameraVorrel& load() {
-    writeAsset("scenes/Mini.json", miniLevel(birdAt("Bird1", -9.15f, -2.03f), pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f)));
+    writeAsset("scenes/Mini.json",
+               miniLevel(birdAt("Bird1", -9.15f, -2.03f), pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f)));
     engine().scenes().loadNow("Mini");
     frames(1);
     return *GameWorldVorrel::Instance().GameplayCam.get();

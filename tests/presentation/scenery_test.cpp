@@ -15,7 +15,8 @@ namespace {
 class SceneryTest : public GameTest {
  protected:
   SceneryTest() {
-    writeAsset("scenes/Mini.json", miniLevel(birdAt("Bird1", -9.15f, -2.03f), pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f)));
+    writeAsset("scenes/Mini.json",
+               miniLevel(birdAt("Bird1", -9.15f, -2.03f), pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f)));
     engine().scenes().loadNow("Mini");
   }
 };
@@ -73,10 +74,9 @@ TEST(CanvasScaler, ScreenShapes) {
     bool portrait, flag1536, flag1125;
     float ratio, match;
   } cases[] = {
-      {true, true, false, 0.75f, 1},        {true, false, true, 0.75f, 0.5f},  // 0.75 falls through, not 0.46
-      {true, false, true, 0.4615f, 0},      {true, false, false, 0.4615f, 0.5f},
-      {false, true, true, 1.3333f, 0},      {false, false, true, 2.1667f, 1},
-      {false, false, false, 1.7778f, 0.5f},
+      {true, true, false, 0.75f, 1},    {true, false, true, 0.75f, 0.5f},  // 0.75 falls through, not 0.46
+      {true, false, true, 0.4615f, 0},  {true, false, false, 0.4615f, 0.5f},  {false, true, true, 1.3333f, 0},
+      {false, false, true, 2.1667f, 1}, {false, false, false, 1.7778f, 0.5f},
   };
   for (const auto& c : cases) {
     CanvasScalerScript s;

@@ -15,8 +15,10 @@ inline std::string miniLevel(const std::string& birds, const std::string& blocks
  {"name": "Ground", "position": [0, -5.3], "components": [{"type": "BoxCollider2D", "size": [60, 4]}]},
  {"name": "Platforms"},
  {"name": "Pigs"},
- {"name": "Blocks", "children": [)" + blocks + R"(]},
- {"name": "Birds", "children": [)" + birds + R"(]},
+ {"name": "Blocks", "children": [)" +
+         blocks + R"(]},
+ {"name": "Birds", "children": [)" +
+         birds + R"(]},
  {"name": "Slingshot", "template": "Prefabs/GameWorld/Slingshot", "position": [-9.0, -2.83]},
  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
    {"name": "Playing", "active": false, "children": [{"name": "Score", "components": [{"type": "Text", "text": "0"}]}]},

@@ -15,8 +15,7 @@ double fall(double x) {
 double heldLevel(const Envelope& envelope, double t) {
   if (t < envelope.attack) return t / envelope.attack;
   const double intoDecay = t - envelope.attack;
-  if (intoDecay < envelope.decay)
-    return envelope.sustain + (1.0 - envelope.sustain) * fall(intoDecay / envelope.decay);
+  if (intoDecay < envelope.decay) return envelope.sustain + (1.0 - envelope.sustain) * fall(intoDecay / envelope.decay);
   return envelope.sustain;
 }
 

@@ -8,8 +8,7 @@
 
 namespace synth {
 
-StateVariableFilter::StateVariableFilter(FilterType type, double resonance)
-    : type_(type), damping_(1.0 / resonance) {}
+StateVariableFilter::StateVariableFilter(FilterType type, double resonance) : type_(type), damping_(1.0 / resonance) {}
 
 double StateVariableFilter::process(double input, double cutoff) {
   // Keep below Nyquist, where the warped gain would blow up.

@@ -96,9 +96,7 @@ int JsonNode::integer(std::string_view key, int fallback, int min, int max) cons
   return fallback;
 }
 
-void JsonNode::fail(const std::string& problem) const {
-  throw RecipeError(std::string(source_), path_, problem);
-}
+void JsonNode::fail(const std::string& problem) const { throw RecipeError(std::string(source_), path_, problem); }
 
 void JsonNode::failType(std::string_view expected) const {
   fail("expected " + std::string(expected) + ", got " + value_->type_name());

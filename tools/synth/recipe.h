@@ -21,7 +21,7 @@ struct Envelope {
 
 struct Filter {
   FilterType type = FilterType::LowPass;
-  Sweep cutoff;  // Hz
+  Sweep cutoff;              // Hz
   double resonance = 0.707;  // Q: higher rings more around the cutoff
 };
 
@@ -38,13 +38,13 @@ struct Modulation {
 };
 
 struct Note {
-  double beat = 0.0;   // onset from the sequence start
-  double beats = 1.0;  // written length
+  double beat = 0.0;                // onset from the sequence start
+  double beats = 1.0;               // written length
   std::optional<double> frequency;  // unset: the voice's own pitch (drum hits)
 };
 
 struct Sequence {
-  std::vector<Note> notes;  // chords are notes sharing a beat
+  std::vector<Note> notes;   // chords are notes sharing a beat
   double lengthBeats = 0.0;  // one pass, rests included
   int repeat = 1;
   double gate = 0.9;  // fraction of each note that is held before release
@@ -61,9 +61,9 @@ struct Scatter {
 
 struct Voice {
   Waveform wave = Waveform::Sine;
-  double duty = 0.5;  // square only: fraction of the cycle spent high
+  double duty = 0.5;           // square only: fraction of the cycle spent high
   std::optional<Sweep> pitch;  // Hz; unset only for white noise or sequences of named notes
-  double transpose = 0.0;  // semitones, fractions allowed: a slightly detuned double thickens a part
+  double transpose = 0.0;      // semitones, fractions allowed: a slightly detuned double thickens a part
   std::optional<Vibrato> vibrato;
   std::optional<Modulation> modulation;
   Envelope envelope;
@@ -79,9 +79,9 @@ struct Recipe {
   std::vector<Voice> voices;
   double tempo = 120.0;  // beats per minute for sequences
   std::uint64_t seed = 1;
-  double level = 0.8;  // peak after normalising, in (0, 1]
+  double level = 0.8;            // peak after normalising, in (0, 1]
   std::optional<double> length;  // seconds; unset: until the last voice ends
-  bool loop = false;  // tails wrap to the start so the sound repeats seamlessly
+  bool loop = false;             // tails wrap to the start so the sound repeats seamlessly
 };
 
 }  // namespace synth

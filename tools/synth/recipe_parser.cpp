@@ -57,15 +57,15 @@ Envelope parseEnvelope(const JsonNode& node) {
   node.expectObject({"attack", "decay", "sustain", "release"});
   const Envelope defaults;
   return {node.number("attack", defaults.attack, 0.0, kMaxSeconds),
-          node.number("decay", defaults.decay, 0.0, kMaxSeconds),
-          node.number("sustain", defaults.sustain, 0.0, 1.0),
+          node.number("decay", defaults.decay, 0.0, kMaxSeconds), node.number("sustain", defaults.sustain, 0.0, 1.0),
           node.number("release", defaults.release, 0.0, kMaxSeconds)};
 }
 
 Filter parseFilter(const JsonNode& node) {
   node.expectObject({"type", "cutoff", "resonance"});
   Filter filter;
-  filter.type = parseName<FilterType>(node.at("type"), "filter type",
+  filter.type = parseName<FilterType>(
+      node.at("type"), "filter type",
       {{"lowpass", FilterType::LowPass}, {"highpass", FilterType::HighPass}, {"bandpass", FilterType::BandPass}});
   filter.cutoff = parseSweep(node.at("cutoff"), parseCutoff);
   filter.resonance = node.number("resonance", filter.resonance, 0.1, 30.0);
@@ -96,8 +96,11 @@ Voice parseVoice(const JsonNode& node, const std::optional<JsonNode>& patterns) 
                      "gain", "duration", "sequence", "scatter"});
   Voice voice;
   voice.wave = parseName<Waveform>(node.at("wave"), "oscillator",
-      {{"sine", Waveform::Sine}, {"square", Waveform::Square}, {"saw", Waveform::Saw},
-       {"triangle", Waveform::Triangle}, {"noise", Waveform::Noise}});
+                                   {{"sine", Waveform::Sine},
+                                    {"square", Waveform::Square},
+                                    {"saw", Waveform::Saw},
+                                    {"triangle", Waveform::Triangle},
+                                    {"noise", Waveform::Noise}});
   if (const auto duty = node.find("duty")) {
     if (voice.wave != Waveform::Square) duty->fail("'duty' applies only to the square oscillator");
     voice.duty = duty->number(0.01, 0.99);
@@ -117,8 +120,9 @@ Voice parseVoice(const JsonNode& node, const std::optional<JsonNode>& patterns) 
   if (voice.sequence && voice.scatter) node.fail("a voice takes either 'sequence' or 'scatter', not both");
   if (voice.sequence && voice.duration)
     node.fail("'duration' does not apply to a sequence: the note lengths set how long each is held");
-  const bool everyNoteNamed = voice.sequence && std::all_of(voice.sequence->notes.begin(),
-      voice.sequence->notes.end(), [](const Note& note) { return note.frequency.has_value(); });
+  const bool everyNoteNamed =
+      voice.sequence && std::all_of(voice.sequence->notes.begin(), voice.sequence->notes.end(),
+                                    [](const Note& note) { return note.frequency.has_value(); });
   if (voice.wave != Waveform::Noise && !voice.pitch && !everyNoteNamed)
     node.fail("missing required key 'pitch' (only noise, or a sequence of named notes, can do without)");
   return voice;
@@ -138,7 +142,7 @@ Recipe parseRoot(const JsonNode& root) {
   for (const JsonNode& voice : voices.elements()) recipe.voices.push_back(parseVoice(voice, patterns));
   if (recipe.voices.empty()) voices.fail("a recipe needs at least one voice");
   const bool anySequence = std::any_of(recipe.voices.begin(), recipe.voices.end(),
-      [](const Voice& voice) { return voice.sequence.has_value(); });
+                                       [](const Voice& voice) { return voice.sequence.has_value(); });
   if (recipe.loop && !recipe.length && !anySequence)
     root.fail("a loop needs 'length' or a sequence to say how long it is");
   return recipe;

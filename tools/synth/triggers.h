@@ -13,7 +13,7 @@ struct Trigger {
   double gate = 0.0;  // seconds held before release
   double gain = 1.0;
   std::optional<double> frequency;  // start pitch; unset: the voice's own
-  std::uint64_t seed = 0;  // for this note's noise
+  std::uint64_t seed = 0;           // for this note's noise
 };
 
 std::vector<Trigger> expandTriggers(const Voice& voice, double tempo, std::uint64_t voiceSeed);

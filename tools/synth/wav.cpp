@@ -32,8 +32,8 @@ std::vector<std::uint8_t> encodeWav(const std::vector<std::int16_t>& samples, in
   put(out, kChannels, 2);
   put(out, static_cast<std::uint32_t>(sampleRate), 4);
   put(out, static_cast<std::uint32_t>(sampleRate) * kChannels * kBytesPerSample, 4);  // byte rate
-  put(out, kChannels * kBytesPerSample, 2);  // block align
-  put(out, 8 * kBytesPerSample, 2);          // bits per sample
+  put(out, kChannels * kBytesPerSample, 2);                                           // block align
+  put(out, 8 * kBytesPerSample, 2);                                                   // bits per sample
   put(out, "data");
   put(out, dataBytes, 4);
   for (std::int16_t sample : samples) put(out, static_cast<std::uint16_t>(sample), 2);

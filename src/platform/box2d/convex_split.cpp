@@ -25,9 +25,7 @@ float twiceArea(std::span<const Vec2> p) {
   return s;
 }
 
-bool onSegment(Vec2 p, Vec2 a, Vec2 b) {
-  return flat(a, p, b) && dot(p - a, p - b) <= 0;
-}
+bool onSegment(Vec2 p, Vec2 a, Vec2 b) { return flat(a, p, b) && dot(p - a, p - b) <= 0; }
 
 bool segmentsMeet(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
   float d1 = turn(c, d, a), d2 = turn(c, d, b), d3 = turn(a, b, c), d4 = turn(a, b, d);
@@ -42,7 +40,8 @@ void requireSimple(std::span<const Vec2> p) {
   if (n < 3) throw std::invalid_argument("a polygon needs at least 3 points, found " + std::to_string(n));
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = i + 1; j < n; ++j)
-      if (p[i] == p[j]) throw std::invalid_argument("points " + std::to_string(i) + " and " + std::to_string(j) + " are the same");
+      if (p[i] == p[j])
+        throw std::invalid_argument("points " + std::to_string(i) + " and " + std::to_string(j) + " are the same");
   for (std::size_t i = 0; i < n; ++i) {
     Vec2 a = p[i], b = p[(i + 1) % n], c = p[(i + 2) % n];
     if (flat(a, b, c) && dot(b - a, c - b) < 0)
@@ -110,7 +109,7 @@ Loop joined(const Loop& a, const Loop& b) {
     std::size_t u = a[i], v = a[(i + 1) % a.size()];
     auto j = std::find(b.begin(), b.end(), v);
     if (j == b.end() || b[(static_cast<std::size_t>(j - b.begin()) + 1) % b.size()] != u) continue;
-    Loop out = startingAt(a, v);  // v ... u
+    Loop out = startingAt(a, v);   // v ... u
     Loop tail = startingAt(b, u);  // u ... v
     out.insert(out.end(), tail.begin() + 1, tail.end() - 1);
     return out;

@@ -32,9 +32,7 @@ bool attached(const Collider2D& c) {
   return a && a->host;
 }
 
-bool reportable(const Ref<Collider2D>& a, const Ref<Collider2D>& b) {
-  return a && b && attached(*a) && attached(*b);
-}
+bool reportable(const Ref<Collider2D>& a, const Ref<Collider2D>& b) { return a && b && attached(*a) && attached(*b); }
 
 template <class Hook>
 void eachComponent(GameObject& object, Hook& hook) {
@@ -84,9 +82,8 @@ void Reports::EndContact(b2Contact* contact) {
 }
 
 std::vector<Reports::Overlap>::iterator Reports::find(const Collider2D& a, const Collider2D& b) {
-  return std::find_if(overlaps_.begin(), overlaps_.end(), [&](const Overlap& o) {
-    return (o.a == &a && o.b == &b) || (o.a == &b && o.b == &a);
-  });
+  return std::find_if(overlaps_.begin(), overlaps_.end(),
+                      [&](const Overlap& o) { return (o.a == &a && o.b == &b) || (o.a == &b && o.b == &a); });
 }
 
 void Reports::beginOverlap(Collider2D& a, Collider2D& b) {
@@ -129,8 +126,8 @@ void Reports::deliverAll(const std::vector<Event>& events) {
 void Reports::deliver(const Event& e, Collider2D& self, Collider2D& other, Vec2 relativeVelocity) {
   switch (e.kind) {
     case Kind::collision: {
-      const Collision hit{&other, &other.gameObject(), World::attachmentOf(other)->host->rigidbody,
-                          relativeVelocity, e.point};
+      const Collision hit{&other, &other.gameObject(), World::attachmentOf(other)->host->rigidbody, relativeVelocity,
+                          e.point};
       eachRecipient(self, [&](Component& c) { c.onCollisionEnter(hit); });
       break;
     }

@@ -59,7 +59,8 @@ std::optional<AtlasPages::Spot> AtlasPages::place(int w, int h, bool mayGrow) {
 }
 
 void AtlasPages::upload(const Spot& spot, SDL_Surface* pixels) {
-  SDL_UpdateTexture(pages_[static_cast<std::size_t>(spot.page)].texture.get(), &spot.rect, pixels->pixels, pixels->pitch);
+  SDL_UpdateTexture(pages_[static_cast<std::size_t>(spot.page)].texture.get(), &spot.rect, pixels->pixels,
+                    pixels->pitch);
 }
 
 void AtlasPages::release(const Spot& spot) {

@@ -14,9 +14,7 @@ constexpr int kPageSize = 2048;
 constexpr float kShrinkRatio = 2.5f;
 
 // Scales step by a quarter octave, so a slow zoom redraws a sprite only every ~19%.
-float quantized(float pixelsPerUnit) {
-  return std::exp2(std::ceil(std::log2(std::max(pixelsPerUnit, 1.0f)) * 4) / 4);
-}
+float quantized(float pixelsPerUnit) { return std::exp2(std::ceil(std::log2(std::max(pixelsPerUnit, 1.0f)) * 4) / 4); }
 
 }  // namespace
 

@@ -30,8 +30,8 @@ void addLine(RenderBatch& batch, const TexturePatch& white, std::span<const Vec2
     Vec2 to = sideOffset(points, i + 1, half(i + 1));
     if (points[i + 1] - points[i] == Vec2{}) continue;
     Vec2 a = points[i], b = points[i + 1];
-    const SDL_FPoint corners[4] = {{a.x + from.x, a.y + from.y}, {b.x + to.x, b.y + to.y}, {b.x - to.x, b.y - to.y},
-                                   {a.x - from.x, a.y - from.y}};
+    const SDL_FPoint corners[4] = {
+        {a.x + from.x, a.y + from.y}, {b.x + to.x, b.y + to.y}, {b.x - to.x, b.y - to.y}, {a.x - from.x, a.y - from.y}};
     batch.quad(white, corners, color);
     from = to;
   }

@@ -31,8 +31,10 @@ Rect fitted(Rect r, Vec2 picture) {
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 void rectQuad(RenderBatch& batch, const TexturePatch& p, Rect r, Vec2 screen, SDL_Color color) {
-  const SDL_FPoint c[4] = {{r.min.x, screen.y - r.max.y}, {r.max.x, screen.y - r.max.y},
-                           {r.max.x, screen.y - r.min.y}, {r.min.x, screen.y - r.min.y}};
+  const SDL_FPoint c[4] = {{r.min.x, screen.y - r.max.y},
+                           {r.max.x, screen.y - r.max.y},
+                           {r.max.x, screen.y - r.min.y},
+                           {r.min.x, screen.y - r.min.y}};
   batch.quad(p, c, color);
 }
 

@@ -2,10 +2,10 @@
 // The interface's images and text, drawn over the world in layout order.
 #include <vector>
 
-#include "platform/widget_layout.h"
 #include "platform/sdl/atlas_sprites.h"
 #include "platform/sdl/render_batch.h"
 #include "platform/sdl/text_cache.h"
+#include "platform/widget_layout.h"
 
 namespace eng {
 

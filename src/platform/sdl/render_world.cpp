@@ -37,8 +37,13 @@ void WorldRenderer::collect(const Scene& scene, const CameraView& view, SpriteAt
   for (const SpriteRenderer* r : sprites_) collectSprite(*r, view, atlas);
   for (const LineRenderer* l : lines_)
     if (l->positionCount() >= 2 && l->drawColor().a > 0)
-      items_.push_back({l->sortingOrder, l->gameObject().position().z, static_cast<std::uint32_t>(items_.size()),
-                        nullptr, l, nullptr, {}});
+      items_.push_back({l->sortingOrder,
+                        l->gameObject().position().z,
+                        static_cast<std::uint32_t>(items_.size()),
+                        nullptr,
+                        l,
+                        nullptr,
+                        {}});
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.order != b.order) return a.order < b.order;
     if (a.z != b.z) return a.z > b.z;
@@ -54,8 +59,8 @@ void WorldRenderer::collectSprite(const SpriteRenderer& r, const CameraView& vie
   float across = distance(corners[0], corners[1]) / r.sprite->size.x;
   float up = distance(corners[0], corners[3]) / r.sprite->size.y;
   SpriteAtlas::Entry& entry = atlas.request(r.sprite, view.pixelsPerUnit * std::max(across, up));
-  items_.push_back({r.sortingOrder, r.gameObject().position().z, static_cast<std::uint32_t>(items_.size()), &r,
-                    nullptr, &entry, corners});
+  items_.push_back({r.sortingOrder, r.gameObject().position().z, static_cast<std::uint32_t>(items_.size()), &r, nullptr,
+                    &entry, corners});
 }
 
 void WorldRenderer::emit(RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view) {

@@ -16,7 +16,7 @@ std::string findFontFile(const std::string& pattern) {
   FcDefaultSubstitute(want.get());
   FcResult result = FcResultNoMatch;
   std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(FcFontMatch(config.get(), want.get(), &result),
-                                                                 FcPatternDestroy);
+                                                                FcPatternDestroy);
   FcChar8* file = nullptr;
   if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !file) return {};
   return reinterpret_cast<const char*>(file);

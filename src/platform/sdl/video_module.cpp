@@ -64,8 +64,9 @@ Video::Video(Engine& engine, const VideoSettings& settings) : impl_(std::make_un
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(impl_->target.renderer.get(), &info);
   engine.log().line(std::string("video: ") + (info.name ? info.name : "?") + " renderer, " +
-                    std::to_string(static_cast<int>(impl_->size.x)) + "x" + std::to_string(static_cast<int>(impl_->size.y)) +
-                    " pixels" + (settings.offscreen ? " offscreen" : ""));
+                    std::to_string(static_cast<int>(impl_->size.x)) + "x" +
+                    std::to_string(static_cast<int>(impl_->size.y)) + " pixels" +
+                    (settings.offscreen ? " offscreen" : ""));
 }
 Video::~Video() = default;
 
@@ -93,7 +94,8 @@ void Video::endFrame() {
   m.draw();
   if (!m.screenshot.empty()) {
     std::string problem = savePng(capture(), m.screenshot);
-    m.engine.log().line(problem.empty() ? "screenshot: " + m.screenshot.string() + " (" + std::to_string(m.drawCalls) + " draw calls)"
+    m.engine.log().line(problem.empty() ? "screenshot: " + m.screenshot.string() + " (" + std::to_string(m.drawCalls) +
+                                              " draw calls)"
                                         : "no screenshot: " + problem);
     m.screenshot.clear();
   }

@@ -23,11 +23,16 @@ bool blank(Database& db, std::int64_t id) {
 }
 
 void createSchema(Database& db) {
-  db.exec("BEGIN IMMEDIATE;"
-          "CREATE TABLE IF NOT EXISTS entry (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
-          "PRAGMA application_id = " + std::to_string(applicationId) + ";"
-          "PRAGMA user_version = " + std::to_string(schemaVersion) + ";"
-          "COMMIT");
+  db.exec(
+      "BEGIN IMMEDIATE;"
+      "CREATE TABLE IF NOT EXISTS entry (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+      "PRAGMA application_id = " +
+      std::to_string(applicationId) +
+      ";"
+      "PRAGMA user_version = " +
+      std::to_string(schemaVersion) +
+      ";"
+      "COMMIT");
 }
 
 }  // namespace
@@ -41,8 +46,7 @@ StoreFile::StoreFile(const std::filesystem::path& file) try : db_(file) {
   const std::int64_t id = firstRow(db_, "PRAGMA application_id").integer(0);
   const std::int64_t version = firstRow(db_, "PRAGMA user_version").integer(0);
   const bool fresh = blank(db_, id);
-  if (!fresh && id != applicationId)
-    throw UnusableFile("application id " + std::to_string(id) + " is not Slingfall's");
+  if (!fresh && id != applicationId) throw UnusableFile("application id " + std::to_string(id) + " is not Slingfall's");
   if (!fresh && version != schemaVersion)
     throw UnusableFile("schema version " + std::to_string(version) + " is unknown to this build, which reads " +
                        std::to_string(schemaVersion));

@@ -36,5 +36,9 @@ void ParticleVorrel::update() {
   const float dt = engine().time().deltaTime();
   _lifetime += 10 * dt;
   if (eng::SpriteRenderer* r = _renderer.get()) r->color.a = eng::lerp(r->color.a, 0.0f, 10 * dt);
-  if (_lifetime >= 1 && emitter) emitter->KillParticle(*this);
+  if (_lifetime < 1) return;
+  if (emitter)
+    emitter->KillParticle(*this);
+  else
+    gameObject().setActive(false);  // its emitter went with its piece: nothing else would hide it
 }

@@ -124,6 +124,16 @@ TEST_F(EmitterTest, AKilledParticleFadesForATenthOfASecondEveryLife) {
   }
 }
 
+TEST_F(EmitterTest, AParticleOutlivingItsEmitterStillHidesAfterItsFade) {
+  auto& e = emitter(1);
+  ParticleVorrel* p = e.ShootParticle();
+  e.gameObject().destroy();
+  frames(1);
+  p->Kill();
+  frames(8);
+  EXPECT_FALSE(p->gameObject().activeSelf());
+}
+
 TEST_F(EmitterTest, GravityIsAForceDividedByTheMass) {
   auto& body = scene().createObject("b").addComponent<PhysicalBody>();
   body.mass = 0.5f;

@@ -24,16 +24,17 @@ void HUD::describe(eng::ClassBuilder<HUD>& b) {
 }
 
 namespace {
-eng::Input& input(eng::Engine& engine) {
-  auto* in = engine.module<eng::Input>();
-  if (!in) throw std::logic_error("the HUD needs the Input module");
-  return *in;
-}
 bool shown(const eng::Ref<eng::GameObject>& panel) { return panel && panel->activeSelf(); }
 }  // namespace
 
+void HUD::start() {
+  _input = engine().module<eng::Input>();
+  if (!_input) throw std::logic_error("the HUD needs the Input module");
+  SetScoreDisplay(_totalScore);
+}
+
 bool HUD::oneTouch() const {
-  const eng::Input& in = input(engine());
+  const eng::Input& in = *_input;
   return in.isTouchDevice() && in.touchCount() == 1;
 }
 
@@ -56,7 +57,7 @@ void HUD::update() {
 }
 
 void HUD::pinch() {
-  const eng::Input& in = input(engine());
+  const eng::Input& in = *_input;
   if (!in.isTouchDevice()) return;
   if (in.touchCount() == 2) {
     const eng::Touch& t0 = in.GetTouch(0);
@@ -77,7 +78,7 @@ void HUD::pinch() {
 }
 
 void HUD::wheel() {
-  const float w = input(engine()).GetAxis("Mouse ScrollWheel");
+  const float w = _input->GetAxis("Mouse ScrollWheel");
   if (w > 0) _isZoomingIn = true;
   if (w < 0) _isZoomingOut = true;
   if (_isZoomingIn) {
@@ -91,7 +92,7 @@ void HUD::wheel() {
 }
 
 void HUD::pointer() {
-  const eng::Input& in = input(engine());
+  const eng::Input& in = *_input;
   const bool simulated = SimulateInputEvent >= 1;
   _inputPos = simulated ? SimulateInputPos : eng::Vec3(in.mousePosition(), 0);
   // A press an interface button took is not the game's.
@@ -118,7 +119,7 @@ void HUD::pointer() {
 }
 
 void HUD::lateUpdate() {
-  if (input(engine()).GetMouseButton(0) && oneTouch()) _dragOrigin = _inputPos;
+  if (_input->GetMouseButton(0) && oneTouch()) _dragOrigin = _inputPos;
 }
 
 void HUD::ClickDown(eng::Vec3 position) {

@@ -9,6 +9,9 @@
 #include "world/foundation.h"
 
 class BirdVorrel;
+namespace eng {
+class Input;
+}
 
 class HUD : public SingletonVorrel<HUD> {
   ENG_COMPONENT(HUD, SingletonVorrel<HUD>)
@@ -28,7 +31,7 @@ class HUD : public SingletonVorrel<HUD> {
   std::int32_t check = 0;  // 1 while a press that began on the grab area is held
   float zoomModifierSpeed = 0;
 
-  void start() override { SetScoreDisplay(_totalScore); }
+  void start() override;
   void update() override;
   void lateUpdate() override;
 
@@ -65,6 +68,7 @@ class HUD : public SingletonVorrel<HUD> {
   float zoomModifier = 0;
   eng::Vec2 firstTouchPrevPos;
   eng::Vec2 secondTouchPrevPos;
+  eng::Input* _input = nullptr;  // the engine's, for the engine's whole life
 };
 
 // A grab area around the slingshot: a press on its collider takes hold of the bird.

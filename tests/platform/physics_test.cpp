@@ -476,3 +476,24 @@ TEST_F(PhysicsTest, BadPhysicsDataNamesTheFileAndProblem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, CollidersOfOneIgnoreGroupPassThroughEachOther) {
+  writeAsset("scenes/Groups.json", R"({"objects": [
+    {"name": "A", "position": [-2, 0], "components": [{"type": "BoxCollider2D", "ignoreGroup": 1},
+      {"type": "Rigidbody2D", "gravityScale": 0}]},
+    {"name": "B", "position": [2, 0], "components": [{"type": "BoxCollider2D", "ignoreGroup": 1},
+      {"type": "Rigidbody2D", "gravityScale": 0}]},
+    {"name": "C", "position": [6, 0], "components": [{"type": "BoxCollider2D"}]}]})");
+  engine().scenes().loadNow("Groups");
+  auto* a = scene().find("A");
+  auto* b = scene().find("B");
+  a->getComponent<eng::Rigidbody2D>()->setVelocity({5, 0});
+  b->getComponent<eng::Rigidbody2D>()->setVelocity({-5, 0});
+  for (int i = 0; i < 120; ++i) engine().frame(kDt);  // far enough to pass 8 if nothing stopped it
+  EXPECT_GT(a->position().x, b->position().x);  // through each other
+  EXPECT_LT(a->position().x, 5.1f);             // but stopped by the wall outside the group
+}
+
+}  // namespace

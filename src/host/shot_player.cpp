@@ -61,20 +61,20 @@ void ShotPlayer::follow(eng::Engine& engine) {
 
 void ShotPlayer::press(eng::Engine& engine) {
   HUD& hud = HUD::Instance();
-  pressedAt_ = onScreen(engine, GameWorldVorrel::Instance().GetCurrentBird()->gameObject().position());
-  hud.SimulateInputPos = eng::Vec3(pressedAt_, 0);
+  const eng::Vec2 at = onScreen(engine, GameWorldVorrel::Instance().GetCurrentBird()->gameObject().position());
+  hud.SimulateInputPos = eng::Vec3(at, 0);
   aim(engine);
   hud.SimulateInputEvent = 1;
-  input(engine).injectMouseButton(true, pressedAt_);  // the one finger the press needs
+  input(engine).injectMouseButton(true, at);  // the one finger the press needs
 }
 
 void ShotPlayer::finishShot() {
   ++next_;
-  phase_ = next_ < shots_.size() ? Phase::WaitForBird : Phase::Done;
+  phase_ = Phase::WaitForBird;
 }
 
 void ShotPlayer::afterFrame(eng::Engine& engine) {
-  if (phase_ == Phase::Done || next_ >= shots_.size()) return;
+  if (next_ >= shots_.size()) return;
   GameWorldVorrel& world = GameWorldVorrel::Instance();
   if (world.LevelCleared() || world.LevelFailed()) return;
   BirdVorrel* bird = world.GetCurrentBird();
@@ -114,8 +114,6 @@ void ShotPlayer::afterFrame(eng::Engine& engine) {
     }
     case Phase::Tapped:
       if (!bird || !bird->IsFlying) finishShot();
-      break;
-    case Phase::Done:
       break;
   }
 }

@@ -37,7 +37,7 @@ class ShotPlayer {
   std::uint32_t score() const;
 
  private:
-  enum class Phase { WaitForBird, Pulling, Flying, Tapped, Done };
+  enum class Phase { WaitForBird, Pulling, Flying, Tapped };
   void press(eng::Engine& engine);
   void aim(eng::Engine& engine);
   void follow(eng::Engine& engine);
@@ -48,5 +48,4 @@ class ShotPlayer {
   Phase phase_ = Phase::WaitForBird;
   int restFrames_ = 0;
   float releasedAt_ = 0;
-  eng::Vec2 pressedAt_;
 };

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/math.h"
 
 namespace eng {
 class Engine;

@@ -1,6 +1,5 @@
 #include "pieces/character.h"
 
-#include "world/game_world.h"
 
 void CharacterVorrel::awake() {
   GameObjectVorrel::awake();
@@ -16,9 +15,4 @@ bool CharacterVorrel::IsIdle() const {
 void CharacterVorrel::Blink() {
   if (IsIdle()) _animator->Play("blink", 0);
   Invoke("Blink", randomPause(_maxTimeToBlink));
-}
-
-void TivPig::Die(bool withEffect) {
-  GameWorldVorrel::Instance().KillPig(this);
-  GameObjectVorrel::Die(withEffect);
 }

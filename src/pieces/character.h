@@ -22,8 +22,3 @@ class CharacterVorrel : public GameObjectVorrel {
  private:
   void Blink();
 };
-
-class TivPig : public CharacterVorrel {
-  ENG_COMPONENT(TivPig, CharacterVorrel)
-  void Die(bool withEffect) override;
-};

@@ -1,2 +1,8 @@
 #pragma once
 #include "pieces/character.h"
+
+// A pig: a character that reports its death to the world.
+class TivPig : public CharacterVorrel {
+  ENG_COMPONENT(TivPig, CharacterVorrel)
+  void Die(bool withEffect) override;
+};

@@ -40,22 +40,23 @@ TEST(Shots, AGoodShotClearsTheLevelTheSameWayEveryTime) {
   EXPECT_EQ(play(shots).out, first.out);
 }
 
-TEST(Shots, ShotsThatMissFailTheLevel) {
-  Played r = play("--shot -0.3,0 --shot -0.3,0 --shot -0.3,0 --shot -0.3,0 --shot -0.3,0 --shot -1,-1 --until-result");
-  EXPECT_EQ(r.out, "result: failed score=0\n");
-  EXPECT_EQ(r.status, 0);
-}
-
-TEST(Shots, RunningOutOfShotsLeavesTheLevelUndecided) {
-  Played r = play("--shot -0.3,0 --until-result");
-  EXPECT_EQ(r.out, "result: undecided score=0\n");
-  EXPECT_EQ(r.status, 1);
-}
-
-TEST(Shots, WithoutShotsTheLevelJustRuns) {
-  Played r = play("--frames 120");
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.status, 0);
+TEST(Shots, MissesFailTheLevelAndTooFewShotsLeaveItUndecided) {
+  struct Case {
+    const char* args;
+    const char* out;
+    int status;
+  } cases[] = {
+      // Every bird misses, and a shot too many is ignored.
+      {"--shot -0.3,0 --shot -0.3,0 --shot -0.3,0 --shot -0.3,0 --shot -0.3,0 --shot -1,-1 --until-result",
+       "result: failed score=0\n", 0},
+      {"--shot -0.3,0 --until-result", "result: undecided score=0\n", 1},
+      {"--frames 120", "", 0},  // no shots: the level just runs
+  };
+  for (const auto& c : cases) {
+    Played r = play(c.args);
+    EXPECT_EQ(r.out, c.out) << c.args;
+    EXPECT_EQ(r.status, c.status) << c.args;
+  }
 }
 
 TEST(Shots, AMalformedShotIsAUsageError) {

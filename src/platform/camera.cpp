@@ -1,5 +1,7 @@
 #include "platform/camera.h"
 
+#include <vector>
+
 #include "platform/engine.h"
 #include "platform/rendering.h"
 
@@ -41,26 +43,23 @@ Camera::Ray Camera::ScreenPointToRay(Vec2 screenPixels) const {
 
 namespace {
 
-// Depth first in tree order, skipping inactive branches; a tagged camera wins.
-Camera* search(const GameObject& obj, Camera*& firstUntagged) {
-  if (!obj.activeInHierarchy()) return nullptr;
-  if (auto* c = obj.getComponent<Camera>(); c && c->enabled()) {
-    if (obj.compareTag("MainCamera")) return c;
-    if (!firstUntagged) firstUntagged = c;
-  }
-  for (std::size_t i = 0; i < obj.childCount(); ++i)
-    if (Camera* tagged = search(obj.child(i), firstUntagged)) return tagged;
-  return nullptr;
-}
+// The cameras that are active and enabled, in the order they came on: kept up
+// as they switch, so finding the main one each frame walks no tree.
+struct ActiveCameras {
+  std::vector<Camera*> list;
+};
 
 }  // namespace
 
+void Camera::onEnable() { engine().service<ActiveCameras>().list.push_back(this); }
+
+void Camera::onDisable() { std::erase(engine().service<ActiveCameras>().list, this); }
+
 Camera* Camera::main(Engine& engine) {
-  Camera* first = nullptr;
-  const Scene& scene = engine.scene();
-  for (std::size_t i = 0; i < scene.rootCount(); ++i)
-    if (Camera* tagged = search(scene.root(i), first)) return tagged;
-  return first;
+  const auto& cameras = engine.service<ActiveCameras>().list;
+  for (Camera* c : cameras)
+    if (c->gameObject().compareTag("MainCamera")) return c;
+  return cameras.empty() ? nullptr : cameras.front();
 }
 
 void Camera::describe(ClassBuilder<Camera>& b) {

@@ -50,8 +50,10 @@ class Camera : public Component {
   // From the camera's plane straight into the scene.
   Ray ScreenPointToRay(Vec2 screenPixels) const;
 
-  // The first active camera tagged "MainCamera", else the first active one; null if none.
+  // The first active camera tagged "MainCamera", else the first one to come on; null if none.
   static Camera* main(Engine& engine);
+  void onEnable() override;
+  void onDisable() override;
 
   static void describe(ClassBuilder<Camera>& b);
 };

@@ -194,9 +194,8 @@ void AreaScript::update() {
   const eng::Input* in = e.module<eng::Input>();
   if (!in || !in->GetMouseButtonDown(0) || in->pointerConsumed()) return;
   eng::Camera* cam = eng::Camera::main(e);
-  auto* physics = e.module<eng::PhysicsWorld>();
   auto* own = gameObject().getComponent<eng::Collider2D>();
-  if (!cam || !physics || !own) return;
+  if (!cam || !own) return;
   const eng::Vec3 p = cam->ScreenToWorldPoint(eng::Vec3(in->mousePosition(), 0));
   if (own->bounds().contains(p.xy())) HUD::Instance().check = 1;
 }

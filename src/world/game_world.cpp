@@ -29,6 +29,15 @@ void GameWorldVorrel::describe(eng::ClassBuilder<GameWorldVorrel>& b) {
       .op("TivGameWordUI", &W::TivGameWordUI);
 }
 
+namespace {
+// A screen the world hands over to; a scene without it cannot run a level.
+template <class Screen>
+Screen& screen(const eng::Ref<Screen>& instance) {
+  if (!instance) throw std::runtime_error(std::string("the level needs a ") + Screen::kClassName + " in the scene");
+  return *instance.get();
+}
+}  // namespace
+
 eng::GameObject& GameWorldVorrel::requireObject(const char* name) const {
   eng::GameObject* obj = engine().scene().find(name);
   if (!obj) throw std::runtime_error(std::string("the level needs an active object named \"") + name + "\"");
@@ -41,9 +50,9 @@ void GameWorldVorrel::TivGameWordUI() {
   _birdsTransform = &requireObject("Birds");
   _plaftformsTransform = &requireObject("Platforms");
 
-  _levelFailedBanner = GameoverScript::Instance.get()->GameoverPanel;
+  _levelFailedBanner = screen(GameoverScript::Instance).GameoverPanel;
   if (auto* banner = _levelFailedBanner.get()) banner->setActive(false);
-  _levelClearedBanner = LevelCompleteScript::Instance.get()->LevelCompletePanel;
+  _levelClearedBanner = screen(LevelCompleteScript::Instance).LevelCompletePanel;
   if (auto* banner = _levelClearedBanner.get()) banner->setActive(false);
 
   GameplayCam = requireObject("Camera").getComponent<GameplayCameraVorrel>();
@@ -143,8 +152,8 @@ void GameWorldVorrel::ShowLevelClearedBanner() {
     Invoke("ShowLevelClearedBanner", 1);
     return;
   }
-  PlayingScript::Instance.get()->blackPanel->setActive(true);
-  LevelCompleteScript::Instance.get()->LevelcompleteUI();
+  screen(PlayingScript::Instance).blackPanel->setActive(true);
+  screen(LevelCompleteScript::Instance).LevelcompleteUI();
 }
 
 void GameWorldVorrel::ShowLevelFailedBanner() {
@@ -153,9 +162,9 @@ void GameWorldVorrel::ShowLevelFailedBanner() {
     Invoke("ShowLevelFailedBanner", 1);
     return;
   }
-  PlayingScript::Instance.get()->blackPanel->setActive(true);
+  screen(PlayingScript::Instance).blackPanel->setActive(true);
   if (_levelTimesTried < _timesToGiveUp - 1)
-    GameoverScript::Instance.get()->GameoverUI();
+    screen(GameoverScript::Instance).GameoverUI();
   else
-    LevelCompleteScript::Instance.get()->LevelcompleteUI();
+    screen(LevelCompleteScript::Instance).LevelcompleteUI();
 }

@@ -5,16 +5,11 @@
 
 namespace {
 
-void collectBodies(eng::GameObject& obj, std::vector<eng::Rigidbody2D*>& out) {
-  if (!obj.activeInHierarchy()) return;
-  obj.getComponents(out);
-  for (std::size_t i = 0; i < obj.childCount(); ++i) collectBodies(obj.child(i), out);
-}
-
+// The active bodies of a subtree, the object itself included.
 std::vector<eng::Rigidbody2D*> bodiesUnder(eng::GameObject& obj) {
   std::vector<eng::Rigidbody2D*> bodies;
-  collectBodies(obj, bodies);
-  std::erase_if(bodies, [](eng::Rigidbody2D* b) { return !b->isActiveAndEnabled(); });
+  obj.getComponentsInChildren(bodies);
+  std::erase_if(bodies, [](eng::Rigidbody2D* b) { return !b->enabled(); });
   return bodies;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/reflection.h"
 #include "presentation/canvas_scaler.h"
 #include "presentation/gameplay_camera.h"
+#include "presentation/high_bird_marker.h"
 #include "presentation/hud.h"
 #include "presentation/parallax_layer.h"
 #include "presentation/rotate_script.h"
@@ -41,6 +42,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<GameoverScript>();
   classes.add<GameplayCameraVorrel>();
   classes.add<HUD>();
+  classes.add<HighBirdMarker>();
   classes.add<LevelCompleteScript>();
   classes.add<ParticleSystemVorrel>();
   classes.add<ParticleVorrel>();

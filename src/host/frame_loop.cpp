@@ -27,7 +27,7 @@ FrameLoop::FrameLoop(eng::Engine& engine, const HostModules& modules, const Opti
       shots_(options.shots) {}
 
 int FrameLoop::run() {
-  lastCounter_ = SDL_GetPerformanceCounter();
+  lastCounter_ = startCounter_ = SDL_GetPerformanceCounter();
   const bool fixedCount = options_.frames.has_value();
   for (long frame = 0; !fixedCount || frame < *options_.frames; ++frame) {
     if (!pumpEvents()) break;
@@ -36,6 +36,7 @@ int FrameLoop::run() {
     const bool focused = modules_.application.isFocused();
     engine_.frame(focused ? frameSeconds() : 0);
     shots_.afterFrame(engine_);
+    keepPaceWithSound();
     if (shouldStop() || resultReached()) break;
     if (!focused) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
   }
@@ -104,6 +105,14 @@ void FrameLoop::setFocused(bool focused) {
   modules_.audio.setPaused(!focused);
   // The time spent away is not game time.
   lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+void FrameLoop::keepPaceWithSound() {
+  if (modules_.video.window() || !modules_.audio.available()) return;
+  const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+  const double ahead = engine_.time().unscaledTime() - elapsed;
+  if (ahead > 0) SDL_Delay(static_cast<Uint32>(ahead * 1000));
 }
 
 float FrameLoop::frameSeconds() {

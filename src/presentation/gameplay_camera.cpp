@@ -40,9 +40,8 @@ void GameplayCameraVorrel::update() {
 }
 
 bool GameplayCameraVorrel::LooksAhead() {
-  // Long enough to see a burst's debris fly, short enough that a level that never
-  // quite comes to rest gives the view back.
-  constexpr float kLeastHold = 1, kMostHold = 6;
+  // A level that never quite comes to rest gives the view back after this long.
+  constexpr float kMostHold = 6;
   GameWorldVorrel& world = GameWorldVorrel::Instance();
   BirdVorrel* bird = world.GetCurrentBird();
   if (bird && bird->OutOfSlingShot && bird->IsInFrontOfSlingshot()) {
@@ -58,7 +57,7 @@ bool GameplayCameraVorrel::LooksAhead() {
   }
   if (_heldFor < 0) return false;
   _heldFor += engine().time().deltaTime();
-  if (_heldFor < kLeastHold || (_heldFor < kMostHold && !world.IsLevelStable())) return true;
+  if (_heldFor < kMostHold && !world.IsLevelStable()) return true;
   _heldFor = -1;
   return false;
 }

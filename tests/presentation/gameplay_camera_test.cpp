@@ -5,19 +5,12 @@
 
 #include "pieces/bird.h"
 #include "screens/playing_script.h"
+#include "support/fixed_screen.h"
 #include "support/game_fixture.h"
 #include "support/mini_level.h"
 #include "world/game_world.h"
 
 namespace {
-
-// A screen of any shape, so the camera sees the aspect of a given window.
-class FixedScreen : public eng::Display {
- public:
-  eng::Vec2 size{1280, 720};
-  eng::Vec2 pixelSize() const override { return size; }
-  int drawCalls() const override { return 0; }
-};
 
 class CameraTest : public GameTest {
  protected:

@@ -1,11 +1,15 @@
 // The slingshot band, parallax layers, the spinner and the interface scaling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "presentation/canvas_scaler.h"
 #include "presentation/gameplay_camera.h"
 #include "presentation/parallax_layer.h"
 #include "presentation/rotate_script.h"
 #include "presentation/slingshot_band.h"
+#include "support/fixed_screen.h"
 #include "support/game_fixture.h"
 #include "support/mini_level.h"
 #include "world/game_world.h"
@@ -68,6 +72,51 @@ TEST_F(SceneryTest, TheSpinnerTurnsBySpeedTimesFrameTime) {
   frames(30);
   EXPECT_NEAR(spinner.gameObject().localRotation() - before, 100, 1e-2);
 }
+
+struct ScreenShape {
+  const char* name;
+  float w, h;
+};
+
+class SceneryCoverage : public GameTest, public ::testing::WithParamInterface<ScreenShape> {};
+
+// Every view the camera allows shows scenery edge to edge: sky or earth at every
+// point, and the hills and clouds across the whole width.
+TEST_P(SceneryCoverage, EveryViewTheCameraAllowsIsCovered) {
+  engine().addModule<FixedScreen>().size = {GetParam().w, GetParam().h};
+  engine().scenes().loadNow("Playground");
+  frames(1);
+  GameplayCameraVorrel& cam = *GameWorldVorrel::Instance().GameplayCam.get();
+  auto bounds = [&](const std::string& name) {
+    return scene().find(name)->getComponent<eng::SpriteRenderer>()->bounds();
+  };
+  for (float zoom : {0.0f, 100.0f})
+    for (float drag : {-40.0f, 40.0f}) {
+      cam.ZoomCamera(zoom);
+      cam.DragCamera({drag, 0, 0});
+      frames(400);
+      const eng::Rect view = eng::Camera::main(engine())->view().visible();
+      const eng::Rect solid[] = {bounds("Sky"), bounds("SkyHigh"), bounds("GroundLeft"), bounds("GroundRight"),
+                                 bounds("DeepDirt")};
+      for (int i = 0; i <= 10; ++i)
+        for (int j = 0; j <= 10; ++j) {
+          const eng::Vec2 p = view.min + eng::Vec2{view.size().x * i / 10, view.size().y * j / 10};
+          EXPECT_TRUE(
+              std::any_of(std::begin(solid), std::end(solid), [&](const eng::Rect& r) { return r.contains(p); }))
+              << "bare at " << p.x << ", " << p.y << " (zoom " << zoom << ", drag " << drag << ")";
+        }
+      for (const std::string layer : {"HillsFar", "HillsNear", "Clouds"}) {
+        EXPECT_LE(bounds(layer + "Left").min.x, view.min.x) << layer;
+        EXPECT_GE(bounds(layer + "Right").max.x, view.max.x) << layer;
+      }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SceneryCoverage,
+                         ::testing::Values(ScreenShape{"4x3", 1024, 768}, ScreenShape{"16x9", 1280, 720},
+                                           ScreenShape{"21x9", 2520, 1080}, ScreenShape{"9x16", 720, 1280},
+                                           ScreenShape{"9x20", 720, 1600}),
+                         [](const auto& shape) { return std::string(shape.param.name); });
 
 TEST(CanvasScaler, ScreenShapes) {
   struct Case {

@@ -52,6 +52,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<Quorvane::AudioManager>();
   classes.add<RotateScript>();
   classes.add<ScoreHud>();
+  classes.add<SlingshotPouch>();
   classes.add<SlingshotVorrel>();
   classes.add<SoundManager>();
   classes.add<TestEnumScript>();

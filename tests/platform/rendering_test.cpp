@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
+#include "platform/sdl/render_line.h"
 #include "platform/sdl/video_module.h"
 #include "platform/svg_size.h"
 #include "support/engine_fixture.h"
@@ -202,6 +205,32 @@ TEST_F(RenderingTest, ScreenSizeComesFromTheDisplay) {
   EXPECT_EQ(eng::screenSize(engine()), (eng::Vec2{1280, 720}));
   offscreen(300, 200);
   EXPECT_EQ(eng::screenSize(engine()), (eng::Vec2{300, 200}));
+}
+
+TEST(LineGeometry, EdgesAndEndsFadeOutForSmoothLinesAtAnyZoom) {
+  eng::RenderBatch batch;
+  const eng::Vec2 points[] = {{10, 50}, {110, 50}};
+  eng::addLine(batch, eng::TexturePatch{}, points, 10, 10, {200, 100, 50, 255});
+  float top = 1e9f, bottom = -1e9f, left = 1e9f, right = -1e9f;
+  float solidTop = 1e9f, solidBottom = -1e9f;
+  for (const SDL_Vertex& v : batch.vertices()) {
+    top = std::min(top, v.position.y);
+    bottom = std::max(bottom, v.position.y);
+    left = std::min(left, v.position.x);
+    right = std::max(right, v.position.x);
+    if (v.color.a == 0) continue;
+    EXPECT_EQ(v.color.a, 255);
+    solidTop = std::min(solidTop, v.position.y);
+    solidBottom = std::max(solidBottom, v.position.y);
+    EXPECT_GE(v.position.x, 10);  // solid only between the ends
+    EXPECT_LE(v.position.x, 110);
+  }
+  EXPECT_FLOAT_EQ(solidTop, 45);  // the full width is solid
+  EXPECT_FLOAT_EQ(solidBottom, 55);
+  EXPECT_LT(top, solidTop);  // and a clear fringe lies beyond every edge
+  EXPECT_GT(bottom, solidBottom);
+  EXPECT_LT(left, 10);
+  EXPECT_GT(right, 110);
 }
 
 }  // namespace

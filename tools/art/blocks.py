@@ -1620,5 +1620,9 @@ def write_blocks():
         fh.write("\n")
 
 
-if __name__ == "__main__":
+def main():
     write_blocks()
+
+
+if __name__ == "__main__":
+    main()

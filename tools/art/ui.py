@@ -225,7 +225,7 @@ def score_plate():
     write(G, "score_plate", 300, 70, "\n".join(out))
 
 
-if __name__ == "__main__":
+def main():
     icons()
     buttons()
     stars()
@@ -234,3 +234,7 @@ if __name__ == "__main__":
     tiles()
     maps()
     score_plate()
+
+
+if __name__ == "__main__":
+    main()

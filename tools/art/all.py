@@ -5,7 +5,7 @@
 import concurrent.futures
 import importlib
 
-GROUPS = ["birds", "blocks", "demo", "particles", "pigs", "screens", "ui", "world"]
+GROUPS = ["birds", "blocks", "demo", "particles", "pigs", "scenery", "screens", "ui", "world"]
 
 
 def run(group):

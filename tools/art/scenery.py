@@ -2,8 +2,9 @@
 
 For each map, in assets/sprites/scenery/: <map>_sky.svg (a small vertical gradient to
 stretch), <map>_hills_far.svg, <map>_hills_near.svg and <map>_ground.svg (each tiles
-edge to edge horizontally), and a few props. skies.json gives the sky gradients'
-stops, top (0) to bottom (1), for drawing the sky as geometry.
+edge to edge horizontally), and a few props. scenery.json gives, for each map, the sky
+gradient's stops, top (0) to bottom (1), and the colour under the ground strip, so that
+both can be drawn as geometry however far the view reaches.
 """
 import json
 import random
@@ -27,9 +28,17 @@ def sky(name):
           lin(name + "_sky", 0, 0, 0, 1, SKIES[name]))
 
 
-def write_skies():
-    with open(os.path.join(ROOT, G, "skies.json"), "w") as fh:
-        json.dump({name: [[o, c] for (o, c) in stops] for name, stops in SKIES.items()}, fh, indent=1)
+DIRT = {  # top and bottom of each ground strip's dirt
+    "meadow": ("#b57a45", "#8a5a2e"),
+    "beach": ("#d9a866", "#b27c45"),
+    "snow": ("#8a6a52", "#5e4534"),
+}
+
+
+def write_colours():
+    table = {name: {"sky": [[o, c] for (o, c) in SKIES[name]], "below_ground": DIRT[name][1]} for name in SKIES}
+    with open(os.path.join(ROOT, G, "scenery.json"), "w") as fh:
+        json.dump(table, fh, indent=1)
         fh.write("\n")
 
 
@@ -123,7 +132,7 @@ def meadow():
     for x in [470, 60, 990]:
         near += bush(x, 205 + wave(x, W, tb) + 10, 0.9)
     write(G, "meadow_hills_near", W, H, "\n".join(near))
-    ground("meadow", ("#4f9d2f", "#7ccf4f", "#b7ee86"), ("#b57a45", "#8a5a2e"), ["#a7aeb5", "#c49a6c", "#9b8a78"], True)
+    ground("meadow", ("#4f9d2f", "#7ccf4f", "#b7ee86"), ["#a7aeb5", "#c49a6c", "#9b8a78"], True)
     prop("meadow_tree", 80, 100, tree(40, 90, 1.0, None))
     prop("meadow_bush", 60, 36, bush(30, 32, 1.0))
     prop("meadow_rock", 56, 32, rock(28, 28, 1.0, "#a7aeb5", "#d9dee3"))
@@ -145,7 +154,7 @@ def beach():
     for (x, s) in [(220, 1.0), (270, 0.8), (700, 1.1)]:
         near += palm(x, 200 + wave(x, W, tb) + 6, s)
     write(G, "beach_hills_near", W, H, "\n".join(near))
-    ground("beach", ("#e0b86a", "#f7dd9c", "#fff1c6"), ("#d9a866", "#b27c45"), ["#f2f0ea", "#ffc3b2", "#c9b79a"], False)
+    ground("beach", ("#e0b86a", "#f7dd9c", "#fff1c6"), ["#f2f0ea", "#ffc3b2", "#c9b79a"], False)
     prop("beach_palm", 150, 190, palm(60, 184, 1.3))
     prop("beach_shell", 40, 30, shell(20, 26, 1.0))
     prop("beach_rock", 56, 32, rock(28, 28, 1.0, "#c9b79a", "#efe2c8"))
@@ -161,16 +170,16 @@ def snow():
     for (x, s) in [(120, 0.9), (160, 0.7), (560, 1.0), (860, 0.8), (895, 0.65)]:
         near += pine(x, 190 + wave(x, W, tb) + 6, s)
     write(G, "snow_hills_near", W, H, "\n".join(near))
-    ground("snow", ("#b9cbe4", "#ffffff", "#ffffff"), ("#8a6a52", "#5e4534"), ["#9aa7b8", "#b7c2cf", "#7f8b9b"], False)
+    ground("snow", ("#b9cbe4", "#ffffff", "#ffffff"), ["#9aa7b8", "#b7c2cf", "#7f8b9b"], False)
     prop("snow_pine", 70, 110, pine(35, 104, 1.0))
     prop("snow_rock", 56, 32, rock(28, 28, 1.0, "#9aa7b8", "#eef4ff"))
 
 
-def ground(name, top, dirt, stones, blades):
+def ground(name, top, stones, blades):
     """A strip of dirt under a scalloped top (grass, sand or snow) that tiles edge to edge."""
     H = 220
     edge, face, rim = top
-    defs = lin(name + "_dirt", 0, 40, 0, 220, [(0, dirt[0]), (1, dirt[1])], user=True)
+    defs = lin(name + "_dirt", 0, 40, 0, 220, [(0, DIRT[name][0]), (1, DIRT[name][1])], user=True)
     out = [rect(0, 40, W, H - 40, fill="url(#%s_dirt)" % name)]
     rnd = random.Random(len(name))
     for i in range(24):
@@ -196,7 +205,7 @@ def ground(name, top, dirt, stones, blades):
 def main():
     for name in SKIES:
         sky(name)
-    write_skies()
+    write_colours()
     meadow()
     beach()
     snow()

@@ -10,6 +10,7 @@ as pieces, each a polygon of one material; its textures, bands and cracks are
 cut to the piece's outline - including the chunks broken off it - before they
 are written out.
 """
+import functools
 import json
 import math
 import random
@@ -1610,18 +1611,29 @@ def write_kind(kind):
         write(GROUP, name, kind.W, kind.H, "\n".join(body), "\n".join(ctx.defs))
 
 
-def write_blocks():
-    shapes = {}
-    for kind in kinds():
-        write_kind(kind)
-        shapes[kind.name] = shape_entry(kind)
+def write_shapes():
+    os.makedirs(os.path.join(ROOT, GROUP), exist_ok=True)
     with open(os.path.join(ROOT, GROUP, "shapes.json"), "w") as fh:
-        json.dump(shapes, fh, indent=1)
+        json.dump({kind.name: shape_entry(kind) for kind in kinds()}, fh, indent=1)
         fh.write("\n")
 
 
+def write_share(part, parts):
+    """Every parts-th kind from the part-th on, so that processes can share the work."""
+    for kind in kinds()[part::parts]:
+        write_kind(kind)
+
+
+PARTS = 6
+
+
+def jobs():
+    return [write_shapes] + [functools.partial(write_share, i, PARTS) for i in range(PARTS)]
+
+
 def main():
-    write_blocks()
+    for job in jobs():
+        job()
 
 
 if __name__ == "__main__":

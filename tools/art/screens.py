@@ -99,10 +99,14 @@ def icons():
 
 # ---------------- map and level button faces ----------------
 def map_faces():
+    """Locked: greyed under a lock. Pressed: darker, with an inner shadow at the top."""
     for i, body, defs in map_pictures():
         veil = rect(4, 4, 292, 192, 20, fill="#2a3340", fop=0.62)
         lock = g(lock_body(), "translate(110 60) scale(1.25)")
         write(G, "map_%d_locked" % i, 300, 200, "\n".join([body, veil, lock, map_frame()]), defs + "\n" + LOCK_DEFS)
+        sunk = [body, rect(4, 4, 292, 192, 20, fill="#1b120c", fop=0.22),
+                path("M14,12 L286,12", stroke="#1b120c", sw=8, cap="round", op=0.3), map_frame()]
+        write(G, "map_%d_pressed" % i, 300, 200, "\n".join(sunk), defs)
 
 
 def level_faces():

@@ -1,4 +1,5 @@
 from common import *
+from scenery import palm, shell
 
 G = "ui"
 W_ = "#ffffff"
@@ -212,23 +213,22 @@ def map_pictures():
     out.append(circle(100, 126, 7, fill="#e5392b", stroke=OUT, sw=2))
     pictures.append((1, "\n".join(out), defs))
 
-    # 2 desert canyon
-    defs = lin("map2_sky", 0, 0, 0, 1, [(0, "#ffb36b"), (1, "#ffe9b8")])
+    # 2 beach
+    defs = lin("map2_sky", 0, 0, 0, 1, [(0, "#3fa9e6"), (1, "#fff0d2")])
     out = [rect(4, 4, 292, 192, 20, fill="url(#map2_sky)"),
-           circle(80, 60, 24, fill="#fff1c2", op=0.9)]
-    # mesas
-    out.append(path("M150,150 L162,70 Q164,64 172,64 L232,64 Q240,64 242,70 L256,150 Z", fill="#d9774a", stroke=OUT, sw=3))
-    out.append(path("M166,84 L238,84 M170,104 L244,104", stroke="#b85a33", sw=3, cap="round"))
-    out.append(path("M16,150 L28,96 Q30,90 37,90 L78,90 Q85,90 87,96 L98,150 Z", fill="#e58e5a", stroke=OUT, sw=3))
-    out.append(path("M31,110 L84,110", stroke="#c26a3e", sw=3, cap="round"))
-    out.append(map_frame_land([(4, 152), (90, 144), (180, 154), (296, 146)], "#f1c27a"))
-    out.append(map_frame_land([(4, 172), (150, 166), (296, 172)], "#e0a85e"))
-    # cacti
-    for (x, y, s) in [(120, 150, 1.0), (270, 152, 0.75)]:
-        cd = "M%s L%s M%s L%s L%s M%s L%s L%s" % (pt((x, y)), pt((x, y - 34 * s)), pt((x, y - 14 * s)), pt((x - 10 * s, y - 14 * s)), pt((x - 10 * s, y - 24 * s)),
-                                                  pt((x, y - 20 * s)), pt((x + 9 * s, y - 20 * s)), pt((x + 9 * s, y - 30 * s)))
-        out.append(path(cd, stroke=OUT, sw=11 * s, cap="round"))
-        out.append(path(cd, stroke="#5aa83a", sw=6 * s, cap="round"))
+           circle(232, 46, 18, fill="#fff6c8"),
+           map_frame_land([(4, 112), (296, 112)], "#2f92cf"),
+           path("M4,112 L296,112", stroke="#bfe9fa", sw=3)]
+    for (x, y) in [(40, 124), (120, 132), (200, 122), (262, 136), (160, 118)]:
+        out.append(line(x - 9, y, x + 9, y, stroke="#ffffff", sw=2, op=0.6))
+    out += [map_frame_land([(4, 150), (90, 140), (180, 148), (296, 138)], "#f7dd9c"),
+            map_frame_land([(4, 172), (150, 168), (296, 172)], "#e0b86a")]
+    out += palm(56, 150, 0.72)
+    out += shell(112, 164, 0.6)
+    # a little tower with its pig
+    out += [rect(196, 136, 40, 10, 2, fill="#dba15e", stroke=OUT, sw=2), rect(200, 116, 8, 20, 1.5, fill="#dba15e", stroke=OUT, sw=2),
+            rect(224, 116, 8, 20, 1.5, fill="#dba15e", stroke=OUT, sw=2), rect(196, 108, 40, 9, 2, fill="#dba15e", stroke=OUT, sw=2),
+            circle(216, 128, 7, fill="#9ad452", stroke=OUT, sw=2), ellipse(216, 130, 3.2, 2.3, fill="#c2ec7a", stroke=OUT, sw=1)]
     pictures.append((2, "\n".join(out), defs))
 
     # 3 snowy peaks

@@ -16,11 +16,11 @@ SPRITES = [
     "ui/button_orange", "ui/button_orange_pressed", "ui/button_red", "ui/button_red_pressed", "ui/button_grey", "ui/button_grey_pressed",
     ("ui/button_round", "ui/icon_music_on"), ("ui/button_round", "ui/icon_music_off"), ("ui/button_orange", "ui/icon_resume"),
     ("ui/button_red", "ui/icon_close"), ("ui/button_round", "ui/icon_check"), "ui/level_tile_pressed",
-    "ui/map_1_locked", "ui/map_2_locked", "ui/map_3_locked", "ui/star_small_full", "ui/star_small_empty", "scenery/beach_shell",
+    "ui/map_1_locked", "ui/map_2_locked", "ui/map_3_locked", "ui/map_1_pressed", "ui/map_2", "ui/map_2_pressed", "ui/star_small_full", "ui/star_small_empty", "scenery/beach_shell",
     "scenery/meadow_tree", "scenery/meadow_bush", "scenery/meadow_rock", "scenery/beach_palm", "scenery/beach_rock", "scenery/snow_pine",
     "scenery/snow_rock", "scenery/meadow_sky", "scenery/beach_sky", "scenery/snow_sky",
 ]
-COLUMNS, CELL = 6, 2.2
+COLUMNS, CELL = 7, 2.2
 
 
 def size(sprite):
@@ -40,7 +40,7 @@ def main():
         scale = min((CELL - 0.3) / w, (CELL - 0.3) / h)
         for k, sprite in enumerate(layers):
             objects.append({"name": sprite.split("/")[1], "scale": scale * (0.55 if k else 1.0),
-                            "position": [(col - COLUMNS / 2 + 0.5) * CELL * 1.55, 6.2 - row * CELL],
+                            "position": [(col - COLUMNS / 2 + 0.5) * CELL * 1.4, 6.2 - row * CELL],
                             "components": [{"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": k}]})
     os.makedirs(os.path.join(ROOT, "scenes"), exist_ok=True)
     with open(os.path.join(ROOT, "scenes", "ScreensArt.json"), "w") as f:

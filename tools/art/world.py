@@ -290,7 +290,7 @@ def pinwheel():
     write("world", "pinwheel", 120, 120, "\n".join(out))
 
 
-if __name__ == "__main__":
+def main():
     slingshot()
     sky()
     sky_high()
@@ -301,3 +301,7 @@ if __name__ == "__main__":
     deep_dirt()
     platform()
     pinwheel()
+
+
+if __name__ == "__main__":
+    main()

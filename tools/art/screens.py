@@ -124,6 +124,14 @@ def small_stars():
     write(G, "star_small_empty", 40, 40, "\n".join([path(d, fill="#3b2a1e", op=0.45), path(d, stroke=OUT, sw=2.5, op=0.7)]))
 
 
+# ---------------- high-bird marker ----------------
+def marker_up():
+    """A chevron over a dark pill; the height is written on the pill."""
+    write(G, "marker_up", 120, 76, "\n".join([
+        rect(3, 20, 114, 53, 22, fill="#1b120c", op=0.5),
+        path("M60,3 L78,22 L42,22 Z", fill="#ffffff", stroke="#ffffff", sw=4, join="round", op=0.9)]))
+
+
 # ---------------- loading ----------------
 def spinner():
     out = []
@@ -144,6 +152,7 @@ def main():
     level_faces()
     small_stars()
     spinner()
+    marker_up()
 
 
 if __name__ == "__main__":

@@ -9,12 +9,20 @@
 namespace eng {
 namespace {
 
-constexpr int kPageSize = 2048;
+// Small enough that the few small pictures of a scene do not hold a large page.
+constexpr int kPageSize = 1024;
 // Drawn again when shown past the drawn size, or this many times smaller.
 constexpr float kShrinkRatio = 2.5f;
-
 // Scales step by a quarter octave, so a slow zoom redraws a sprite only every ~19%.
-float quantized(float pixelsPerUnit) { return std::exp2(std::ceil(std::log2(std::max(pixelsPerUnit, 1.0f)) * 4) / 4); }
+// Each is the nearest step, shown up to an eighth of an octave (9%) past its size:
+// rounding up instead would draw the large backdrops with a third more pixels than
+// the screen has for them.
+constexpr float kStepsPerOctave = 4;
+const float kStretchAllowed = std::exp2(0.5f / kStepsPerOctave);
+
+float quantized(float pixelsPerUnit) {
+  return std::exp2(std::round(std::log2(std::max(pixelsPerUnit, 1.0f)) * kStepsPerOctave) / kStepsPerOctave);
+}
 
 }  // namespace
 
@@ -35,7 +43,7 @@ SpriteAtlas::Entry& SpriteAtlas::request(const SpriteRef& sprite, float pixelsPe
 }
 
 bool SpriteAtlas::needsRaster(const Entry& e) const {
-  return !e.failed && (e.have <= 0 || e.want > e.have || e.want * kShrinkRatio < e.have);
+  return !e.failed && (e.have <= 0 || e.want > e.have * kStretchAllowed || e.want * kShrinkRatio < e.have);
 }
 
 bool SpriteAtlas::placeRequested(bool mayGrow) {

@@ -11,17 +11,17 @@ namespace {
 
 // Small enough that the few small pictures of a scene do not hold a large page.
 constexpr int kPageSize = 1024;
-// Drawn again when shown past the drawn size, or this many times smaller.
+// Drawn again when shown this many times smaller than drawn.
 constexpr float kShrinkRatio = 2.5f;
-// Scales step by a quarter octave, so a slow zoom redraws a sprite only every ~19%.
-// Each is the nearest step, shown up to an eighth of an octave (9%) past its size:
-// rounding up instead would draw the large backdrops with a third more pixels than
-// the screen has for them.
-constexpr float kStepsPerOctave = 4;
-const float kStretchAllowed = std::exp2(0.5f / kStepsPerOctave);
+// Scales step by an eighth of an octave (9%), rounding up, and a picture serves
+// until shown another eighth past its size: a slow zoom redraws a sprite only every
+// ~19%, and a large backdrop never holds a third more pixels than the screen shows
+// of it, as whole quarter-octave steps did.
+constexpr float kStepsPerOctave = 8;
+const float kStretchAllowed = std::exp2(1 / kStepsPerOctave);
 
 float quantized(float pixelsPerUnit) {
-  return std::exp2(std::round(std::log2(std::max(pixelsPerUnit, 1.0f)) * kStepsPerOctave) / kStepsPerOctave);
+  return std::exp2(std::ceil(std::log2(std::max(pixelsPerUnit, 1.0f)) * kStepsPerOctave) / kStepsPerOctave);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
 	libsdl2-ttf-dev libbox2d-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev \
-	libbenchmark-dev libfontconfig-dev fonts-dejavu-core
+	libbenchmark-dev libfontconfig-dev fonts-dejavu-core python3
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 

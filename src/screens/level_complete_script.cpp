@@ -1,10 +1,16 @@
 #include "screens/level_complete_script.h"
 
 #include "platform/engine.h"
+#include "platform/setup_error.h"
 #include "platform/widgets.h"
 #include "presentation/hud.h"
 #include "presentation/label.h"
 #include "screens/result_screen.h"
+
+void LevelCompleteScript::awake() {
+  Instance = this;
+  eng::requireField(*this, LevelCompletePanel, "LevelCompletePanel");
+}
 
 void LevelCompleteScript::LevelcompleteUI() {
   result_screen::askForAdvert(engine());

@@ -14,7 +14,7 @@ class LevelCompleteScript : public eng::Component {
   std::vector<eng::SpriteRef> StarFill;
   eng::Ref<eng::GameObject> NextButton;
 
-  void awake() override { Instance = this; }
+  void awake() override;
   void LevelcompleteUI();
   void LevelCompleteAd();
 

@@ -13,7 +13,7 @@ class PlayingScript : public eng::Component {
   eng::Ref<eng::GameObject> blackPanel;
   std::int32_t StarCount = 0;
 
-  void awake() override { Instance = this; }
+  void awake() override;
   void fixedUpdate() override;
   // The argument has no effect.
   void PlayUI(int StageCount);

@@ -259,7 +259,7 @@ def pinwheel():
     write("world", "pinwheel", 120, 120, "\n".join(out))
 
 
-if __name__ == "__main__":
+def main():
     slingshot()
     sky()
     clouds()
@@ -268,3 +268,7 @@ if __name__ == "__main__":
     ground()
     platform()
     pinwheel()
+
+
+if __name__ == "__main__":
+    main()

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/gradient.h"
 #include "platform/sdl/render_line.h"
 #include "platform/sdl/video_module.h"
 #include "platform/svg_size.h"
@@ -198,6 +199,38 @@ TEST_F(RenderingTest, SpritesAreDrawnAgainOnlyWhenShownMuchLarger) {
   cam.orthographicSize = 1;  // five times closer
   frames(1);
   EXPECT_EQ(video.rasterizations(), first + 2);
+}
+
+TEST_F(RenderingTest, GradientsBlendTheirStopsAcrossTheirArea) {
+  auto& video = offscreen(100, 100);
+  camera(5);  // ten units across: ten pixels a unit
+  auto& sky = scene().createObject("Sky").addComponent<eng::GradientRenderer>();
+  sky.size = {10, 10};
+  sky.stops = {{0, {1, 0, 0, 1}}, {1, {0, 0, 1, 1}}};
+  auto& sun = scene().createObject("Sun").addComponent<eng::GradientRenderer>();
+  sun.gameObject().setLocalPosition({2.5f, 0, 0});
+  sun.radial = true;
+  sun.size = {4, 4};
+  sun.stops = {{0, {0, 1, 0, 1}}, {1, {0, 1, 0, 0}}};
+  sun.sortingOrder = 1;
+  frames(1);
+  const auto c = video.capture();
+  struct Case {
+    const char* where;
+    int x, y;
+    Rgba near;
+  } cases[] = {
+      {"top edge", 20, 1, {250, 0, 5, 255}},        {"middle", 20, 50, {128, 0, 128, 255}},
+      {"bottom edge", 20, 98, {5, 0, 250, 255}},    {"disc centre", 75, 50, {0, 255, 0, 255}},
+      {"halfway out", 85, 50, {64, 128, 64, 255}},  // half of the green over the middle purple
+      {"past the rim", 98, 50, {128, 0, 128, 255}},
+  };
+  for (const Case& k : cases) {
+    const Rgba p = pixelAt(c, k.x, k.y);
+    EXPECT_NEAR(p.r, k.near.r, 12) << k.where;
+    EXPECT_NEAR(p.g, k.near.g, 12) << k.where;
+    EXPECT_NEAR(p.b, k.near.b, 12) << k.where;
+  }
 }
 
 TEST_F(RenderingTest, ScreenSizeComesFromTheDisplay) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/gradient.h"
 #include "presentation/canvas_scaler.h"
 #include "presentation/gameplay_camera.h"
 #include "presentation/parallax_layer.h"
@@ -132,7 +133,10 @@ TEST_P(SceneryCoverage, EveryViewTheCameraAllowsIsCovered) {
       cam.DragCamera({drag, 0, 0});
       frames(400);
       const eng::Rect view = eng::Camera::main(engine())->view().visible();
-      const eng::Rect solid[] = {bounds("Sky"), bounds("SkyHigh"), bounds("GroundLeft"), bounds("GroundRight"),
+      auto sky = [&](const std::string& name) {
+        return scene().find(name)->getComponent<eng::GradientRenderer>()->bounds();
+      };
+      const eng::Rect solid[] = {sky("Sky"), sky("SkyHigh"), bounds("GroundLeft"), bounds("GroundRight"),
                                  bounds("DeepDirt")};
       for (int i = 0; i <= 10; ++i)
         for (int j = 0; j <= 10; ++j) {

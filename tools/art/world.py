@@ -47,16 +47,6 @@ def sky():
     write("world", "sky", 1024, 512, "\n".join(out), "\n".join(defs))
 
 
-def sky_high():
-    """The sky above the main picture, for tall views: its top colour deepening upward, drawn
-    at the main picture's scale so the sun's glow carries on over the seam."""
-    W, H = 1024, 465
-    defs = [lin("sky_high_grad", 0, 0, 0, 1, [(0, "#3f9ee6"), (1, "#62bdf0")]),
-            rad("sky_high_glow", 790, 120 + H, 330, [(0, "#fffbe6", 0.9), (0.2, "#fff4c4", 0.6), (1, "#fff4c4", 0)], user=True)]
-    out = [rect(0, 0, W, H, fill="url(#sky_high_grad)"), rect(0, 0, W, H, fill="url(#sky_high_glow)")]
-    write("world", "sky_high", W, H, "\n".join(out), "\n".join(defs))
-
-
 def cloud(cx, by, s, blobs):
     """blobs: list of (dx, dy, r) relative, scaled by s; by = flat bottom line"""
     cs = [(cx + dx * s, by + dy * s, r * s) for (dx, dy, r) in blobs]
@@ -293,7 +283,6 @@ def pinwheel():
 def main():
     slingshot()
     sky()
-    sky_high()
     clouds()
     hills_far()
     hills_near()

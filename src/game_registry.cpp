@@ -19,6 +19,11 @@
 #include "presentation/slingshot_band.h"
 #include "screens/gameover_script.h"
 #include "screens/level_complete_script.h"
+#include "screens/level_grid.h"
+#include "screens/level_manager.h"
+#include "screens/level_trees.h"
+#include "screens/map_screen.h"
+#include "screens/pause_script.h"
 #include "screens/playground_start.h"
 #include "screens/playing_script.h"
 #include "world/game_script.h"
@@ -44,6 +49,14 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<HUD>();
   classes.add<HighBirdMarker>();
   classes.add<LevelCompleteScript>();
+  classes.add<LevelManager>();
+  classes.add<LevelSelect>();
+  classes.add<MapSelect>();
+  classes.add<NewLevelScript>();
+  classes.add<NewLevelSelectParent>();
+  classes.add<NewLevelSelectScript>();
+  classes.add<NewParentScript>();
+  classes.add<PauseScript>();
   classes.add<ParticleSystemVorrel>();
   classes.add<ParticleVorrel>();
   classes.add<PhysicalBody>();

@@ -6,6 +6,7 @@
 
 #include "modules.h"
 #include "options.h"
+#include "press_player.h"
 #include "shot_player.h"
 
 namespace eng {
@@ -16,7 +17,8 @@ class FrameLoop {
  public:
   FrameLoop(eng::Engine& engine, const HostModules& modules, const Options& options,
             std::filesystem::path screenshotFolder);
-  // The exit status: 1 when the level was left undecided with --until-result.
+  // The exit status: 1 when the level was left undecided with --until-result or a
+  // press found no button, 2 when --level names no level.
   int run();
 
  private:
@@ -31,6 +33,8 @@ class FrameLoop {
   bool shouldStop() const;
   // With --until-result: true once the level is decided, the result printed.
   bool resultReached();
+  // The scripted steps after a frame; false when one cannot be played.
+  bool playScript(long frame);
 
   eng::Engine& engine_;
   HostModules modules_;
@@ -39,5 +43,6 @@ class FrameLoop {
   std::uint64_t lastCounter_ = 0;
   std::uint64_t startCounter_ = 0;
   ShotPlayer shots_;
+  PressPlayer presses_;
   int status_ = 0;
 };

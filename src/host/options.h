@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "press_player.h"
 #include "shot_player.h"
 
 struct Options {
@@ -23,6 +24,11 @@ struct Options {
   std::string logFile;
   std::vector<Shot> shots;   // played in turn once each bird rests on the slingshot
   bool untilResult = false;  // run until the level is decided, print the result
+  struct LevelChoice {
+    int map = 0, level = 0;  // 0-based
+  };
+  std::optional<LevelChoice> level;  // entered at start, as its level button does
+  std::vector<Press> presses;        // interface buttons pressed in turn
 };
 
 class UsageError : public std::runtime_error {

@@ -205,3 +205,10 @@ bool AreaScript::Covers(eng::Vec2 worldPoint) const {
   auto* own = gameObject().getComponent<eng::Collider2D>();
   return own && own->isActiveAndEnabled() && own->bounds().contains(worldPoint);
 }
+
+void AreaScript::lateUpdate() {
+  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  if (!world.Slingshot()) return;
+  const eng::Vec3 rest = world.SelectPosition();
+  gameObject().setPosition({rest.x, rest.y, gameObject().position().z});
+}

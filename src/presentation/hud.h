@@ -79,10 +79,12 @@ class HUD : public SingletonVorrel<HUD> {
 };
 
 // A grab area around the slingshot: a press on its collider takes hold of the bird,
-// exactly as a press on the bird itself does.
+// exactly as a press on the bird itself does. It keeps to the rest point of the
+// level's slingshot, wherever the level has put it.
 class AreaScript : public eng::Component {
   ENG_COMPONENT(AreaScript, eng::Component)
   static inline eng::Ref<AreaScript> Instance;
   void awake() override { Instance = this; }
+  void lateUpdate() override;
   bool Covers(eng::Vec2 worldPoint) const;
 };

@@ -135,6 +135,8 @@ ShotPlayer::Outcome ShotPlayer::outcome(bool timeUp) const {
   if (world.LevelFailed()) return Outcome::Failed;
   if (timeUp) return Outcome::Undecided;
   if (next_ < shots_.size()) return Outcome::Running;
+  // The last pig is down: the level waits for its structures to settle before it is called cleared.
+  if (world.GetPigsAvailableAmount() == 0) return Outcome::Running;
   // With no bird left the level decides itself.
   BirdVorrel* bird = world.GetCurrentBird();
   return bird && restingOnSlingshot(*bird) && world.IsLevelStable() ? Outcome::Undecided : Outcome::Running;

@@ -29,7 +29,8 @@ TEST(Solutions, EveryLevelIsClearedByItsStoredSolution) {
   }
   // Played twice, so a level whose outcome drifts between runs shows.
   const std::size_t once = attempts.size();
-  attempts.insert(attempts.end(), attempts.begin(), attempts.end());
+  const std::vector<Attempt> again = attempts;
+  attempts.insert(attempts.end(), again.begin(), again.end());
   std::vector<Outcome> outcomes(attempts.size());
   playForked(game, attempts, kWorkers, [&](std::size_t i, const Outcome& o) { outcomes[i] = o; });
   for (std::size_t i = 0; i < attempts.size(); ++i) {

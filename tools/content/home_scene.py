@@ -286,13 +286,71 @@ def screens(maps):
          "LevelBG": [f"LevelBackgrounds/Level{l + 1}" for l in range(max(len(levels) for levels in maps))]}]}
 
 
+LOOKS = ["meadow", "beach", "snow"]
+# Props of each look standing on the ground behind the play: sprite, x, height in world units.
+PROPS = {"meadow": [("meadow_tree", -6.5, 2.4), ("meadow_bush", 0.8, 0.7), ("meadow_rock", 10.8, 0.45)],
+         "beach": [("beach_palm", -5.5, 3.4), ("beach_shell", 1.2, 0.35), ("beach_rock", 10.6, 0.45),
+                   ("beach_palm", 12.5, 2.8)],
+         "snow": [("snow_pine", -6.2, 2.9), ("snow_rock", 0.9, 0.45), ("snow_pine", 11.6, 2.5)]}
+SPRITE_SIZES = os.path.join(ROOT, "sprites", "scenery")
+
+
+def darker(colour, by=0.8):
+    return "#" + "".join(f"{int(int(colour[i:i + 2], 16) * by):02x}" for i in (1, 3, 5))
+
+
+def prop(sprite, x, height):
+    import re
+    with open(os.path.join(SPRITE_SIZES, sprite + ".svg")) as f:
+        w, h = map(float, re.search(r'viewBox="0 0 ([0-9.]+) ([0-9.]+)"', f.read()).groups())
+    size = [round(height * w / h, 3), height]
+    return {"name": sprite, "position": [x, round(-3.3 + height / 2 - 0.08, 3)],
+            "components": [{"type": "SpriteRenderer", "sprite": f"scenery/{sprite}", "size": size,
+                            "sortingOrder": -60}]}
+
+
+def map_scenery(m, background, looks):
+    """The Playground's scenery in the look of map m: its sky, hills, ground and props."""
+    look = LOOKS[m % len(LOOKS)]
+    colours = looks[look]
+    scenery = json.loads(json.dumps(background))
+    scenery["name"] = "Scenery"
+
+    def restyle(node):
+        for c in node.get("components", []):
+            sprite = c.get("sprite") or ""
+            if sprite.startswith("world/") and sprite[6:] in ("hills_far", "hills_near", "ground"):
+                c["sprite"] = f"scenery/{look}_{sprite[6:]}"
+        if node["name"] == "Sky":
+            node["components"][0]["stops"] = [{"offset": o, "color": c} for o, c in colours["sky"]]
+        if node["name"] == "SkyHigh":
+            top = colours["sky"][0][1]
+            node["components"][0]["stops"] = [{"offset": 0, "color": darker(top)}, {"offset": 1, "color": top}]
+        if node["name"] == "DeepDirt":
+            size = node["components"][0]["size"]
+            node["components"] = [{"type": "GradientRenderer", "size": size, "sortingOrder": -11,
+                                   "stops": [{"offset": 0, "color": colours["below_ground"]},
+                                             {"offset": 1, "color": colours["below_ground"]}]}]
+        for child in node.get("children", []):
+            restyle(child)
+
+    restyle(scenery)
+    if look != "meadow":  # the pinwheel stands in the meadow only
+        scenery["children"] = [c for c in scenery["children"] if not c["name"].startswith("Pinwheel")]
+    scenery["children"] += [prop(*p) for p in PROPS[look]]
+    return scenery
+
+
 def home_scene(maps, playground):
     shared = [o for o in playground["objects"]
-              if o["name"] in ("Camera", "GameWorld", "AddedObjects", "HUD", "Audio", "Background", "Ground",
-                               "GrabArea")]
+              if o["name"] in ("Camera", "GameWorld", "AddedObjects", "HUD", "Audio", "Ground", "GrabArea")]
+    background = next(o for o in playground["objects"] if o["name"] == "Background")
+    with open(os.path.join(ROOT, "sprites", "scenery", "scenery.json")) as f:
+        looks = json.load(f)
+    # Each map's tree carries its scenery; the first map's shows behind the menus until a level is chosen.
     trees = {"name": "LevelTrees", "children": [
-        {"name": f"Map{m + 1}", "active": False,
-         "children": [{"name": "Scenery"},
+        {"name": f"Map{m + 1}", "active": m == 0,
+         "children": [map_scenery(m, background, looks),
                       {"name": "Entries", "children": [level_entry(m, l, lv) for l, lv in enumerate(levels)]}]}
         for m, levels in enumerate(maps)]}
     backgrounds = {"name": "LevelBackgrounds", "children": [

@@ -22,7 +22,7 @@ const char* kUsage = R"(Usage: slingfall-solve [options]
   --level M-L       search level L of map M only (default: every level)
   --budget SECONDS  search time per level (default 20)
   --workers N       attempts played at once, one process each (default: all cores)
-  --sample N        random shot sequences of the difficulty sample (default 60)
+  --sample N        random shot sequences of the difficulty sample (default 200)
   --store           write each level's best solution beside it when it beats the stored one
   --report FILE.md  write the table of all levels searched and FILE.png, the plot of their difficulty
 )";
@@ -91,8 +91,8 @@ void print(const LevelResult& r) {
   if (r.cleared)
     std::printf(" with %d of %d birds at fewest; best score %u of %u, %d stars", r.fewestBirds, r.birds, r.best.score,
                 r.reference, r.best.stars);
-  std::printf("; random clears %d/%d; %ld attempts in %.1f s\n  best:", r.randomClears, r.randomSample, r.attempts,
-              r.seconds);
+  std::printf("; random clears %d/%d (%d with 3 stars); %ld attempts in %.1f s\n  best:", r.randomClears,
+              r.randomSample, r.randomThreeStars, r.attempts, r.seconds);
   for (const Shot& s : r.bestShots) std::printf(" --shot %s", shotText(s).c_str());
   std::printf("\n");
   std::fflush(stdout);

@@ -19,10 +19,10 @@ std::string row(const LevelResult& r) {
   char buf[512];
   std::string shots;
   for (const Shot& s : r.bestShots) shots += (shots.empty() ? "" : " ") + shotText(s);
-  std::snprintf(buf, sizeof buf, "| %s | %d | %s | %s | %u / %u | %d | %.0f%% (%d/%d) | %ld | `%s` |\n",
+  std::snprintf(buf, sizeof buf, "| %s | %d | %s | %s | %u / %u | %d | %.0f%% (%d/%d) | %d | %ld | `%s` |\n",
                 r.level.name().c_str(), r.birds, r.cleared ? "yes" : "no",
                 r.cleared ? std::to_string(r.fewestBirds).c_str() : "-", r.best.cleared ? r.best.score : 0u,
-                r.reference, r.best.stars, 100 * r.randomShare(), r.randomClears, r.randomSample, r.attempts,
+                r.reference, r.best.stars, 100 * r.randomShare(), r.randomClears, r.randomSample, r.randomThreeStars, r.attempts,
                 shots.c_str());
   return buf;
 }
@@ -53,7 +53,7 @@ struct Plot {
 std::string reportTable(const std::vector<LevelResult>& results) {
   std::string out =
       "| Level | Birds | Clear found | Fewest birds | Best score / reference | Stars | Random shots that clear | "
-      "Attempts | Best solution |\n|---|---|---|---|---|---|---|---|---|\n";
+      "Random clears with 3 stars | Attempts | Best solution |\n|---|---|---|---|---|---|---|---|---|---|\n";
   for (const LevelResult& r : results) out += row(r);
   return out;
 }

@@ -149,6 +149,7 @@ LevelResult searchLevel(HeadlessGame& game, LevelId level, const SearchSettings&
     for (const auto& shots : batch) attempts.push_back({level, shots});
     playForked(game, attempts, settings.workers, [&](std::size_t i, const Outcome& o) {
       if (sample && o.cleared) ++r.randomClears;
+      if (sample && o.stars == 3) ++r.randomThreeStars;
       consider(batch[i], o);
     });
   };

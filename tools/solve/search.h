@@ -13,7 +13,7 @@
 struct SearchSettings {
   double budgetSeconds = 20;  // per level
   int workers = 1;
-  int randomSample = 60;  // sequences of the difficulty sample
+  int randomSample = 200;  // sequences of the difficulty sample
   std::uint32_t seed = 1;
 };
 
@@ -26,6 +26,7 @@ struct LevelResult {
   Outcome best;         // of the best solution
   std::vector<Shot> bestShots;
   int randomClears = 0, randomSample = 0;
+  int randomThreeStars = 0;  // random clears that earn three stars
   long attempts = 0;
   double seconds = 0;
   double randomShare() const { return randomSample ? double(randomClears) / randomSample : 0; }

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 
@@ -43,7 +44,8 @@ void runChild(HeadlessGame& game, const Attempt& attempt, int pipe) {
   Outcome out;
   try {
     out = playInPlace(game, attempt);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", attempt.level.name().c_str(), e.what());
     out = Outcome{};
   }
   const bool written = ::write(pipe, &out, sizeof out) == static_cast<ssize_t>(sizeof out);

@@ -12,6 +12,7 @@
 #include "platform/reflection.h"
 #include "presentation/canvas_scaler.h"
 #include "presentation/gameplay_camera.h"
+#include "presentation/high_bird_marker.h"
 #include "presentation/hud.h"
 #include "presentation/parallax_layer.h"
 #include "presentation/rotate_script.h"
@@ -46,6 +47,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<GameoverScript>();
   classes.add<GameplayCameraVorrel>();
   classes.add<HUD>();
+  classes.add<HighBirdMarker>();
   classes.add<LevelCompleteScript>();
   classes.add<LevelManager>();
   classes.add<LevelSelect>();
@@ -63,6 +65,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<Quorvane::AudioManager>();
   classes.add<RotateScript>();
   classes.add<ScoreHud>();
+  classes.add<SlingshotPouch>();
   classes.add<SlingshotVorrel>();
   classes.add<SoundManager>();
   classes.add<TestEnumScript>();

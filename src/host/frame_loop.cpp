@@ -30,7 +30,7 @@ FrameLoop::FrameLoop(eng::Engine& engine, const HostModules& modules, const Opti
       presses_(options.presses) {}
 
 int FrameLoop::run() {
-  lastCounter_ = SDL_GetPerformanceCounter();
+  lastCounter_ = startCounter_ = SDL_GetPerformanceCounter();
   const bool fixedCount = options_.frames.has_value();
   for (long frame = 0; !fixedCount || frame < *options_.frames; ++frame) {
     if (!pumpEvents()) break;
@@ -38,7 +38,9 @@ int FrameLoop::run() {
       modules_.video.requestScreenshot(options_.screenshot);
     const bool focused = modules_.application.isFocused();
     engine_.frame(focused ? frameSeconds() : 0);
-    if (!playScript(frame) || shouldStop() || resultReached()) break;
+    const bool played = playScript(frame);
+    keepPaceWithSound();
+    if (!played || shouldStop() || resultReached()) break;
     if (!focused) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
   }
   // Ended some other way than by the count: the frame on screen is drawn once more to be kept.
@@ -125,6 +127,14 @@ void FrameLoop::setFocused(bool focused) {
   modules_.audio.setPaused(!focused);
   // The time spent away is not game time.
   lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+void FrameLoop::keepPaceWithSound() {
+  if (modules_.video.window() || !modules_.audio.available()) return;
+  const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+  const double ahead = engine_.time().unscaledTime() - elapsed;
+  if (ahead > 0) SDL_Delay(static_cast<Uint32>(ahead * 1000));
 }
 
 float FrameLoop::frameSeconds() {

@@ -27,6 +27,9 @@ class FrameLoop {
   void setFocused(bool focused);
   // Real time since the last frame, unless the options fix it.
   float frameSeconds();
+  // A headless run with sound waits for real time to catch up with game time,
+  // so each sound is mixed where it falls.
+  void keepPaceWithSound();
   bool shouldStop() const;
   // With --until-result: true once the level is decided, the result printed.
   bool resultReached();
@@ -38,6 +41,7 @@ class FrameLoop {
   const Options& options_;
   std::filesystem::path screenshotFolder_;
   std::uint64_t lastCounter_ = 0;
+  std::uint64_t startCounter_ = 0;
   ShotPlayer shots_;
   PressPlayer presses_;
   int status_ = 0;

@@ -45,6 +45,7 @@ Options parseOptions(const std::vector<std::string>& args) {
       {"-h", [&] { o.help = true; }},
       {"--version", [&] { o.version = true; }},
       {"--headless", [&] { o.headless = true; }},
+      {"--sound", [&] { o.sound = true; }},
       {"--fullscreen", [&] { o.fullscreen = true; }},
       {"--until-result", [&] { o.untilResult = true; }},
   };
@@ -104,6 +105,8 @@ const char* usageText() {
                     an ancestor, e.g. PausePanel/ResumeButton) T seconds (0.5)
                     after the start or the previous press or shot (repeatable)
   --headless        run with no window and no sound
+  --sound           with --headless, open the sound device all the same (with
+                    SDL_AUDIODRIVER=disk the mix is written to SDL_DISKAUDIOFILE)
   --window WxH      open the window this size (default 1280x720); headless, the frame's pixels
   --fullscreen      fill the screen
   --screenshot FILE write the last frame to FILE as a PNG (F12 writes one to

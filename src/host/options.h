@@ -12,6 +12,7 @@ struct Options {
   bool help = false;
   bool version = false;
   bool headless = false;
+  bool sound = false;  // sound even when headless, e.g. into SDL's disk driver
   bool fullscreen = false;
   int windowWidth = 1280, windowHeight = 720;
   std::string screenshot;  // PNG of the last frame

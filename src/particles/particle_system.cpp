@@ -1,6 +1,6 @@
 #include "particles/particle_system.h"
 
-#include "world/foundation.h"
+#include "world/game_world.h"
 
 void ParticleSystemVorrel::describe(eng::ClassBuilder<ParticleSystemVorrel>& b) {
   using P = ParticleSystemVorrel;
@@ -18,6 +18,11 @@ void ParticleSystemVorrel::describe(eng::ClassBuilder<ParticleSystemVorrel>& b) 
       .field("_applyGravity", &P::_applyGravity)
       .field("_shootParticles", &P::_shootParticles)
       .field("_particleSprites", &P::_particleSprites);
+}
+
+void ParticleSystemVorrel::start() {
+  _groundLine = GameWorldVorrel::GroundLine(engine().scene());
+  CreatePartical();
 }
 
 void ParticleSystemVorrel::CreatePartical() {

@@ -104,6 +104,9 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   eng::GameObject* Slingshot() const { return _slingshot.get(); }
   // Where a bird rests on the slingshot.
   eng::Vec3 SelectPosition() const;
+  // The top of the scene's "Ground", where loose debris comes to rest; far below
+  // everything when the scene has no ground.
+  static float GroundLine(const eng::Scene& scene);
 
   void update() override { ManageBirds(); }
   static void describe(eng::ClassBuilder<GameWorldVorrel>& b);

@@ -9,6 +9,7 @@
 #include "screens/level_trees.h"
 #include "support/game_fixture.h"
 #include "support/level_scene.h"
+#include "support/level_teardown.h"
 #include "world/game_world.h"
 
 class LevelSceneTest : public GameTest {

@@ -131,6 +131,7 @@ TEST_F(LevelBuildingTest, AMissingLevelEntryOrSlingshotIsAClearError) {
   EXPECT_THROW(EnterLevel(1, 0), std::out_of_range);
   try {
     EnterLevel(3, 4);
+    ADD_FAILURE() << "no error";
   } catch (const std::out_of_range& e) {
     EXPECT_NE(std::string(e.what()).find("4-5"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("1-1"), std::string::npos) << e.what();

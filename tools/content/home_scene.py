@@ -1,16 +1,20 @@
 """Writes the scene "HomeScene" and one building template per level from the
 level files in assets/levels/mapM/levelL.json (see README, "Adding a level").
 
-    python3 tools/content/home_scene.py
+    python3 tools/content/home_scene.py [--assets DIR]
 
-The world and its scenery are taken from the hand-placed Playground scene, so
-the two stay alike; its hand-placed level is left out.
+The world is taken from the hand-placed Playground scene and the scenery is the
+template both scenes name, so the two stay alike; its hand-placed level is left out.
 """
 import json
 import os
 import sys
 
+from assets_root import assets_root
+
+# The level files and the Playground are read from the source tree; what is made goes to --assets.
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+OUT = assets_root()
 LEVELS = os.path.join(ROOT, "levels")
 MAX_MAPS = 10  # progress keys have no separator between map and level numbers
 MAX_LEVELS = 10
@@ -320,9 +324,9 @@ def main():
         playground = json.load(f)
     for m, levels in enumerate(maps):
         for l, level in enumerate(levels):
-            write(os.path.join(ROOT, "templates", "Levels", f"Map{m + 1}", f"Level{l + 1}.json"),
+            write(os.path.join(OUT, "templates", "Levels", f"Map{m + 1}", f"Level{l + 1}.json"),
                   building_template(f"Map{m + 1}Level{l + 1}", level))
-    write(os.path.join(ROOT, "scenes", "HomeScene.json"), home_scene(maps, playground))
+    write(os.path.join(OUT, "scenes", "HomeScene.json"), home_scene(maps, playground))
 
 
 if __name__ == "__main__":

@@ -205,9 +205,10 @@ def level_grid(maps):
         tiles = []
         for l in range(len(levels)):
             col, row = l % 5, l // 5
+            in_row = min(5, len(levels) - row * 5)
             tiles.append({
                 "name": f"Level{l + 1}",
-                "components": [rect(pos=((col - 2) * 190, 95 - row * 200), size=(150, 150)),
+                "components": [rect(pos=((col - (in_row - 1) / 2) * 190, 95 - row * 200), size=(150, 150)),
                                image("ui/level_tile"), {"type": "LevelSelect",
                                                         "Star": f"Canvas/LevelGrid/Map{m + 1}Page/Levels/Level{l + 1}/Open/Stars"},
                                button(f"Canvas/LevelGrid/Map{m + 1}Page/Levels/Level{l + 1}", "LevelSelect", "Selected",
@@ -222,12 +223,13 @@ def level_grid(maps):
         pages.append({"name": f"Map{m + 1}Page", "active": False,
                       "components": [rect(size=(1000, 420))],
                       "children": [{"name": "Levels", "children": tiles},
-                                   {"name": "Heading", "components": [rect(anchor=(0.5, 1), pos=(0, 70), size=(900, 70)),
-                                                                      text(f"Map {m + 1}", 52, "#6b3a1a")]}]})
+                                   {"name": "Heading", "components": [rect(anchor=(0.5, 1), pos=(0, 110), size=(900, 90),
+                                                                           pivot=(0.5, 1)),
+                                                                      text(f"Map {m + 1}", 64, "#6b3a1a")]}]})
     return {"name": "LevelGrid", "active": False,
             "components": [image("ui/panel", raycastTarget=True), {"type": "UiRect", "anchorMin": [0, 0],
                                                                    "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
-            "children": [title("Choose a level")] + pages + [
+            "children": pages + [
                 round_button("BackButton", "icon_back", (90, 90), (0, 0), "Screens", "NewParentScript", "Back")]}
 
 

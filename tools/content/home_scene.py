@@ -10,7 +10,7 @@ import json
 import os
 import sys
 
-from assets_root import assets_root
+from assets_root import assets_root, write_json
 
 # The level files and the Playground are read from the source tree; what is made goes to --assets.
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -307,13 +307,6 @@ def home_scene(maps, playground):
     return {"objects": shared + containers + [trees, backgrounds, canvas(maps), screens(maps)]}
 
 
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
 def main():
     try:
         maps = read_maps()
@@ -326,9 +319,9 @@ def main():
         playground = json.load(f)
     for m, levels in enumerate(maps):
         for l, level in enumerate(levels):
-            write(os.path.join(OUT, "templates", "Levels", f"Map{m + 1}", f"Level{l + 1}.json"),
+            write_json(os.path.join(OUT, "templates", "Levels", f"Map{m + 1}", f"Level{l + 1}.json"),
                   building_template(f"Map{m + 1}Level{l + 1}", level))
-    write(os.path.join(OUT, "scenes", "HomeScene.json"), home_scene(maps, playground))
+    write_json(os.path.join(OUT, "scenes", "HomeScene.json"), home_scene(maps, playground))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/level_grid.h"
+#include "platform/setup_error.h"
 #include "screens/level_manager.h"
 #include "screens/map_screen.h"
 #include "screens/playing_script.h"
@@ -153,6 +154,26 @@ TEST_F(LevelSelectionTest, AnUnlockedLevelShowsItsTreeAndBackgroundAndStartsPlay
   EXPECT_EQ(world().GetPigsAvailableAmount(), 1);
   // The entered level's own reference score, recomputed from its building and pigs.
   EXPECT_EQ(trees[1]->child(1).child(3).getComponent<LevelManager>()->Score_Count, "80");
+}
+
+TEST_F(LevelSelectionTest, MoreThanTenMapsOrLevelsAreRejectedAsTheirKeysWouldCollide) {
+  building(blockAt("box", 0, 0.5f));
+  const TestLevel level{{"BirdRed"}, {}};
+  const struct {
+    std::vector<std::vector<TestLevel>> maps;
+    const char* said;
+  } cases[] = {{{std::vector<TestLevel>(11, level)}, "map 1 holds 11 levels"},
+               {std::vector<std::vector<TestLevel>>(11, {level}), "11 maps"}};
+  for (const auto& c : cases) {
+    try {
+      load(c.maps);
+      ADD_FAILURE() << "loaded";
+    } catch (const eng::SetupError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
+    }
+  }
+  load({std::vector<TestLevel>(10, level)});
+  EXPECT_EQ(NewLevelSelectParent::Instance->levelCount(0), 10);
 }
 
 TEST_F(LevelSelectionTest, BackFromTheMapScreenLeavesIt) {

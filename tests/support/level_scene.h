@@ -7,7 +7,7 @@
 struct TestLevel {
   std::vector<std::string> birds;  // bird template names, e.g. "BirdRed"
   std::vector<std::string> pigs;   // pig template paths under Prefabs/GameWorld/
-  std::string building = "Levels/Test/Building";
+  std::string building = "Levels/Test/Building";  // none when empty
   std::string score = "100";
   float slingshotX = -9.0f;
 };
@@ -26,7 +26,7 @@ inline std::string entry(const TestLevel& l, int index) {
     spawns += std::string(i ? ", " : "") + R"({"name": "P", "position": [)" + std::to_string(3 + i) + ", -3]}";
   return R"({"name": "Level)" + std::to_string(index + 1) + R"(", "components": [{"type": "LevelManager",
       "BirdsPrefab": )" + list(l.birds, "Prefabs/GameWorld/Characters/Birds/") + R"(,
-      "EnemyPrefab": [")" + l.building + R"("], "PigPrefab": )" + list(l.pigs, "Prefabs/GameWorld/") + R"(,
+      "EnemyPrefab": )" + (l.building.empty() ? "[]" : "[\"" + l.building + "\"]") + R"(, "PigPrefab": )" + list(l.pigs, "Prefabs/GameWorld/") + R"(,
       "Score_Count": ")" + l.score + R"("}],
     "children": [{"name": "Unused"}, {"name": "Building", "position": [5, -3.3]},
       {"name": "Spawns", "children": [)" + spawns + R"(]},

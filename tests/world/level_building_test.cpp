@@ -8,7 +8,10 @@
 #include "pieces/pig.h"
 #include "pieces/special_birds.h"
 #include "platform/rendering.h"
+#include "platform/setup_error.h"
 #include "presentation/gameplay_camera.h"
+#include "screens/level_grid.h"
+#include "screens/map_screen.h"
 #include "support/level_scene_test.h"
 #include "world/world_assets.h"
 
@@ -124,6 +127,17 @@ TEST_F(LevelBuildingTest, NoCollidersLeaveTheCameraWidthAlone) {
   EXPECT_EQ(cam._initialCameraRect.width, 7);
 }
 
+TEST_F(LevelBuildingTest, ALevelOfEmptyListsBuildsJustTheSlingshot) {
+  load({{TestLevel{{}, {}, ""}}});
+  NewLevelScript::Instance->MapCounter = 0;
+  NewParentScript::Instance->Counter = 0;
+  world().TivGameWordUI();
+  EXPECT_EQ(world().GetCurrentBird(), nullptr);
+  EXPECT_EQ(world().GetPigsAvailableAmount(), 0);
+  EXPECT_EQ(world()._blocksTransform->childCount(), 0u);
+  EXPECT_EQ(world().Slingshot()->name(), "Slingshot");
+}
+
 TEST_F(LevelBuildingTest, AMissingLevelEntryOrSlingshotIsAClearError) {
   building(blockAt("box", 0, 0.5f));
   load({{TestLevel{{"BirdRed"}, {}}}});
@@ -135,6 +149,14 @@ TEST_F(LevelBuildingTest, AMissingLevelEntryOrSlingshotIsAClearError) {
   } catch (const std::out_of_range& e) {
     EXPECT_NE(std::string(e.what()).find("4-5"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("1-1"), std::string::npos) << e.what();
+  }
+  TivWorldAssets::BIRDS();
+  engine().service<TivWorldAssets::Tables>().slingshot = nullptr;
+  try {
+    EnterLevel(0, 0);
+    ADD_FAILURE() << "built without a slingshot";
+  } catch (const eng::SetupError& e) {
+    EXPECT_NE(std::string(e.what()).find("Prefabs/GameWorld/Slingshot"), std::string::npos) << e.what();
   }
 }
 

@@ -1,18 +1,12 @@
 // How long building the largest level of HomeScene takes, from DecodeLevel through
 // StartWorld: the clones of the slingshot, birds, pigs and buildings in one frame.
 // Prints "level build: <median milliseconds>".
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
-#include "modules.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/store.h"
+#include "program_game.h"
 #include "screens/level_manager.h"
 #include "screens/level_trees.h"
 #include "support/level_teardown.h"
@@ -35,21 +29,10 @@ std::size_t pieces(const LevelManager& level) {
 }  // namespace
 
 int main() {
-  namespace fs = std::filesystem;
-  const fs::path scratch = fs::temp_directory_path() / ("slingfall-bench-level-" + std::to_string(::getpid()));
-  fs::create_directories(scratch);
   double medianMs = 0;
   {
-    eng::Log log(eng::Log::Echo::silent);
-    eng::EngineSettings settings;
-    settings.assetRoots = {SLINGFALL_ASSET_DIR, SLINGFALL_GENERATED_DIR};
-    eng::Engine engine(settings, log);
-    engine.setStore(std::make_unique<eng::Store>(scratch / "progress.db", log));
-    registerAllComponents(engine.classes());
-    Options options;
-    options.headless = true;
-    installModules(engine, options);
-    engine.scenes().loadNow("HomeScene");
+    ProgramGame game("HomeScene");
+    eng::Engine& engine = game.engine();
     engine.frame(kStep);
 
     const NewLevelSelectParent& trees = *NewLevelSelectParent::Instance.get();
@@ -80,7 +63,6 @@ int main() {
                 map + 1, level + 1, most, static_cast<std::size_t>(world.BlocksAtStart()), kRuns, runsMs.front(),
                 runsMs.back());
   }
-  fs::remove_all(scratch);
   std::printf("level build: %.3f ms\n", medianMs);
   return 0;
 }

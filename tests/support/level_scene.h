@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/mini_level.h"
+
 struct TestLevel {
   std::vector<std::string> birds;  // bird template names, e.g. "BirdRed"
   std::vector<std::string> pigs;   // pig template paths under Prefabs/GameWorld/
@@ -82,15 +84,7 @@ inline std::string levelScene(const std::vector<std::vector<TestLevel>>& maps) {
     backgrounds += std::string(l ? "," : "") + R"({"name": "BG)" + std::to_string(l + 1) + R"(", "active": false})";
     bgRefs += std::string(l ? "," : "") + "\"Backgrounds/BG" + std::to_string(l + 1) + "\"";
   }
-  return R"({"objects": [
- {"name": "Camera", "position": [0, 0, -10],
-  "components": [{"type": "Camera", "orthographicSize": 4.5}, {"type": "GameplayCameraVorrel", "_dampTime": 2.5, "_minWidth": 1, "_maxWidth": 100}]},
- {"name": "GameWorld", "template": "Prefabs/GameWorld/World",
-  "components": [{"type": "GameWorldVorrel", "AddParent": "AddedObjects", "_timesToGiveUp": 2}]},
- {"name": "AddedObjects"},
- {"name": "HUD", "components": [{"type": "HUD", "_scoreDisplay": "Canvas/Playing/Score"}, {"type": "ScoreHud"}]},
- {"name": "Audio", "components": [{"type": "SoundManager", "isSoundH": false}, {"type": "AudioControllerVorrel"}]},
- {"name": "Ground", "position": [0, -5.3], "components": [{"type": "BoxCollider2D", "size": [60, 4]}]},
+  return R"({"objects": [)" + worldObjects(R"("_minWidth": 1, "_maxWidth": 100)", false) + R"(
  {"name": "Platforms"}, {"name": "Pigs"}, {"name": "Blocks"}, {"name": "Birds"},
  {"name": "Trees", "children": [)" + trees + R"(]},
  {"name": "Backgrounds", "children": [)" + backgrounds + R"(]},

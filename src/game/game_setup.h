@@ -1,26 +1,32 @@
 #pragma once
-// The engine's facilities as the program sets them up.
-#include "options.h"
+// The one way the engine is set up for the game, for the program and the tests
+// alike: the modules in the order the frame needs them, and every component class
+// the game's data may name.
+#include <optional>
+
+#include "platform/sdl/video_module.h"
 
 namespace eng {
 class Application;
 class Audio;
-class ClassRegistry;
 class Engine;
 class Input;
-class Video;
 }  // namespace eng
 
-struct HostModules {
+struct GameSetup {
+  bool sound = false;
+  // None: nothing is drawn, as in the tests.
+  std::optional<eng::VideoSettings> video;
+};
+
+struct GameModules {
   eng::Input& input;
   eng::Application& application;
   eng::Audio& audio;
-  eng::Video& video;
+  eng::Video* video;  // null without a display
 };
 
-// Every component class data may name: the engine's and the game's.
-void registerAllComponents(eng::ClassRegistry& classes);
-
-// In frame order: input, then the interface that takes presses from it, then
-// physics and sound, and drawing last. Throws eng::VideoError when no display opens.
-HostModules installModules(eng::Engine& engine, const Options& options);
+// In frame order: input, then the interface that takes presses from it, the
+// program around the game, physics, sound and adverts, and drawing last. Throws
+// eng::VideoError when no display opens.
+GameModules setUpGame(eng::Engine& engine, const GameSetup& setup);

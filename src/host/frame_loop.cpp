@@ -1,47 +1,40 @@
 #include "frame_loop.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 
 #include "platform/application.h"
-#include "platform/audio.h"
 #include "platform/engine.h"
-#include "platform/sdl/input_events.h"
-#include "platform/sdl/video_module.h"
-#include "screenshot_path.h"
+#include "platform/input.h"
 
 namespace {
-// While in the background the loop only wakes this often.
-constexpr int kBackgroundWaitMs = 100;
 // A level still moving after this much game time is called undecided.
 constexpr float kResultTimeLimit = 300;
 }  // namespace
 
-FrameLoop::FrameLoop(eng::Engine& engine, const HostModules& modules, const Options& options,
+FrameLoop::FrameLoop(eng::Engine& engine, const GameModules& modules, const Options& options,
                      std::filesystem::path screenshotFolder)
     : engine_(engine),
       modules_(modules),
+      video_(*modules.video),
       options_(options),
-      screenshotFolder_(std::move(screenshotFolder)),
+      events_(modules.input, modules.application, modules.audio, *modules.video, std::move(screenshotFolder)),
       shots_(options.shots) {}
 
 int FrameLoop::run() {
-  lastCounter_ = SDL_GetPerformanceCounter();
   const bool fixedCount = options_.frames.has_value();
   for (long frame = 0; !fixedCount || frame < *options_.frames; ++frame) {
-    if (!pumpEvents()) break;
+    if (!events_.pumpEvents()) break;
     if (fixedCount && frame + 1 == *options_.frames && !options_.screenshot.empty())
-      modules_.video.requestScreenshot(options_.screenshot);
+      video_.requestScreenshot(options_.screenshot);
     const bool focused = modules_.application.isFocused();
     engine_.frame(focused ? frameSeconds() : 0);
     shots_.afterFrame(engine_);
     if (shouldStop() || resultReached()) break;
-    if (!focused) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+    if (!focused) events_.waitInBackground();
   }
   // Ended some other way than by the count: the frame on screen is drawn once more to be kept.
   if (!options_.screenshot.empty() && (!fixedCount || engine_.time().frameCount() < *options_.frames)) {
-    modules_.video.requestScreenshot(options_.screenshot);
+    video_.requestScreenshot(options_.screenshot);
     engine_.frame(0);
   }
   return status_;
@@ -65,52 +58,9 @@ bool FrameLoop::shouldStop() const {
   return app.quitRequested() || (modules_.input.backPressed() && !app.handlesBack());
 }
 
-bool FrameLoop::pumpEvents() {
-  SDL_Window* window = modules_.video.window();
-  if (!window) return true;
-  const eng::WindowPixels pixels = eng::windowPixels(window);
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    eng::feedEvent(modules_.input, e, pixels);
-    switch (e.type) {
-      case SDL_QUIT:
-        return false;
-      case SDL_APP_WILLENTERBACKGROUND:
-        setFocused(false);
-        break;
-      case SDL_APP_DIDENTERFOREGROUND:
-        setFocused(true);
-        break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-          setFocused(false);
-        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
-          setFocused(true);
-        break;
-      case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat)
-          modules_.video.requestScreenshot(timestampedScreenshot(screenshotFolder_));
-        break;
-      default:
-        break;
-    }
-  }
-  return true;
-}
-
-void FrameLoop::setFocused(bool focused) {
-  if (modules_.application.isFocused() == focused) return;
-  modules_.application.setFocused(focused);
-  modules_.audio.setPaused(!focused);
-  // The time spent away is not game time.
-  lastCounter_ = SDL_GetPerformanceCounter();
-}
-
 float FrameLoop::frameSeconds() {
-  std::uint64_t now = SDL_GetPerformanceCounter();
-  float real = static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());
-  lastCounter_ = now;
+  const float real = events_.realSeconds();
   if (options_.dt) return *options_.dt;
   // Headless runs have no clock to keep to: each frame is one physics step.
-  return modules_.video.window() ? real : engine_.time().fixedDeltaTime();
+  return video_.window() ? real : engine_.time().fixedDeltaTime();
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The program's loop: window events in, one engine frame each time round,
 // until the window closes, the game quits or the frame count is reached.
-#include <cstdint>
 #include <filesystem>
 
-#include "modules.h"
+#include "game_setup.h"
 #include "options.h"
-#include "shot_player.h"
+#include "platform/sdl/event_loop.h"
+#include "presentation/shot_player.h"
 
 namespace eng {
 class Engine;
@@ -14,15 +14,13 @@ class Engine;
 
 class FrameLoop {
  public:
-  FrameLoop(eng::Engine& engine, const HostModules& modules, const Options& options,
+  // The modules' display is the program's, never null.
+  FrameLoop(eng::Engine& engine, const GameModules& modules, const Options& options,
             std::filesystem::path screenshotFolder);
   // The exit status: 1 when the level was left undecided with --until-result.
   int run();
 
  private:
-  // False when the program should end.
-  bool pumpEvents();
-  void setFocused(bool focused);
   // Real time since the last frame, unless the options fix it.
   float frameSeconds();
   bool shouldStop() const;
@@ -30,10 +28,10 @@ class FrameLoop {
   bool resultReached();
 
   eng::Engine& engine_;
-  HostModules modules_;
+  GameModules modules_;
+  eng::Video& video_;
   const Options& options_;
-  std::filesystem::path screenshotFolder_;
-  std::uint64_t lastCounter_ = 0;
+  eng::EventLoop events_;
   ShotPlayer shots_;
   int status_ = 0;
 };

@@ -1,6 +1,8 @@
-#include "asset_roots.h"
+#include "platform/sdl/asset_roots.h"
 
 namespace fs = std::filesystem;
+
+namespace eng {
 
 std::vector<fs::path> assetRoots(const char* argv0) {
   std::error_code ec;
@@ -9,3 +11,5 @@ std::vector<fs::path> assetRoots(const char* argv0) {
   if (!ec && fs::is_directory(installed, ec)) return {installed};
   return {SLINGFALL_ASSET_DIR, SLINGFALL_GENERATED_DIR};
 }
+
+}  // namespace eng

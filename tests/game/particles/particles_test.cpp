@@ -4,6 +4,7 @@
 #include "particles/object_pool.h"
 #include "particles/particle_system.h"
 #include "particles/score_hud.h"
+#include "platform/widgets.h"
 #include "presentation/hud.h"
 #include "support/game_fixture.h"
 #include "world/world_assets.h"

@@ -1,0 +1,1 @@
+#include "../game/pieces/bird.h"

@@ -9,5 +9,5 @@ class TivParallaxLayer : public eng::Component {
 
   void start() override;
   void lateUpdate() override;
-  static void describe(eng::ClassBuilder<TivParallaxLayer>& b) { b.field("_speed", &TivParallaxLayer::_speed); }
+  static void describe(eng::ClassBuilder<TivParallaxLayer>& b);
 };

@@ -13,9 +13,7 @@ class SlingshotVorrel : public eng::Component {
   void start() override;
   void update() override;
 
-  static void describe(eng::ClassBuilder<SlingshotVorrel>& b) {
-    b.field("_positionOffset", &SlingshotVorrel::_positionOffset).field("_width", &SlingshotVorrel::_width);
-  }
+  static void describe(eng::ClassBuilder<SlingshotVorrel>& b);
 
  private:
   eng::Routine DelayLine();

@@ -8,13 +8,9 @@ class GameoverScript : public eng::Component {
   bool isGameOver = false;
   eng::Ref<eng::GameObject> GameoverPanel;
 
-  void awake() override { Instance = this; }
+  void awake() override;
   void GameoverUI();
   void GameoverAd();
 
-  static void describe(eng::ClassBuilder<GameoverScript>& b) {
-    b.field("GameoverPanel", &GameoverScript::GameoverPanel)
-        .op("GameoverUI", &GameoverScript::GameoverUI)
-        .op("GameoverAd", &GameoverScript::GameoverAd);
-  }
+  static void describe(eng::ClassBuilder<GameoverScript>& b);
 };

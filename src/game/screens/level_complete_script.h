@@ -14,18 +14,9 @@ class LevelCompleteScript : public eng::Component {
   std::vector<eng::SpriteRef> StarFill;
   eng::Ref<eng::GameObject> NextButton;
 
-  void awake() override { Instance = this; }
+  void awake() override;
   void LevelcompleteUI();
   void LevelCompleteAd();
 
-  static void describe(eng::ClassBuilder<LevelCompleteScript>& b) {
-    using L = LevelCompleteScript;
-    b.field("LevelCompletePanel", &L::LevelCompletePanel)
-        .field("Star", &L::Star)
-        .field("Score", &L::Score)
-        .field("StarFill", &L::StarFill)
-        .field("NextButton", &L::NextButton)
-        .op("LevelcompleteUI", &L::LevelcompleteUI)
-        .op("LevelCompleteAd", &L::LevelCompleteAd);
-  }
+  static void describe(eng::ClassBuilder<LevelCompleteScript>& b);
 };

@@ -13,15 +13,10 @@ class PlayingScript : public eng::Component {
   eng::Ref<eng::GameObject> blackPanel;
   std::int32_t StarCount = 0;
 
-  void awake() override { Instance = this; }
+  void awake() override;
   void fixedUpdate() override;
   // The argument has no effect.
   void PlayUI(int StageCount);
 
-  static void describe(eng::ClassBuilder<PlayingScript>& b) {
-    b.field("PlayingPanel", &PlayingScript::PlayingPanel)
-        .field("GameController", &PlayingScript::GameController)
-        .field("blackPanel", &PlayingScript::blackPanel)
-        .op("PlayUI", &PlayingScript::PlayUI);
-  }
+  static void describe(eng::ClassBuilder<PlayingScript>& b);
 };

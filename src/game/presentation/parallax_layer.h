@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/math.h"
 #include "platform/reflection.h"
 
 // A background layer that moves sideways against the gameplay camera.

@@ -6,7 +6,7 @@
 #include "game_setup.h"
 #include "options.h"
 #include "platform/sdl/event_loop.h"
-#include "presentation/shot_player.h"
+#include "screens/shot_player.h"
 
 namespace eng {
 class Engine;

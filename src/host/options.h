@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/shot_player.h"
+#include "screens/shot_player.h"
 
 struct Options {
   bool help = false;

@@ -1,4 +1,4 @@
-#include "presentation/shot_player.h"
+#include "screens/shot_player.h"
 
 #include <charconv>
 

@@ -1,9 +1,9 @@
 # Fails when an include runs against the layers:
 #   - an engine file (src/platform/) includes anything but the engine's own headers;
-#   - a world file (src/game/world/) includes a file of another game folder.
+#   - a world file (src/world/) includes a file of another game folder.
 # The compiler already refuses the engine a game header by its usual name (the
-# game's include root is not the engine's); this also catches the other
-# spellings ("../", "game/...").
+# engine's include root holds the engine alone); this also catches the other
+# spellings ("../", <...>) and holds the world, which shares the game's root.
 #
 #   cmake -DROOT=<source tree> -P check_layers.cmake
 if(NOT ROOT)
@@ -19,7 +19,7 @@ function(check_includes file allowed why)
   foreach(line IN LISTS lines)
     if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
       set(name ${CMAKE_MATCH_1})
-    elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>" AND CMAKE_MATCH_1 MATCHES "^(game|\\.\\.)/")
+    elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>" AND CMAKE_MATCH_1 MATCHES "^(platform|audio|particles|pieces|presentation|screens|world|host|\\.\\.)/")
       set(name ${CMAKE_MATCH_1})
     else()
       continue()
@@ -37,7 +37,7 @@ foreach(f IN LISTS engine_files)
   check_includes(${f} "^platform/" "the engine knows nothing of the game")
 endforeach()
 
-file(GLOB_RECURSE world_files ${ROOT}/src/game/world/*.h ${ROOT}/src/game/world/*.cpp)
+file(GLOB_RECURSE world_files ${ROOT}/src/world/*.h ${ROOT}/src/world/*.cpp)
 foreach(f IN LISTS world_files)
   check_includes(${f} "^(platform|world)/" "the world sits at the bottom of the game and tells the rest through events")
 endforeach()

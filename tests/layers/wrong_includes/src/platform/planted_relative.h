@@ -1,1 +1,1 @@
-#include "../game/pieces/bird.h"
+#include "../pieces/bird.h"

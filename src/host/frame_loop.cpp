@@ -1,10 +1,12 @@
 #include "frame_loop.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "screens/level_trees.h"
 
 namespace {
 // A level still moving after this much game time is called undecided.
@@ -18,9 +20,11 @@ FrameLoop::FrameLoop(eng::Engine& engine, const GameModules& modules, const Opti
       video_(*modules.video),
       options_(options),
       events_(modules.input, modules.application, modules.audio, *modules.video, std::move(screenshotFolder)),
-      shots_(options.shots) {}
+      shots_(options.shots),
+      presses_(options.presses) {}
 
 int FrameLoop::run() {
+  events_.start();
   const bool fixedCount = options_.frames.has_value();
   for (long frame = 0; !fixedCount || frame < *options_.frames; ++frame) {
     if (!events_.pumpEvents()) break;
@@ -28,8 +32,9 @@ int FrameLoop::run() {
       video_.requestScreenshot(options_.screenshot);
     const bool focused = modules_.application.isFocused();
     engine_.frame(focused ? frameSeconds() : 0);
-    shots_.afterFrame(engine_);
-    if (shouldStop() || resultReached()) break;
+    const bool played = playScript(frame);
+    events_.keepPace(engine_.time().unscaledTime());
+    if (!played || shouldStop() || resultReached()) break;
     if (!focused) events_.waitInBackground();
   }
   // Ended some other way than by the count: the frame on screen is drawn once more to be kept.
@@ -40,6 +45,23 @@ int FrameLoop::run() {
   return status_;
 }
 
+bool FrameLoop::playScript(long frame) {
+  try {
+    // The first frame has opened the start screen; the level is entered from there.
+    if (frame == 0 && options_.level) EnterLevel(options_.level->map, options_.level->level);
+    shots_.afterFrame(engine_, presses_.mayShoot(shots_.shotsDone()));
+    presses_.afterFrame(engine_, shots_.shotsDone(), shots_.lastDoneAt());
+    return true;
+  } catch (const std::out_of_range& e) {
+    std::fprintf(stderr, "slingfall: --level: %s\n", e.what());
+    status_ = 2;
+  } catch (const PressError& e) {
+    std::fprintf(stderr, "slingfall: %s\n", e.what());
+    status_ = 1;
+  }
+  return false;
+}
+
 bool FrameLoop::resultReached() {
   if (!options_.untilResult) return false;
   const ShotPlayer::Outcome outcome = shots_.outcome(engine_.time().time() > kResultTimeLimit);
@@ -47,7 +69,9 @@ bool FrameLoop::resultReached() {
   const char* word = outcome == ShotPlayer::Outcome::Cleared  ? "cleared"
                      : outcome == ShotPlayer::Outcome::Failed ? "failed"
                                                               : "undecided";
-  std::printf("result: %s score=%u\n", word, static_cast<unsigned>(shots_.score()));
+  std::printf("result: %s score=%u", word, static_cast<unsigned>(shots_.score()));
+  if (auto stars = shots_.stars()) std::printf(" stars=%d", static_cast<int>(*stars));
+  std::printf("\n");
   std::fflush(stdout);
   status_ = outcome == ShotPlayer::Outcome::Undecided ? 1 : 0;
   return true;

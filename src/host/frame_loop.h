@@ -6,6 +6,7 @@
 #include "game_setup.h"
 #include "options.h"
 #include "platform/sdl/event_loop.h"
+#include "screens/press_player.h"
 #include "screens/shot_player.h"
 
 namespace eng {
@@ -17,7 +18,8 @@ class FrameLoop {
   // The modules' display is the program's, never null.
   FrameLoop(eng::Engine& engine, const GameModules& modules, const Options& options,
             std::filesystem::path screenshotFolder);
-  // The exit status: 1 when the level was left undecided with --until-result.
+  // The exit status: 1 when the level was left undecided with --until-result or a
+  // press found no button, 2 when --level names no level.
   int run();
 
  private:
@@ -26,6 +28,8 @@ class FrameLoop {
   bool shouldStop() const;
   // With --until-result: true once the level is decided, the result printed.
   bool resultReached();
+  // The scripted steps after a frame; false when one cannot be played.
+  bool playScript(long frame);
 
   eng::Engine& engine_;
   GameModules modules_;
@@ -33,5 +37,6 @@ class FrameLoop {
   const Options& options_;
   eng::EventLoop events_;
   ShotPlayer shots_;
+  PressPlayer presses_;
   int status_ = 0;
 };

@@ -35,8 +35,8 @@ int runProgram(const Options& o, const char* argv0) {
     video.fullscreen = o.fullscreen;
     video.offscreen = o.headless;
     video.drawEveryFrame = !o.headless;
-    const GameModules modules = setUpGame(engine, {.sound = !o.headless, .video = video});
-    engine.scenes().loadNow(o.scene.empty() ? "Playground" : o.scene);
+    const GameModules modules = setUpGame(engine, {.sound = !o.headless || o.sound, .video = video});
+    engine.scenes().loadNow(o.scene.empty() ? "HomeScene" : o.scene);
     return FrameLoop(engine, modules, o, dataDir / "screenshots").run();
   } catch (const std::exception& e) {
     // Bad data, no display, or scene content the game cannot run with: said plainly, not a crash.

@@ -1,7 +1,6 @@
 #include "particles/particle_system.h"
 
 #include "platform/class_builder.h"
-#include "world/foundation.h"
 #include "world/game_world.h"
 
 void ParticleSystemVorrel::describe(eng::ClassBuilder<ParticleSystemVorrel>& b) {
@@ -20,6 +19,11 @@ void ParticleSystemVorrel::describe(eng::ClassBuilder<ParticleSystemVorrel>& b) 
       .field("_applyGravity", &P::_applyGravity)
       .field("_shootParticles", &P::_shootParticles)
       .field("_particleSprites", &P::_particleSprites);
+}
+
+void ParticleSystemVorrel::start() {
+  _groundLine = GameWorldVorrel::GroundLine(engine().scene());
+  CreatePartical();
 }
 
 void ParticleSystemVorrel::CreatePartical() {

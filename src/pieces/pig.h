@@ -5,5 +5,7 @@
 // A pig: a character that reports its death to the world, which counts it.
 class TivPig : public CharacterVorrel, public CountedPig {
   ENG_COMPONENT(TivPig, CharacterVorrel)
-  void Die(bool withEffect) override;
+
+ protected:
+  void onDie(bool withEffect) override;
 };

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/class_builder.h"
+#include "platform/gradient.h"
 #include "platform/svg_size.h"
 
 namespace eng {
@@ -88,6 +89,7 @@ Vec2 screenSize(Engine& engine) {
 void registerRenderingComponents(ClassRegistry& classes) {
   classes.add<SpriteRenderer>();
   classes.add<LineRenderer>();
+  classes.add<GradientRenderer>();
   classes.add<Camera>();
 }
 

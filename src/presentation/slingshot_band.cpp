@@ -4,7 +4,9 @@
 #include "world/game_world.h"
 
 void SlingshotVorrel::describe(eng::ClassBuilder<SlingshotVorrel>& b) {
-  b.field("_positionOffset", &SlingshotVorrel::_positionOffset).field("_width", &SlingshotVorrel::_width);
+  b.field("_positionOffset", &SlingshotVorrel::_positionOffset)
+      .field("_width", &SlingshotVorrel::_width)
+      .field("_frontOfBird", &SlingshotVorrel::_frontOfBird);
 }
 
 void SlingshotVorrel::start() {
@@ -16,6 +18,8 @@ void SlingshotVorrel::start() {
   if (line->positionCount() < 2) line->setPositionCount(2);
   line->SetPosition(static_cast<int>(SLINGSHOT_LINE_POS::SLING), gameObject().position() + _positionOffset);
   line->setEnabled(false);
+  if (eng::GameObject* slingshot = gameObject().parent())
+    if (eng::GameObject* pouch = slingshot->findChild("Pouch")) _pouch = pouch->getComponent<SlingshotPouch>();
   StartCoroutine(DelayLine());
 }
 
@@ -29,5 +33,9 @@ void SlingshotVorrel::update() {
   GameWorldVorrel& world = GameWorldVorrel::Instance();
   if (!line || !world._slingshotBaseTransform || !world.IsSlingshotBaseActive()) return;
   line->setEnabled(true);
-  line->SetPosition(static_cast<int>(SLINGSHOT_LINE_POS::BIRD), world.GetSlingshotBasePosition());
+  PouchShape pouch;
+  const SlingshotPouch* own = _pouch.get();
+  const eng::Vec3 end = own && own->currentShape(pouch) ? (_frontOfBird ? pouch.frontEnd() : pouch.backEnd())
+                                                        : world.GetSlingshotBasePosition();
+  line->SetPosition(static_cast<int>(SLINGSHOT_LINE_POS::BIRD), end);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/class_builder.h"
 #include "platform/engine.h"
+#include "platform/setup_error.h"
 #include "screens/result_screen.h"
 #include "world/world_events.h"
 
@@ -16,6 +17,7 @@ void GameoverScript::awake() {
   WorldEvents& events = WorldEvents::of(engine());
   events.LevelSetUp.subscribe(*this, [this] { result_screen::close(GameoverPanel); });
   events.LevelFailed.subscribe(*this, [this] { GameoverUI(); });
+  eng::requireField(*this, GameoverPanel, "GameoverPanel");
 }
 
 void GameoverScript::GameoverUI() {

@@ -1,9 +1,11 @@
 #pragma once
 // The screen shown when a level ends in success.
+#include <cstdint>
 #include <vector>
 
 #include "platform/reflection.h"
 #include "platform/rendering.h"
+#include "platform/routine.h"
 
 class LevelCompleteScript : public eng::Component {
   ENG_COMPONENT(LevelCompleteScript, eng::Component)
@@ -19,4 +21,12 @@ class LevelCompleteScript : public eng::Component {
   void LevelCompleteAd();
 
   static void describe(eng::ClassBuilder<LevelCompleteScript>& b);
+
+ private:
+  // The next level of the map, or after its last level the next map.
+  void unlockNext();
+  // Empty star images, the first `shown` of them shown.
+  void showStars(std::int32_t shown);
+  // One more filled star every half second, the rest shown empty.
+  eng::Routine DelayStar(std::int32_t count);
 };

@@ -54,9 +54,13 @@ void GameWorldVorrel::Startmethod() {
   eng::GameObject* slingshot = engine().scene().find("Slingshot");
   bool placedByHand = _blocksTransform->childCount() > 0 || _birdsTransform->childCount() > 0 ||
                       _plaftformsTransform->childCount() > 0 || slingshot;
-  if (!placedByHand)
-    throw std::runtime_error(
-        "the scene holds no level, and levels are built from their entries only by the level screens");
+  if (!placedByHand) {
+    DecodeLevel();
+    AdaptCameraWidthToLevel();
+    _levelTimesTried = 0;
+    _slingshotBaseTransform = &requireObject("slingshot_base");
+    return;
+  }
 
   for (std::size_t i = 0; i < _birdsTransform->childCount(); ++i)
     AddBird(_birdsTransform->child(i).getComponent<QueuedBird>());
@@ -106,7 +110,7 @@ void GameWorldVorrel::AddBird(QueuedBird* readyBird) {
 void GameWorldVorrel::KillPig(CountedPig* pig) {
   auto it = std::find(_pigs.begin(), _pigs.end(), eng::Ref<CountedPig>(pig));
   if (it != _pigs.end()) _pigs.erase(it);
-  WorldEvents::of(engine()).PointsScored.publish(50, gameObject().position());
+  WorldEvents::of(engine()).PointsScored.publish(kPigPoints, gameObject().position());
   if (_pigs.empty() && !_isSimulation) {
     _levelCleared = true;
     Invoke("ShowLevelClearedBanner", _timeToResetLevel);

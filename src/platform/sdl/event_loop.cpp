@@ -20,8 +20,9 @@ EventLoop::EventLoop(Input& input, Application& application, Audio& audio, Video
       application_(application),
       audio_(audio),
       video_(video),
-      screenshotFolder_(std::move(screenshotFolder)),
-      lastCounter_(SDL_GetPerformanceCounter()) {}
+      screenshotFolder_(std::move(screenshotFolder)) {}
+
+void EventLoop::start() { lastCounter_ = startCounter_ = SDL_GetPerformanceCounter(); }
 
 bool EventLoop::pumpEvents() {
   SDL_Window* window = video_.window();
@@ -64,6 +65,14 @@ float EventLoop::realSeconds() {
 }
 
 void EventLoop::waitInBackground() const { SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs); }
+
+void EventLoop::keepPace(double gameSeconds) const {
+  if (video_.window() || !audio_.available()) return;
+  const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+  const double ahead = gameSeconds - elapsed;
+  if (ahead > 0) SDL_Delay(static_cast<Uint32>(ahead * 1000));
+}
 
 void EventLoop::setFocused(bool focused) {
   if (application_.isFocused() == focused) return;

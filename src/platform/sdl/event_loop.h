@@ -16,12 +16,17 @@ class EventLoop {
  public:
   EventLoop(Input& input, Application& application, Audio& audio, Video& video, std::filesystem::path screenshotFolder);
 
+  // The clock starts here, not at construction.
+  void start();
   // This frame's events handed on; false once the window has been closed.
   bool pumpEvents();
   // Real seconds since the last call.
   float realSeconds();
   // A program in the background wakes only this often, or on an event.
   void waitInBackground() const;
+  // A headless run with sound waits for real time to catch up with game time,
+  // so each sound is mixed where it falls.
+  void keepPace(double gameSeconds) const;
 
  private:
   void setFocused(bool focused);
@@ -31,7 +36,8 @@ class EventLoop {
   Audio& audio_;
   Video& video_;
   std::filesystem::path screenshotFolder_;
-  std::uint64_t lastCounter_;
+  std::uint64_t lastCounter_ = 0;
+  std::uint64_t startCounter_ = 0;
 };
 
 }  // namespace eng

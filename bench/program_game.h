@@ -1,13 +1,14 @@
 #pragma once
-// The program's own modules and components over the source tree's assets,
-// headless, with its progress store in a scratch folder that goes at the end.
+// The game set up as the program runs it headless (silent, drawing only frames a
+// screenshot asks for) over the source tree's assets, with its progress store in
+// a scratch folder that goes at the end.
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "modules.h"
+#include "game_setup.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -18,11 +19,11 @@ class ProgramGame {
     eng::EngineSettings settings;
     settings.assetRoots = {SLINGFALL_ASSET_DIR, SLINGFALL_GENERATED_DIR};
     engine_ = std::make_unique<eng::Engine>(settings, log_);
-    engine_->setStore(std::make_unique<eng::Store>(scratch_.path / "progress.db", log_));
-    registerAllComponents(engine_->classes());
-    Options options;
-    options.headless = true;
-    installModules(*engine_, options);
+    engine_->setStore(store_);
+    eng::VideoSettings video;
+    video.offscreen = true;
+    video.drawEveryFrame = false;
+    setUpGame(*engine_, {.sound = false, .video = video});
     engine_->scenes().loadNow(scene);
   }
   eng::Engine& engine() { return *engine_; }
@@ -36,5 +37,6 @@ class ProgramGame {
   };
   Scratch scratch_;  // first made, last gone
   eng::Log log_{eng::Log::Echo::silent};
+  eng::Store store_{scratch_.path / "progress.db", log_};
   std::unique_ptr<eng::Engine> engine_;
 };

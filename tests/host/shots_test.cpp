@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shot_player.h"
+#include "screens/shot_player.h"
 #include "support/program_run.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/class_builder.h"
+#include "platform/engine.h"
 #include "platform/setup_error.h"
 #include "screens/level_grid.h"
 #include "screens/level_manager.h"
@@ -10,6 +11,7 @@
 #include "screens/playing_script.h"
 #include "screens/progress_keys.h"
 #include "screens/screen_instance.h"
+#include "world/level_entry.h"
 
 void NewLevelSelectParent::describe(eng::ClassBuilder<NewLevelSelectParent>& b) {
   b.field("Levels", &NewLevelSelectParent::Levels)
@@ -24,6 +26,7 @@ void NewLevelSelectScript::describe(eng::ClassBuilder<NewLevelSelectScript>& b) 
 
 void NewLevelSelectParent::awake() {
   Instance = this;
+  ChosenLevel::of(engine()).entry = CurrentLevelEntry;
   if (mapCount() > progress_keys::kMaxMaps)
     throw eng::SetupError("the level data holds " + std::to_string(mapCount()) + " maps; at most " +
                           std::to_string(progress_keys::kMaxMaps) + " fit the progress keys");

@@ -16,7 +16,8 @@ class LevelSceneTest : public GameTest {
  protected:
   LevelSceneTest() {
     std::filesystem::create_directories(assets());
-    engine().setStore(std::make_unique<eng::Store>(assets() / "progress.db", log_));
+    store_ = std::make_unique<eng::Store>(assets() / "progress.db", log_);
+    engine().setStore(*store_);
   }
   // Blocks of the building, as template children.
   void building(const std::string& children, const std::string& path = "Levels/Test/Building") {
@@ -31,6 +32,7 @@ class LevelSceneTest : public GameTest {
 
  private:
   eng::Log log_{eng::Log::Echo::silent};
+  std::unique_ptr<eng::Store> store_;
 };
 
 inline std::string blockAt(const std::string& kind, float x, float y, int points = 0) {

@@ -56,6 +56,21 @@ TEST_F(LevelFlow, AClearedLevelSavesItsKeysAndAWeakerRunKeepsTheBest) {
   EXPECT_EQ(after.at("K_Level0"), 2);  // the last index, though level 2 was never played
 }
 
+TEST_F(LevelFlow, ProgressDoesNotLockALevelEnteredByName) {
+  // Map 2 is locked in a fresh store; its first level is played all the same.
+  Played r = play("--level 2-1 --shot -1.0,-0.1@0.8 --shot -1.0,-0.1@0.8 --shot -1.0,-0.1@0.8 --until-result");
+  EXPECT_EQ(r.out.rfind("result: cleared", 0), 0u) << r.out << r.err;
+  EXPECT_EQ(storedKeys(dir_).at("K_Level1"), 1);
+}
+
+TEST_F(LevelFlow, ThePauseButtonOpensThePauseScreen) {
+  // Resume is pressed only where it is shown.
+  Played r = play("--level 1-1 --press PauseButton --press ResumeButton --frames 150");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.log.find("press: ResumeButton"), std::string::npos) << r.log;
+  EXPECT_EQ(play("--level 1-1 --press ResumeButton --frames 150").status, 1);
+}
+
 TEST_F(LevelFlow, ALevelThatDoesNotExistIsAUsageErrorNamingThoseThatDo) {
   Played r = play("--level 4-1 --frames 5");
   EXPECT_EQ(r.status, 2);

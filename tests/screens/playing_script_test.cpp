@@ -2,10 +2,12 @@
 // stars, score and the map's totals are saved; the next level or map opens.
 #include <gtest/gtest.h>
 
+#include "platform/setup_error.h"
 #include "presentation/hud.h"
 #include "presentation/label.h"
 #include "screens/level_complete_script.h"
 #include "screens/level_manager.h"
+#include "screens/level_trees.h"
 #include "screens/playing_script.h"
 #include "screens/progress_keys.h"
 #include "support/level_scene_test.h"
@@ -100,6 +102,18 @@ TEST_F(StarRatingTest, StarsAndScoresAreBestOfAndTheMapsTotalsCoverEveryLevel) {
   EXPECT_EQ(key("K_Starrr0"), 7);
   EXPECT_EQ(key("K_HighScore0"), 150);
   EXPECT_EQ(key("K_Starrr1"), 0);  // the other map is untouched
+}
+
+TEST_F(StarRatingTest, AReferenceScoreThatIsNoNumberStopsTheRatingBeforeAnythingIsSaved) {
+  complete(0, 1, 60);
+  clearLevel(engine(), world());
+  EnterLevel(0, 0);
+  NewLevelSelectParent::Instance->entries(0).child(0).getComponent<LevelManager>()->Score_Count = "lots";
+  EXPECT_THROW(PlayingScript::Instance->Star(), eng::SetupError);
+  EXPECT_EQ(PlayingScript::Instance->StarCount, 3);
+  EXPECT_EQ(key("K_Starr00"), 0);
+  EXPECT_EQ(key("K_Score00"), 0);
+  EXPECT_EQ(key("K_Starrr0"), 3);
 }
 
 TEST_F(StarRatingTest, CompletingALevelOpensTheNextAndTheLastOneTheNextMap) {

@@ -11,6 +11,7 @@
 #include "platform/setup_error.h"
 #include "presentation/gameplay_camera.h"
 #include "screens/level_grid.h"
+#include "screens/level_manager.h"
 #include "screens/map_screen.h"
 #include "support/level_scene_test.h"
 #include "world/world_assets.h"
@@ -158,6 +159,28 @@ TEST_F(LevelBuildingTest, AMissingLevelEntryOrSlingshotIsAClearError) {
   } catch (const eng::SetupError& e) {
     EXPECT_NE(std::string(e.what()).find("Prefabs/GameWorld/Slingshot"), std::string::npos) << e.what();
   }
+}
+
+TEST_F(LevelBuildingTest, EveryLevelOfHomeSceneBuildsWhatItsEntryLists) {
+  engine().scenes().loadNow("HomeScene");
+  frames(1);
+  const NewLevelSelectParent& trees = *NewLevelSelectParent::Instance.get();
+  ASSERT_GE(trees.mapCount(), 3);
+  for (std::int32_t m = 0; m < trees.mapCount(); ++m)
+    for (std::int32_t l = 0; l < trees.levelCount(m); ++l) {
+      SCOPED_TRACE(std::to_string(m + 1) + "-" + std::to_string(l + 1));
+      if (world().Slingshot()) clearLevel(engine(), world());
+      const auto& level = *trees.entries(m).child(static_cast<std::size_t>(l)).getComponent<LevelManager>();
+      const std::string stated = level.Score_Count;
+      EnterLevel(m, l);
+      EXPECT_EQ(world().GetBirdsAvailableAmount(), static_cast<std::int32_t>(level.BirdsPrefab.size()));
+      EXPECT_EQ(world().GetPigsAvailableAmount(), static_cast<std::int32_t>(level.PigPrefab.size()));
+      EXPECT_GT(world().GetBlocksAvailableAmount(), 0);
+      EXPECT_NE(world().GetCurrentBird(), nullptr);
+      // Entering recomputed the reference score from the blocks and pigs: the data states the same.
+      EXPECT_EQ(level.Score_Count, stated);
+      frames(1);
+    }
 }
 
 }  // namespace

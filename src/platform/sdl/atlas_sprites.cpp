@@ -47,6 +47,12 @@ bool SpriteAtlas::needsRaster(const Entry& e) const {
 }
 
 bool SpriteAtlas::placeRequested(bool mayGrow) {
+  struct Job {
+    Entry* entry;
+    float scale;
+  };
+  std::vector<Job> jobs;
+  std::vector<SvgRequest> requests;
   for (Entry* e : requested_) {
     if (!needsRaster(*e)) continue;
     const Sprite& s = *e->sprite;
@@ -55,21 +61,27 @@ bool SpriteAtlas::placeRequested(bool mayGrow) {
     if (largest > static_cast<float>(maxSize_)) scale *= static_cast<float>(maxSize_) / largest;
     int w = std::max(1, static_cast<int>(std::ceil(s.size.x * scale)));
     int h = std::max(1, static_cast<int>(std::ceil(s.size.y * scale)));
-    SurfacePtr pixels = rasterizeSvg(s.file, w, h);
-    ++rasterizations_;
-    if (!pixels) {
-      log_.line("sprite \"" + s.path + "\" cannot be drawn: " + SDL_GetError());
-      e->failed = true;
-      continue;
-    }
-    auto spot = pages_.place(pixels->w, pixels->h, mayGrow);
-    if (!spot) return false;
-    pages_.upload(*spot, pixels.get());
-    if (e->have > 0) pages_.release(e->spot);
-    e->spot = *spot;
-    e->have = scale;
+    jobs.push_back({e, scale});
+    requests.push_back({s.file, w, h});
   }
-  return true;
+  bool placed = true;
+  rasterizeSvgs(requests, [&](std::size_t i, SvgRaster raster) {
+    Entry& e = *jobs[i].entry;
+    ++rasterizations_;
+    if (!raster.pixels) {
+      log_.line("sprite \"" + e.sprite->path + "\" cannot be drawn: " + raster.error);
+      e.failed = true;
+      return true;
+    }
+    auto spot = pages_.place(raster.pixels->w, raster.pixels->h, mayGrow);
+    if (!spot) return placed = false;
+    pages_.upload(*spot, raster.pixels.get());
+    if (e.have > 0) pages_.release(e.spot);
+    e.spot = *spot;
+    e.have = jobs[i].scale;
+    return true;
+  });
+  return placed;
 }
 
 void SpriteAtlas::commit() {

@@ -38,6 +38,7 @@ struct Video::Impl {
   Vec2 size;
   int drawCalls = 0;
   std::filesystem::path screenshot;
+  bool shown = false;
 };
 
 void Video::Impl::draw() {
@@ -100,6 +101,9 @@ void Video::endFrame() {
     m.screenshot.clear();
   }
   SDL_RenderPresent(m.target.renderer.get());
+  // Said once, so start-up can be timed from outside.
+  if (!m.shown && !m.settings.offscreen) m.engine.log().line("video: first frame shown");
+  m.shown = true;
 }
 
 Video& installVideo(Engine& engine, const VideoSettings& settings) { return engine.addModule<Video>(engine, settings); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -14,6 +15,10 @@ namespace {
 // A large backdrop takes tens of milliseconds to draw; a few at once keep the
 // first frame short without crowding a small machine.
 constexpr unsigned kMostWorkers = 8;
+
+std::size_t workerCount(std::size_t jobs) {
+  return std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), kMostWorkers, jobs});
+}
 
 class RasterQueue {
  public:
@@ -90,12 +95,59 @@ void rasterizeSvgs(const std::vector<SvgRequest>& requests, const std::function<
     if (!requests.empty()) take(0, rasterizeSvg(requests.front()));
     return;
   }
-  const std::size_t workers =
-      std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), kMostWorkers, requests.size()});
+  const std::size_t workers = workerCount(requests.size());
   RasterQueue queue(requests, workers * 2);
   std::vector<std::jthread> threads;
   for (std::size_t w = 0; w < workers; ++w) threads.emplace_back([&queue] { queue.work(); });
   queue.hand(take);
+}
+
+struct BackgroundRasters::Shared {
+  std::mutex mutex;
+  std::condition_variable_any wake;
+  std::condition_variable finished;
+  std::deque<std::pair<std::uint64_t, SvgRequest>> waiting;
+  std::vector<std::pair<std::uint64_t, SvgRaster>> done;
+  std::size_t drawing = 0;
+
+  void work(std::stop_token stop) {
+    for (;;) {
+      std::pair<std::uint64_t, SvgRequest> job;
+      {
+        std::unique_lock lock(mutex);
+        if (!wake.wait(lock, stop, [&] { return !waiting.empty(); })) return;
+        job = std::move(waiting.front());
+        waiting.pop_front();
+        ++drawing;
+      }
+      SvgRaster raster = rasterizeSvg(job.second);
+      const std::lock_guard lock(mutex);
+      done.emplace_back(job.first, std::move(raster));
+      --drawing;
+      finished.notify_all();
+    }
+  }
+};
+
+BackgroundRasters::BackgroundRasters() : shared_(std::make_unique<Shared>()) {}
+BackgroundRasters::~BackgroundRasters() = default;
+
+void BackgroundRasters::submit(std::uint64_t id, SvgRequest request) {
+  std::size_t jobs = 0;
+  {
+    const std::lock_guard lock(shared_->mutex);
+    shared_->waiting.emplace_back(id, std::move(request));
+    jobs = shared_->waiting.size() + shared_->drawing;
+  }
+  if (workers_.size() < workerCount(jobs))
+    workers_.emplace_back([shared = shared_.get()](std::stop_token stop) { shared->work(stop); });
+  shared_->wake.notify_one();
+}
+
+std::vector<std::pair<std::uint64_t, SvgRaster>> BackgroundRasters::collect(bool all) {
+  std::unique_lock lock(shared_->mutex);
+  if (all) shared_->finished.wait(lock, [&] { return shared_->waiting.empty() && shared_->drawing == 0; });
+  return std::exchange(shared_->done, {});
 }
 
 }  // namespace eng

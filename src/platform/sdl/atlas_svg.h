@@ -1,9 +1,13 @@
 #pragma once
 // Rasterising SVG files with SDL_image, several at once.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/render_handles.h"
@@ -28,5 +32,23 @@ SvgRaster rasterizeSvg(const SvgRequest& request);
 // calling thread, in request order; only a few finished pictures wait at a time.
 // Once `take` returns false no more are drawn.
 void rasterizeSvgs(const std::vector<SvgRequest>& requests, const std::function<bool(std::size_t, SvgRaster)>& take);
+
+// Draws requests on threads of its own while the caller goes on.
+class BackgroundRasters {
+ public:
+  BackgroundRasters();
+  // Stops the workers; a picture being drawn is finished first.
+  ~BackgroundRasters();
+
+  void submit(std::uint64_t id, SvgRequest request);
+  // What has finished since the last call, with the ids it was submitted under;
+  // `all` waits for everything submitted.
+  std::vector<std::pair<std::uint64_t, SvgRaster>> collect(bool all);
+
+ private:
+  struct Shared;
+  std::unique_ptr<Shared> shared_;
+  std::vector<std::jthread> workers_;  // after shared_: they stop before it goes
+};
 
 }  // namespace eng

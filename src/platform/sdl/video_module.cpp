@@ -20,7 +20,9 @@ struct Video::Impl {
       : engine(e),
         settings(s),
         target(openVideoTarget(s)),
-        atlas(target.renderer.get(), e.log(), target.maxTextureSize),
+        // A window opens on stand-ins for its largest pictures; frames kept as files
+        // and offscreen frames always show them whole.
+        atlas(target.renderer.get(), e.log(), target.maxTextureSize, !s.offscreen),
         text(target.renderer.get(), e.log()),
         size(outputSize(target.renderer.get())) {}
 
@@ -53,7 +55,7 @@ void Video::Impl::draw() {
   CameraView view = camera ? camera->view() : CameraView{};
   if (camera) world.collect(scene, view, atlas);
   widgets.collect(scene, size, atlas);
-  atlas.commit();
+  atlas.commit(!screenshot.empty());
   if (camera) world.emit(batch, atlas, view);
   widgets.emit(batch, atlas, text, size);
   batch.draw(r);

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "modules.h"
+#include "game_setup.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -34,12 +34,14 @@ int main() {
     eng::Log log(eng::Log::Echo::silent);
     eng::EngineSettings settings;
     settings.assetRoots = {SLINGFALL_ASSET_DIR, SLINGFALL_GENERATED_DIR};
+    eng::Store store(scratch / "progress.db", log);
     eng::Engine engine(settings, log);
-    engine.setStore(std::make_unique<eng::Store>(scratch / "progress.db", log));
-    registerAllComponents(engine.classes());
-    Options options;
-    options.headless = true;
-    installModules(engine, options);
+    engine.setStore(store);
+    // As the program runs headless: silent, drawing only frames a screenshot asks for.
+    eng::VideoSettings video;
+    video.offscreen = true;
+    video.drawEveryFrame = false;
+    setUpGame(engine, {.sound = false, .video = video});
     engine.scenes().loadNow("Playground");
     for (int i = 0; i < kSettleFrames; ++i) engine.frame(kStep);
 

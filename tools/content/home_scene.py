@@ -1,16 +1,21 @@
 """Writes the scene "HomeScene" and one building template per level from the
 level files in assets/levels/mapM/levelL.json (see README, "Adding a level").
 
-    python3 tools/content/home_scene.py
+    python3 tools/content/home_scene.py [--assets DIR]
 
-The world and its scenery are taken from the hand-placed Playground scene, so
-the two stay alike; its hand-placed level is left out.
+The world is taken from the hand-placed Playground scene and the scenery is the
+template both scenes name, so the two stay alike; its hand-placed level is left out.
 """
 import json
 import os
+import re
 import sys
 
+from assets_root import assets_root, write_json
+
+# The level files and the Playground are read from the source tree; what is made goes to --assets.
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+OUT = assets_root()
 LEVELS = os.path.join(ROOT, "levels")
 MAX_MAPS = 10  # progress keys have no separator between map and level numbers
 MAX_LEVELS = 10
@@ -201,9 +206,10 @@ def level_grid(maps):
         tiles = []
         for l in range(len(levels)):
             col, row = l % 5, l // 5
+            in_row = min(5, len(levels) - row * 5)
             tiles.append({
                 "name": f"Level{l + 1}",
-                "components": [rect(pos=((col - 2) * 190, 95 - row * 200), size=(150, 150)),
+                "components": [rect(pos=((col - (in_row - 1) / 2) * 190, 95 - row * 200), size=(150, 150)),
                                image("ui/level_tile"), {"type": "LevelSelect",
                                                         "Star": f"Canvas/LevelGrid/Map{m + 1}Page/Levels/Level{l + 1}/Open/Stars"},
                                button(f"Canvas/LevelGrid/Map{m + 1}Page/Levels/Level{l + 1}", "LevelSelect", "Selected",
@@ -218,12 +224,13 @@ def level_grid(maps):
         pages.append({"name": f"Map{m + 1}Page", "active": False,
                       "components": [rect(size=(1000, 420))],
                       "children": [{"name": "Levels", "children": tiles},
-                                   {"name": "Heading", "components": [rect(anchor=(0.5, 1), pos=(0, 70), size=(900, 70)),
-                                                                      text(f"Map {m + 1}", 52, "#6b3a1a")]}]})
+                                   {"name": "Heading", "components": [rect(anchor=(0.5, 1), pos=(0, 110), size=(900, 90),
+                                                                           pivot=(0.5, 1)),
+                                                                      text(f"Map {m + 1}", 64, "#6b3a1a")]}]})
     return {"name": "LevelGrid", "active": False,
             "components": [image("ui/panel", raycastTarget=True), {"type": "UiRect", "anchorMin": [0, 0],
                                                                    "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
-            "children": [title("Choose a level")] + pages + [
+            "children": pages + [
                 round_button("BackButton", "icon_back", (90, 90), (0, 0), "Screens", "NewParentScript", "Back")]}
 
 
@@ -286,13 +293,11 @@ def screens(maps):
          "LevelBG": [f"LevelBackgrounds/Level{l + 1}" for l in range(max(len(levels) for levels in maps))]}]}
 
 
-LOOKS = ["meadow", "beach", "snow"]
+LOOKS = ["Meadow", "Beach", "Snow"]  # per map, each a template under Scenery/
 # Props of each look standing on the ground behind the play: sprite, x, height in world units.
-PROPS = {"meadow": [("meadow_tree", -6.5, 2.4), ("meadow_bush", 0.8, 0.7), ("meadow_rock", 10.8, 0.45)],
-         "beach": [("beach_palm", -5.5, 3.4), ("beach_shell", 1.2, 0.35), ("beach_rock", 10.6, 0.45),
+PROPS = {"Beach": [("beach_palm", -5.5, 3.4), ("beach_shell", 1.2, 0.35), ("beach_rock", 10.6, 0.45),
                    ("beach_palm", 12.5, 2.8)],
-         "snow": [("snow_pine", -6.2, 2.9), ("snow_rock", 0.9, 0.45), ("snow_pine", 11.6, 2.5)]}
-SPRITE_SIZES = os.path.join(ROOT, "sprites", "scenery")
+         "Snow": [("snow_pine", -6.2, 2.9), ("snow_rock", 0.9, 0.45), ("snow_pine", 11.6, 2.5)]}
 
 
 def darker(colour, by=0.8):
@@ -300,43 +305,37 @@ def darker(colour, by=0.8):
 
 
 def prop(sprite, x, height):
-    import re
-    with open(os.path.join(SPRITE_SIZES, sprite + ".svg")) as f:
+    with open(os.path.join(ROOT, "sprites", "scenery", sprite + ".svg")) as f:
         w, h = map(float, re.search(r'viewBox="0 0 ([0-9.]+) ([0-9.]+)"', f.read()).groups())
-    size = [round(height * w / h, 3), height]
     return {"name": sprite, "position": [x, round(-3.3 + height / 2 - 0.08, 3)],
-            "components": [{"type": "SpriteRenderer", "sprite": f"scenery/{sprite}", "size": size,
-                            "sortingOrder": -60}]}
+            "components": [{"type": "SpriteRenderer", "sprite": f"scenery/{sprite}",
+                            "size": [round(height * w / h, 3), height], "sortingOrder": -60}]}
 
 
-def map_scenery(m, background, looks):
-    """The Playground's scenery in the look of map m: its sky, hills, ground and props."""
-    look = LOOKS[m % len(LOOKS)]
-    colours = looks[look]
-    scenery = json.loads(json.dumps(background))
-    scenery["name"] = "Scenery"
+def scenery_template(look, meadow, colours):
+    """The meadow's scenery in another look: its sky, hills, ground and props; no pinwheel."""
+    scenery = json.loads(json.dumps(meadow))
+    sprites = {f"world/{layer}": f"scenery/{look.lower()}_{layer}" for layer in ("hills_far", "hills_near", "ground")}
 
     def restyle(node):
         for c in node.get("components", []):
-            sprite = c.get("sprite") or ""
-            if sprite.startswith("world/") and sprite[6:] in ("hills_far", "hills_near", "ground"):
-                c["sprite"] = f"scenery/{look}_{sprite[6:]}"
+            if c.get("sprite") in sprites:
+                c["sprite"] = sprites[c["sprite"]]
         if node["name"] == "Sky":
             node["components"][0]["stops"] = [{"offset": o, "color": c} for o, c in colours["sky"]]
         if node["name"] == "SkyHigh":
             top = colours["sky"][0][1]
             node["components"][0]["stops"] = [{"offset": 0, "color": darker(top)}, {"offset": 1, "color": top}]
         if node["name"] == "DeepDirt":
-            size = node["components"][0]["size"]
-            node["components"] = [{"type": "GradientRenderer", "size": size, "sortingOrder": -11,
-                                   "stops": [{"offset": 0, "color": colours["below_ground"]},
-                                             {"offset": 1, "color": colours["below_ground"]}]}]
+            fill = {"offset": 0, "color": colours["below_ground"]}
+            node["components"] = [{"type": "GradientRenderer", "size": node["components"][0]["size"],
+                                   "sortingOrder": node["components"][0]["sortingOrder"],
+                                   "stops": [fill, dict(fill, offset=1)]}]
         for child in node.get("children", []):
             restyle(child)
 
     restyle(scenery)
-    if look != "meadow":  # the pinwheel stands in the meadow only
-        scenery["children"] = [c for c in scenery["children"] if not c["name"].startswith("Pinwheel")]
+    scenery["children"] = [c for c in scenery["children"] if not c["name"].startswith("Pinwheel")]
     scenery["children"] += [prop(*p) for p in PROPS[look]]
     return scenery
 
@@ -344,26 +343,16 @@ def map_scenery(m, background, looks):
 def home_scene(maps, playground):
     shared = [o for o in playground["objects"]
               if o["name"] in ("Camera", "GameWorld", "AddedObjects", "HUD", "Audio", "Ground", "GrabArea")]
-    background = next(o for o in playground["objects"] if o["name"] == "Background")
-    with open(os.path.join(ROOT, "sprites", "scenery", "scenery.json")) as f:
-        looks = json.load(f)
     # Each map's tree carries its scenery; the first map's shows behind the menus until a level is chosen.
     trees = {"name": "LevelTrees", "children": [
         {"name": f"Map{m + 1}", "active": m == 0,
-         "children": [map_scenery(m, background, looks),
+         "children": [{"name": "Scenery", "template": f"Scenery/{LOOKS[m % len(LOOKS)]}"},
                       {"name": "Entries", "children": [level_entry(m, l, lv) for l, lv in enumerate(levels)]}]}
         for m, levels in enumerate(maps)]}
     backgrounds = {"name": "LevelBackgrounds", "children": [
         {"name": f"Level{l + 1}", "active": False} for l in range(max(len(levels) for levels in maps))]}
     containers = [{"name": n} for n in ("Platforms", "Pigs", "Blocks", "Birds")]
     return {"objects": shared + containers + [trees, backgrounds, canvas(maps), screens(maps)]}
-
-
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
 
 
 def main():
@@ -378,9 +367,16 @@ def main():
         playground = json.load(f)
     for m, levels in enumerate(maps):
         for l, level in enumerate(levels):
-            write(os.path.join(ROOT, "templates", "Levels", f"Map{m + 1}", f"Level{l + 1}.json"),
+            write_json(os.path.join(OUT, "templates", "Levels", f"Map{m + 1}", f"Level{l + 1}.json"),
                   building_template(f"Map{m + 1}Level{l + 1}", level))
-    write(os.path.join(ROOT, "scenes", "HomeScene.json"), home_scene(maps, playground))
+    with open(os.path.join(ROOT, "templates", "Scenery", "Meadow.json")) as f:
+        meadow = json.load(f)
+    with open(os.path.join(ROOT, "sprites", "scenery", "scenery.json")) as f:
+        colours = json.load(f)
+    for look in LOOKS[1:]:
+        write_json(os.path.join(OUT, "templates", "Scenery", f"{look}.json"),
+                   scenery_template(look, meadow, colours[look.lower()]))
+    write_json(os.path.join(OUT, "scenes", "HomeScene.json"), home_scene(maps, playground))
 
 
 if __name__ == "__main__":

@@ -1,9 +1,7 @@
 #include "headless_game.h"
 
-#include <SDL.h>
-
-#include "asset_roots.h"
-#include "platform/store.h"
+#include "game_setup.h"
+#include "platform/sdl/asset_roots.h"
 #include "screens/level_manager.h"
 #include "screens/level_trees.h"
 
@@ -11,27 +9,23 @@ namespace {
 
 eng::EngineSettings settingsFor(std::uint32_t seed) {
   eng::EngineSettings s;
-  s.assetRoots = assetRoots("");
+  s.assetRoots = eng::assetRoots("");
   s.seed = seed;
   return s;
 }
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(std::uint32_t seed) : log_(eng::Log::Echo::silent), engine_(settingsFor(seed), log_) {
-  // Each forked copy keeps its own progress; none reaches a file.
-  engine_.setStore(std::make_unique<eng::Store>(":memory:", log_));
-  registerAllComponents(engine_.classes());
-  Options o;
-  o.headless = true;
-  modules_ = std::make_unique<HostModules>(installModules(engine_, o));
+HeadlessGame::HeadlessGame(std::uint32_t seed)
+    : log_(eng::Log::Echo::silent), store_(":memory:", log_), engine_(settingsFor(seed), log_) {
+  engine_.setStore(store_);
+  // As the program runs headless: a frame of the program's size, drawn only when asked.
+  eng::VideoSettings video;
+  video.offscreen = true;
+  video.drawEveryFrame = false;
+  setUpGame(engine_, {.sound = false, .video = video});
   engine_.scenes().loadNow("HomeScene");
   frame();
-}
-
-HeadlessGame::~HeadlessGame() {
-  engine_.setStore(nullptr);
-  SDL_Quit();
 }
 
 void HeadlessGame::frame() { engine_.frame(engine_.time().fixedDeltaTime()); }

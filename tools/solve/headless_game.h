@@ -3,13 +3,13 @@
 // in and ready to enter any level. Entering one changes it for good, so the
 // solver keeps one untouched and plays each attempt in a forked copy.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "modules.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/sdl/sdl_shutdown.h"
+#include "platform/store.h"
 
 struct LevelId {
   int map = 0, level = 0;  // 0-based
@@ -20,7 +20,6 @@ struct LevelId {
 class HeadlessGame {
  public:
   explicit HeadlessGame(std::uint32_t seed = 1);
-  ~HeadlessGame();
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;
 
@@ -32,7 +31,9 @@ class HeadlessGame {
   std::vector<std::string> birds(LevelId level) const;
 
  private:
+  eng::SdlShutdown sdl_;  // first made, last gone
   eng::Log log_;
+  // Each forked copy keeps its own progress; none reaches a file.
+  eng::Store store_;
   eng::Engine engine_;
-  std::unique_ptr<HostModules> modules_;
 };

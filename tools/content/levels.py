@@ -1,7 +1,7 @@
 """Writes the thirty level files, assets/levels/mapM/levelL.json, from the
 designs below; run tools/content/home_scene.py afterwards to build the scene.
 
-    python3 tools/content/levels.py
+    python3 tools/content/levels.py [--assets DIR]
 
 Every design stacks its pieces so that they rest on each other, a hair apart,
 and so never start inside one another; the level check holds them to that.
@@ -12,7 +12,8 @@ birds for the work.
 import json
 import os
 
-from home_scene import BLOCKS, LEVELS, PIG_POINTS
+from assets_root import assets_root
+from home_scene import BLOCKS, PIG_POINTS
 
 GAP = 0.004  # between pieces resting on each other
 GROUND = -3.3  # the top of the scene's ground, where each building stands
@@ -429,7 +430,7 @@ def main():
             level = design()
             if design not in NO_CRATES:
                 level.crates(CRATES[m])
-            write_level(os.path.join(LEVELS, f"map{m + 1}", f"level{l + 1}.json"), level.data())
+            write_level(os.path.join(assets_root(), "levels", f"map{m + 1}", f"level{l + 1}.json"), level.data())
 
 
 if __name__ == "__main__":

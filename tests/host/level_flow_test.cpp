@@ -38,7 +38,7 @@ class LevelFlow : public testing::Test {
 constexpr const char* kBestShot = "--shot -1.0,-0.3";
 constexpr const char* kWeakerShot = "--shot -1.0,-0.1";
 // Level 1-10, the last of map 1: the yellow bird's dash, then the blue bird's split (its stored solution).
-constexpr const char* kLastLevelShots = "--shot -0.683,-0.397@0.64 --shot -0.689,-0.541@0.55";
+constexpr const char* kLastLevelShots = "--shot -0.683,-0.397@0.64 --shot -0.737,-0.511@0.54";
 
 TEST_F(LevelFlow, AClearedLevelSavesItsKeysAndAWeakerRunKeepsTheBest) {
   Played best = play(std::string("--level 1-1 ") + kBestShot + " --until-result");
@@ -58,7 +58,7 @@ TEST_F(LevelFlow, AClearedLevelSavesItsKeysAndAWeakerRunKeepsTheBest) {
 
 TEST_F(LevelFlow, ProgressDoesNotLockALevelEnteredByName) {
   // Map 2 is locked in a fresh store; its first level is played all the same (its stored solution).
-  Played r = play("--level 2-1 --shot -0.347,-0.711@2.06 --shot -0.735,-0.405@1.47 --until-result");
+  Played r = play("--level 2-1 --shot -0.486,-0.473@1.54 --shot -0.828,-0.411@2.18 --shot -0.774,-0.330@1.61 --until-result");
   EXPECT_EQ(r.out.rfind("result: cleared", 0), 0u) << r.out << r.err;
   EXPECT_EQ(storedKeys(dir_).at("K_Level1"), 1);
 }

@@ -400,7 +400,7 @@ def m3_10():
 
 
 # In the order played: the share of random shots that clears each falls from first to last (see the report).
-MAPS = [[m1_1, m1_3, m1_8, m1_6, m1_2, m1_5, m1_7, m1_4, m1_9, m1_10],
+MAPS = [[m1_1, m1_3, m1_6, m1_8, m1_2, m1_5, m1_7, m1_4, m1_9, m1_10],
         [m2_8, m2_1, m2_7, m2_3, m2_9, m2_2, m2_4, m2_5, m2_6, m2_10],
         [m3_3, m3_2, m3_1, m3_7, m3_6, m3_9, m3_10, m3_4, m3_5, m3_8]]
 
@@ -429,7 +429,7 @@ def main():
         for l, design in enumerate(designs):
             level = design()
             if design not in NO_CRATES:
-                level.crates(CRATES[m])
+                level.crates(CRATES[m], share=0.25 if l < 3 else 0.4)  # a lower stack while a map is new
             write_level(os.path.join(assets_root(), "levels", f"map{m + 1}", f"level{l + 1}.json"), level.data())
 
 

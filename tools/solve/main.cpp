@@ -86,6 +86,15 @@ int check() {
   return problems.empty() ? 0 : 1;
 }
 
+bool sameAs(const std::optional<Solution>& known, const LevelResult& r) {
+  if (!known || known->score != r.best.score || known->stars != r.best.stars ||
+      known->shots.size() != r.bestShots.size())
+    return false;
+  for (std::size_t i = 0; i < r.bestShots.size(); ++i)
+    if (shotText(known->shots[i]) != shotText(r.bestShots[i])) return false;
+  return true;
+}
+
 void print(const LevelResult& r) {
   std::printf("%s: %s", r.level.name().c_str(), r.cleared ? "cleared" : "no clear found");
   if (r.cleared)
@@ -113,8 +122,7 @@ int solve(const Args& a) {
     const std::optional<Solution> known = readSolution(file);
     LevelResult r = searchLevel(game, level, a.search, known);
     print(r);
-    const bool improves = !known || r.best.score != known->score || r.bestShots.size() != known->shots.size();
-    if (a.store && r.best.cleared && improves) {
+    if (a.store && r.best.cleared && !sameAs(known, r)) {
       writeSolution(file, {r.bestShots, r.best.score, r.best.stars});
       std::printf("  stored in %s\n", file.string().c_str());
     }

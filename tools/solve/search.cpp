@@ -107,6 +107,29 @@ std::vector<Shot> used(std::vector<Shot> shots, const Outcome& o) {
   return shots;
 }
 
+// Some outcomes hang on a hair's breadth; a solution is kept only when it plays the
+// same over several heap layouts, so that every fresh game replays it alike.
+template <class Found>
+void keepSteadyBest(HeadlessGame& game, LevelResult& r, const std::vector<Found>& elite, int workers) {
+  constexpr std::size_t kLayouts = 4;
+  for (const Found& f : elite) {
+    const std::vector<Shot> shots = used(f.shots, f.outcome);
+    std::vector<Attempt> replays;
+    for (std::size_t k = 0; k < kLayouts; ++k) replays.push_back({r.level, shots, 1 + 37 * k});
+    bool steady = true;
+    playForked(game, replays, workers, [&](std::size_t, const Outcome& o) {
+      steady = steady && o.cleared == f.outcome.cleared && o.score == f.outcome.score;
+    });
+    if (steady) {
+      r.best = f.outcome;
+      r.bestShots = shots;
+      return;
+    }
+  }
+  r.best = Outcome{};
+  r.bestShots.clear();
+}
+
 }  // namespace
 
 bool better(const Outcome& a, const Outcome& b) {
@@ -174,6 +197,7 @@ LevelResult searchLevel(HeadlessGame& game, LevelId level, const SearchSettings&
     }
     playAll(batch, false);
   }
+  keepSteadyBest(game, r, elite, settings.workers);
   r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   return r;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <map>
+#include <vector>
 #include <stdexcept>
 
 #include "screens/level_trees.h"
@@ -43,6 +44,7 @@ struct Child {
 void runChild(HeadlessGame& game, const Attempt& attempt, int pipe) {
   Outcome out;
   try {
+    const std::vector<char> ballast(attempt.ballast * 4096, 1);
     out = playInPlace(game, attempt);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", attempt.level.name().c_str(), e.what());

@@ -12,6 +12,9 @@
 struct Attempt {
   LevelId level;
   std::vector<Shot> shots;
+  // Memory taken before playing, in pages: the same shots played over another heap
+  // layout show whether their outcome depends on where the game's objects happen to lie.
+  std::size_t ballast = 0;
 };
 
 struct Outcome {

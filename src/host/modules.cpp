@@ -1,6 +1,9 @@
 #include "modules.h"
 
+#include <SDL.h>
+
 #include "game_registry.h"
+#include "platform/adverts.h"
 #include "platform/animation.h"
 #include "platform/application.h"
 #include "platform/audio.h"
@@ -21,7 +24,7 @@ void registerAllComponents(eng::ClassRegistry& classes) {
 
 HostModules installModules(eng::Engine& engine, const Options& o) {
   auto& input = engine.addModule<eng::Input>();
-  engine.addModule<eng::WidgetInput>(engine);
+  auto& widgets = engine.addModule<eng::WidgetInput>(engine);
   auto& application = engine.addModule<eng::Application>();
   eng::installPhysics(engine);
   auto& audio = eng::installAudio(engine, !o.headless || o.sound);
@@ -31,5 +34,10 @@ HostModules installModules(eng::Engine& engine, const Options& o) {
   video.fullscreen = o.fullscreen;
   video.offscreen = o.headless;
   video.drawEveryFrame = !o.headless;
-  return {input, application, audio, eng::installVideo(engine, video)};
+  eng::installAdverts(engine);
+  auto& shown = eng::installVideo(engine, video);
+  // Where the display tells its density; else its pixels count as density-independent ones.
+  if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0)
+    widgets.setMinTapSize(eng::WidgetInput::tapSizeFor(dpi));
+  return {input, application, audio, shown};
 }

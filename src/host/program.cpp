@@ -22,6 +22,9 @@ struct SdlShutdown {
   ~SdlShutdown() { SDL_Quit(); }
 };
 
+// The splash first, unless a level is to be entered straight away.
+const char* startScene(const Options& o) { return o.level ? "HomeScene" : "SplashScene"; }
+
 }  // namespace
 
 int runProgram(const Options& o, const char* argv0) {
@@ -41,7 +44,7 @@ int runProgram(const Options& o, const char* argv0) {
   registerAllComponents(engine.classes());
   try {
     HostModules modules = installModules(engine, o);
-    engine.scenes().loadNow(o.scene.empty() ? "HomeScene" : o.scene);
+    engine.scenes().loadNow(o.scene.empty() ? startScene(o) : o.scene);
     return FrameLoop(engine, modules, o, dataDir / "screenshots").run();
   } catch (const std::exception& e) {
     // Bad data, no display, or scene content the game cannot run with: said plainly, not a crash.

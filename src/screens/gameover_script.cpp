@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/setup_error.h"
+#include "screens/level_exit.h"
 #include "screens/result_screen.h"
 
 void GameoverScript::awake() {
@@ -19,3 +20,9 @@ void GameoverScript::GameoverAd() {
   result_screen::clear(*GameoverPanel.get());
   StartCoroutine(result_screen::darken(GameoverPanel));
 }
+
+void GameoverScript::Restart() { level_exit::Restart(*this, level_exit::kGameover, *GameoverPanel.get()); }
+
+void GameoverScript::Home() { level_exit::Home(*this, level_exit::kGameover, *GameoverPanel.get()); }
+
+void GameoverScript::Level() { level_exit::Level(*this, level_exit::kGameover, *GameoverPanel.get()); }

@@ -1,5 +1,5 @@
 #pragma once
-// The screen shown when a level is lost.
+// The screen shown when a level is lost; it writes no progress.
 #include "platform/reflection.h"
 
 class GameoverScript : public eng::Component {
@@ -11,10 +11,16 @@ class GameoverScript : public eng::Component {
   void awake() override;
   void GameoverUI();
   void GameoverAd();
+  void Restart();
+  void Home();
+  void Level();
 
   static void describe(eng::ClassBuilder<GameoverScript>& b) {
     b.field("GameoverPanel", &GameoverScript::GameoverPanel)
         .op("GameoverUI", &GameoverScript::GameoverUI)
-        .op("GameoverAd", &GameoverScript::GameoverAd);
+        .op("GameoverAd", &GameoverScript::GameoverAd)
+        .op("Restart", &GameoverScript::Restart)
+        .op("Home", &GameoverScript::Home)
+        .op("Level", &GameoverScript::Level);
   }
 };

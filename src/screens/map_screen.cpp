@@ -1,11 +1,11 @@
 #include "screens/map_screen.h"
 
-#include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/setup_error.h"
 #include "platform/store.h"
 #include "screens/click_sound.h"
+#include "screens/home_script.h"
 #include "screens/level_grid.h"
 #include "screens/progress_keys.h"
 #include "screens/screen_instance.h"
@@ -69,8 +69,6 @@ void NewLevelScript::awake() {
   if (StarFill.size() < 2) throw eng::SetupError("NewLevelScript needs two StarFill sprites");
 }
 
-void NewLevelScript::start() { NewLevelUI(); }
-
 std::int32_t NewLevelScript::MapStars(std::int32_t starSum) { return starSum <= 10 ? 1 : starSum <= 20 ? 2 : 3; }
 
 void NewLevelScript::NewLevelUI() {
@@ -106,8 +104,7 @@ void NewLevelScript::NewLevelUI() {
 
 void NewLevelScript::Back() {
   playClickSound();
-  // No home screen yet: the map screen is the first one, and back from it leaves.
-  if (auto* app = engine().module<eng::Application>()) app->Quit();
+  screenInstance(HomeScript::Instance).HomeUI();
   NewlevelPanel->setActive(false);
 }
 

@@ -4,6 +4,8 @@
 #include "platform/engine.h"
 #include "platform/setup_error.h"
 #include "screens/click_sound.h"
+#include "screens/level_exit.h"
+#include "screens/sound_switch.h"
 
 void PauseScript::awake() {
   Instance = this;
@@ -12,11 +14,7 @@ void PauseScript::awake() {
 
 void PauseScript::PauseUI() {
   PausePanel->setActive(true);
-  if (eng::GameObject* icons = SoundButton.get(); icons && icons->childCount() >= 2) {
-    const bool on = SoundManager::IsOn();
-    icons->child(0).setActive(on);
-    icons->child(1).setActive(!on);
-  }
+  sound_switch::showIcons(SoundButton.get(), SoundManager::IsOn());
   engine().time().setTimeScale(0);
 }
 
@@ -25,3 +23,11 @@ void PauseScript::Resume() {
   PausePanel->setActive(false);
   engine().time().setTimeScale(1);
 }
+
+void PauseScript::Sound() { sound_switch::Sound(engine(), SoundButton.get()); }
+
+void PauseScript::Restart() { level_exit::Restart(*this, level_exit::kPause, *PausePanel.get()); }
+
+void PauseScript::Home() { level_exit::Home(*this, level_exit::kPause, *PausePanel.get()); }
+
+void PauseScript::Level() { level_exit::Level(*this, level_exit::kPause, *PausePanel.get()); }

@@ -1,0 +1,17 @@
+#include "screens/loading_script.h"
+
+#include "platform/setup_error.h"
+
+void LoadingOverlay::LoadingUI() { LoadPanel->setActive(true); }
+
+void LoadingOverlay::requirePanel() const { eng::requireField(*this, LoadPanel, "LoadPanel"); }
+
+void LoadingSceneScript::awake() {
+  Instance = this;
+  requirePanel();
+}
+
+void LoadingScript::awake() {
+  Instance = this;
+  requirePanel();
+}

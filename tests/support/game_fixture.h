@@ -10,17 +10,26 @@
 #include "platform/widgets.h"
 #include "support/engine_fixture.h"
 
+// Counts the adverts the game asks for.
+class CountingAdverts final : public eng::AdvertService {
+ public:
+  void ShowInterstitial() override { ++requested; }
+  int requested = 0;
+};
+
 class GameTest : public EngineTest {
  protected:
   GameTest() : EngineTest({SLINGFALL_ASSET_DIR, SLINGFALL_GENERATED_DIR}) {
     eng::installPhysics(engine());
     eng::installAudio(engine(), false);
-    eng::installAdverts(engine());
+    adverts = &engine().addModule<CountingAdverts>();
     engine().addModule<eng::Input>();
     engine().addModule<eng::WidgetInput>(engine());
     eng::registerPlatformComponents(engine().classes());
     registerGameComponents(engine().classes());
   }
+
+  CountingAdverts* adverts = nullptr;
 
   // Runs frames of 1/60 s until `done` holds or `seconds` of game time pass.
   template <class Pred>

@@ -105,7 +105,8 @@ const char* usageText() {
                     not, skipping the splash
   --press NAME[@T]  press the visible button whose object is NAME (or a path from
                     an ancestor, e.g. PausePanel/ResumeButton) T seconds (0.5)
-                    after the start or the previous press or shot (repeatable)
+                    after the start or the previous press or shot (repeatable);
+                    Escape presses the back action
   --headless        run with no window and no sound
   --sound           with --headless, open the sound device all the same (with
                     SDL_AUDIODRIVER=disk the mix is written to SDL_DISKAUDIOFILE)

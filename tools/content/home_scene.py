@@ -297,10 +297,11 @@ def pause_screen():
     return pause
 
 
-def question(name, value, yes, no, yes_op, no_op):
-    return window(name, value, (560, 320), button_row([
-        (no, "icon_close", "HomeScript", no_op, "grey"),
-        (yes, "icon_check", "HomeScript", yes_op, "red")], -60, spacing=200, size=130))
+def question(name, title_text, value, yes, no, yes_op, no_op):
+    return window(name, title_text, (580, 360), [
+        {"name": "Question", "components": [rect(pos=(0, 45), size=(500, 80)), text(value, 46, "#3b2412")]}]
+        + button_row([(no, "icon_close", "HomeScript", no_op, "grey"),
+                      (yes, "icon_check", "HomeScript", yes_op, "red")], -75, spacing=200, size=120))
 
 
 def home_screen():
@@ -316,9 +317,9 @@ def home_screen():
                 round_button("ShareButton", "icon_share", (-230, 90), (1, 0), "Screens", "HomeScript", "Share"),
                 round_button("ResetButton", "icon_reset", (-90, 90), (1, 0), "Screens", "HomeScript", "AskReset",
                              face="red"),
-                question("ResetPanel", "Erase all progress?", "ResetYesButton", "ResetNoButton", "ResetYes",
+                question("ResetPanel", "Reset", "Erase all progress?", "ResetYesButton", "ResetNoButton", "ResetYes",
                          "ResetNo"),
-                question("QuitPanel", "Quit the game?", "QuitYesButton", "QuitNoButton", "QuitYes", "QuitNo")]}
+                question("QuitPanel", "Quit", "Quit the game?", "QuitYesButton", "QuitNoButton", "QuitYes", "QuitNo")]}
 
 
 def loading_panel(name="LoadingPanel"):

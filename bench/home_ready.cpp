@@ -3,18 +3,12 @@
 // modules and components, headless. The splash's frames run at 60 a second of
 // game time but as fast as they go, so its two seconds cost no wall time here.
 // Prints "home ready: <median milliseconds> ms after splash".
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
-#include "modules.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/store.h"
+#include "headless_program.h"
 #include "screens/home_script.h"
 #include "screens/splash_script.h"
 
@@ -31,17 +25,10 @@ bool homeReady() {
 }
 
 // Milliseconds from the first frame past the splash's time to the home screen shown.
-double oneStart(const std::filesystem::path& scratch, double& fromStartMs) {
+double oneStart(double& fromStartMs) {
   const auto programStart = Clock::now();
-  eng::Log log(eng::Log::Echo::silent);
-  eng::EngineSettings settings;
-  settings.assetRoots = {SLINGFALL_ASSET_DIR, SLINGFALL_GENERATED_DIR};
-  eng::Engine engine(settings, log);
-  engine.setStore(std::make_unique<eng::Store>(scratch / "progress.db", log));
-  registerAllComponents(engine.classes());
-  Options options;
-  options.headless = true;
-  installModules(engine, options);
+  HeadlessProgram program("slingfall-bench-home");
+  eng::Engine& engine = program.engine();
   engine.scenes().loadNow("SplashScene");
   while (engine.time().time() + kStep < SpalshScript::kSplashSeconds) engine.frame(kStep);
   const auto splashOver = Clock::now();
@@ -54,16 +41,12 @@ double oneStart(const std::filesystem::path& scratch, double& fromStartMs) {
 }  // namespace
 
 int main() {
-  namespace fs = std::filesystem;
-  const fs::path scratch = fs::temp_directory_path() / ("slingfall-bench-home-" + std::to_string(::getpid()));
-  fs::create_directories(scratch);
   std::vector<double> afterSplash, fromStart;
   for (int i = 0; i < kRuns; ++i) {
     double total = 0;
-    afterSplash.push_back(oneStart(scratch, total));
+    afterSplash.push_back(oneStart(total));
     fromStart.push_back(total);
   }
-  fs::remove_all(scratch);
   std::sort(afterSplash.begin(), afterSplash.end());
   std::sort(fromStart.begin(), fromStart.end());
   std::printf("%d starts; from the program's start (splash frames unpaced) median %.1f ms\n", kRuns,

@@ -21,6 +21,16 @@ void setShown(const eng::Ref<eng::GameObject>& object, bool on) {
   if (eng::GameObject* o = object.get()) o->setActive(on);
 }
 
+// The click first, so that it is heard only while switching off.
+void flip(eng::Engine& engine, eng::GameObject* button, bool& flag, const eng::Ref<eng::GameObject>& object,
+          const std::string& key) {
+  playClickSound();
+  flag = !flag;
+  showIcons(button, flag);
+  setShown(object, flag);
+  engine.store().setString(key, stored(flag));
+}
+
 }  // namespace
 
 void showIcons(eng::GameObject* button, bool on) {
@@ -36,23 +46,13 @@ bool readStored(const eng::Store& store, const std::string& key, std::string_vie
 }
 
 void Sound(eng::Engine& engine, eng::GameObject* button) {
-  playClickSound();
   SoundManager& sound = screenInstance(SoundManager::Instance);
-  const bool on = !sound.isSoundH;
-  showIcons(button, on);
-  setShown(sound.AudioPrefab, on);
-  sound.isSoundH = on;
-  engine.store().setString(progress_keys::Sound(), stored(on));
+  flip(engine, button, sound.isSoundH, sound.AudioPrefab, progress_keys::Sound());
 }
 
 void Music(eng::Engine& engine, eng::GameObject* button) {
-  playClickSound();
   SoundManager& sound = screenInstance(SoundManager::Instance);
-  const bool on = !sound.isMusicH;
-  showIcons(button, on);
-  setShown(sound.MusicPrefab, on);
-  sound.isMusicH = on;
-  engine.store().setString(progress_keys::Music(), stored(on));
+  flip(engine, button, sound.isMusicH, sound.MusicPrefab, progress_keys::Music());
 }
 
 void applyStoredMusic(eng::Engine& engine, eng::GameObject* button) {

@@ -356,6 +356,12 @@ def switchable_audio(shared):
     manager["MusicPrefab"] = "Audio/Music"
 
 
+def fail_shows_game_over(shared):
+    """A failed level opens the game-over screen: the world's try counter stays 0, so any limit of 2 or more."""
+    world = next(o for o in shared if o["name"] == "GameWorld")
+    next(c for c in world["components"] if c["type"] == "GameWorldVorrel")["_timesToGiveUp"] = 2
+
+
 def screen_scripts():
     return [
         {"type": "LevelCompleteScript", "LevelCompletePanel": "Canvas/LevelComplete",
@@ -419,6 +425,7 @@ def home_scene(maps, playground):
     backgrounds = {"name": "LevelBackgrounds", "children": [
         {"name": f"Level{l + 1}", "active": False} for l in range(max(len(levels) for levels in maps))]}
     switchable_audio(shared)
+    fail_shows_game_over(shared)
     containers = [{"name": n} for n in ("Platforms", "Pigs", "Blocks", "Birds")]
     return {"objects": shared + containers + [trees, backgrounds, canvas(maps), screens(maps)]}
 

@@ -148,6 +148,14 @@ TEST_F(HomeTest, TheSplashShowsTheTitleForTwoSecondsThenLoadsHome) {
   EXPECT_TRUE(shown("Canvas/HomeScreen"));
 }
 
+TEST_F(HomeTest, LoadLevelLoadsASceneOfTheBuildInTheBackground) {
+  engine().scenes().loadNow("SplashScene");
+  frames(1);
+  SpalshScript::Instance->LoadLevel(1);
+  frames(3);
+  EXPECT_EQ(engine().scenes().activeSceneName(), engine().scenes().buildOrder().at(1));
+}
+
 TEST_F(HomeTest, TheSplashWaitsOnScaledTime) {
   engine().scenes().loadNow("SplashScene");
   engine().time().setTimeScale(0.5f);

@@ -64,10 +64,13 @@ TEST_F(LevelExitTest, EachScreensButtonsFollowTheirFamily) {
     openOn(c.screen);
     stopClick();
     SoundManager::Instance->isSoundH = true;
+    // Only the pause screen, which stopped time, sets it going again.
+    const bool pause = std::string(c.screen) == "PausePanel";
+    if (!pause) engine().time().setTimeScale(0.5f);
     button(c.screen, c.op)();
     EXPECT_TRUE(clicked());
     EXPECT_EQ(adverts->requested, c.adverts);
-    EXPECT_EQ(engine().time().timeScale(), 1);
+    EXPECT_EQ(engine().time().timeScale(), pause ? 1 : 0.5f);
     EXPECT_FALSE(shown(std::string("Canvas/") + c.screen));
     EXPECT_EQ(PlayingScript::Instance->blackPanel->activeSelf(), !c.blackPanelHidden);
     EXPECT_EQ(GameWorldVorrel::Instance().GetPigsAvailableAmount(), 0);
@@ -80,15 +83,17 @@ TEST_F(LevelExitTest, EachScreensButtonsFollowTheirFamily) {
     EXPECT_EQ(shown("Canvas/GameController"), !leaves);
     if (leaves) {
       EXPECT_TRUE(shown(c.opens));
+      engine().time().setTimeScale(1);
       continue;
     }
     EXPECT_TRUE(shown("Canvas/LoadingPanel"));
     EXPECT_EQ(HUD::Instance().GetScore(), 0u);
-    frames(31);
+    frames(pause ? 31 : 61);  // half a second of game time
     EXPECT_FALSE(shown("Canvas/LoadingPanel"));
     EXPECT_GT(GameWorldVorrel::Instance().GetBirdsAvailableAmount(), 0);
     EXPECT_EQ(NewLevelScript::Instance->MapCounter, 1);
     EXPECT_EQ(NewParentScript::Instance->Counter, 0);
+    engine().time().setTimeScale(1);
   }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
-// The program's own engine, modules and components, headless, over the source
+// The program's own engine, modules and components, headless as the program
+// runs it (silent, drawing only frames a screenshot asks for), over the source
 // tree's assets, with a progress store in a scratch folder of its own.
 #include <unistd.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "modules.h"
+#include "game_setup.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -16,13 +16,15 @@ class HeadlessProgram {
  public:
   explicit HeadlessProgram(const std::string& name)
       : scratch_{std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))},
+        store_(scratch_.path / "progress.db", log_),
         engine_(settings(), log_) {
-    engine_.setStore(std::make_unique<eng::Store>(scratch_.path / "progress.db", log_));
-    registerAllComponents(engine_.classes());
-    Options options;
-    options.headless = true;
-    installModules(engine_, options);
+    engine_.setStore(store_);
+    eng::VideoSettings video;
+    video.offscreen = true;
+    video.drawEveryFrame = false;
+    setUpGame(engine_, {.sound = false, .video = video});
   }
+
   eng::Engine& engine() { return engine_; }
 
  private:
@@ -32,12 +34,13 @@ class HeadlessProgram {
     return s;
   }
 
-  // Made first and removed last, once the engine has closed the store in it.
+  // Made first and removed last, once the store in it is closed.
   struct Scratch {
     explicit Scratch(std::filesystem::path p) : path(std::move(p)) { std::filesystem::create_directories(path); }
     ~Scratch() { std::filesystem::remove_all(path); }
     std::filesystem::path path;
   } scratch_;
   eng::Log log_{eng::Log::Echo::silent};
+  eng::Store store_;
   eng::Engine engine_;
 };

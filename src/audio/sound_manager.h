@@ -10,17 +10,12 @@ class SoundManager : public eng::Component {
   bool isMusicH = false;                  // music on, switched apart from the effects
   eng::Ref<eng::GameObject> MusicPrefab;  // plays while shown
 
-  void awake() override { Instance = this; }
+  void awake() override;
   // Off when there is no switch at all.
   static bool IsOn() {
     SoundManager* s = Instance.get();
     return s && s->isSoundH;
   }
 
-  static void describe(eng::ClassBuilder<SoundManager>& b) {
-    b.field("AudioPrefab", &SoundManager::AudioPrefab)
-        .field("isSoundH", &SoundManager::isSoundH)
-        .field("isMusicH", &SoundManager::isMusicH)
-        .field("MusicPrefab", &SoundManager::MusicPrefab);
-  }
+  static void describe(eng::ClassBuilder<SoundManager>& b);
 };

@@ -13,20 +13,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/codec_fwd.h"
 #include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/ref.h"
 
 namespace eng {
 
-using Json = nlohmann::json;
 class ResourceStore;
-
-// Bad data: the message names the file, the JSON path and the problem.
-class LoadError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // Old-to-new object and component addresses of one clone.
 class CloneMap {
@@ -71,28 +65,6 @@ class LoadContext {
   std::vector<Deferred> deferred_;
   std::vector<std::function<void()>> checks_;
 };
-
-template <class T>
-struct Codec;
-
-// Enumerations may be given by name where EnumNames<T> lists them.
-template <class T>
-struct EnumNames;
-
-template <class T>
-concept Record = requires {
-  T::kFields;
-};
-
-template <class C, class F>
-struct RecordField {
-  const char* name;
-  F C::*member;
-};
-template <class C, class F>
-constexpr RecordField<C, F> recordField(const char* name, F C::*member) {
-  return {name, member};
-}
 
 inline std::string jsonTypeName(const Json& j) { return j.type_name(); }
 

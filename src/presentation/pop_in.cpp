@@ -1,7 +1,12 @@
 #include "presentation/pop_in.h"
 
+#include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+
+void PopIn::describe(eng::ClassBuilder<PopIn>& b) {
+  b.field("_seconds", &PopIn::_seconds).field("_overshoot", &PopIn::_overshoot);
+}
 
 float PopIn::ScaleAt(float t) const {
   constexpr float kPeak = 2.0f / 3.0f;

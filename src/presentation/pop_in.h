@@ -13,9 +13,7 @@ class PopIn : public eng::Component {
   // The scale a fraction t of the way through.
   float ScaleAt(float t) const;
 
-  static void describe(eng::ClassBuilder<PopIn>& b) {
-    b.field("_seconds", &PopIn::_seconds).field("_overshoot", &PopIn::_overshoot);
-  }
+  static void describe(eng::ClassBuilder<PopIn>& b);
 
  private:
   float _elapsed = 0;

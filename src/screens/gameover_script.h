@@ -15,12 +15,5 @@ class GameoverScript : public eng::Component {
   void Home();
   void Level();
 
-  static void describe(eng::ClassBuilder<GameoverScript>& b) {
-    b.field("GameoverPanel", &GameoverScript::GameoverPanel)
-        .op("GameoverUI", &GameoverScript::GameoverUI)
-        .op("GameoverAd", &GameoverScript::GameoverAd)
-        .op("Restart", &GameoverScript::Restart)
-        .op("Home", &GameoverScript::Home)
-        .op("Level", &GameoverScript::Level);
-  }
+  static void describe(eng::ClassBuilder<GameoverScript>& b);
 };

@@ -2,6 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "platform/application.h"
+#include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/java_bridge.h"
 #include "platform/log.h"

@@ -1,6 +1,7 @@
 #include "screens/level_complete_script.h"
 
 #include "audio/audio_manager.h"
+#include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/routine.h"
 #include "platform/setup_error.h"
@@ -17,9 +18,30 @@
 #include "screens/progress_keys.h"
 #include "screens/result_screen.h"
 #include "screens/screen_instance.h"
+#include "world/world_events.h"
+
+void LevelCompleteScript::describe(eng::ClassBuilder<LevelCompleteScript>& b) {
+  using L = LevelCompleteScript;
+  b.field("LevelCompletePanel", &L::LevelCompletePanel)
+      .field("Star", &L::Star)
+      .field("Score", &L::Score)
+      .field("StarFill", &L::StarFill)
+      .field("NextButton", &L::NextButton)
+      .field("StarSounds", &L::StarSounds)
+      .op("LevelcompleteUI", &L::LevelcompleteUI)
+      .op("LevelCompleteAd", &L::LevelCompleteAd)
+      .op("Next", &L::Next)
+      .op("Restart", &L::Restart)
+      .op("Home", &L::Home)
+      .op("Level", &L::Level);
+}
 
 void LevelCompleteScript::awake() {
   Instance = this;
+  WorldEvents& events = WorldEvents::of(engine());
+  events.LevelSetUp.subscribe(*this, [this] { result_screen::close(LevelCompletePanel); });
+  events.LevelCleared.subscribe(*this, [this] { LevelcompleteUI(); });
+  events.LevelGivenUp.subscribe(*this, [this] { LevelcompleteUI(); });
   eng::requireField(*this, LevelCompletePanel, "LevelCompletePanel");
 }
 

@@ -26,21 +26,7 @@ class LevelCompleteScript : public eng::Component {
   void Home();
   void Level();
 
-  static void describe(eng::ClassBuilder<LevelCompleteScript>& b) {
-    using L = LevelCompleteScript;
-    b.field("LevelCompletePanel", &L::LevelCompletePanel)
-        .field("Star", &L::Star)
-        .field("Score", &L::Score)
-        .field("StarFill", &L::StarFill)
-        .field("NextButton", &L::NextButton)
-        .field("StarSounds", &L::StarSounds)
-        .op("LevelcompleteUI", &L::LevelcompleteUI)
-        .op("LevelCompleteAd", &L::LevelCompleteAd)
-        .op("Next", &L::Next)
-        .op("Restart", &L::Restart)
-        .op("Home", &L::Home)
-        .op("Level", &L::Level);
-  }
+  static void describe(eng::ClassBuilder<LevelCompleteScript>& b);
 
  private:
   // The next level of the map, or after its last level the next map.

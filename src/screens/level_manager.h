@@ -21,11 +21,5 @@ class LevelManager : public eng::Component {
   // Score_Count as it was, when there is no building or a child is no block.
   void ScoreMethod();
 
-  static void describe(eng::ClassBuilder<LevelManager>& b) {
-    b.field("BirdsPrefab", &LevelManager::BirdsPrefab)
-        .field("EnemyPrefab", &LevelManager::EnemyPrefab)
-        .field("PigPrefab", &LevelManager::PigPrefab)
-        .field("Score_Count", &LevelManager::Score_Count)
-        .op("ScoreMethod", &LevelManager::ScoreMethod);
-  }
+  static void describe(eng::ClassBuilder<LevelManager>& b);
 };

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/class_builder.h"
 #include "platform/setup_error.h"
 #include "screens/home_script.h"
 #include "screens/level_grid.h"

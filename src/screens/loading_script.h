@@ -9,9 +9,7 @@ class LoadingOverlay : public eng::Component {
 
   void LoadingUI();
 
-  static void describe(eng::ClassBuilder<LoadingOverlay>& b) {
-    b.field("LoadPanel", &LoadingOverlay::LoadPanel).op("LoadingUI", &LoadingOverlay::LoadingUI);
-  }
+  static void describe(eng::ClassBuilder<LoadingOverlay>& b);
 
  protected:
   void requirePanel() const;

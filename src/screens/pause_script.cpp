@@ -1,11 +1,23 @@
 #include "screens/pause_script.h"
 
 #include "audio/sound_manager.h"
+#include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/setup_error.h"
 #include "screens/click_sound.h"
 #include "screens/level_exit.h"
 #include "screens/sound_switch.h"
+
+void PauseScript::describe(eng::ClassBuilder<PauseScript>& b) {
+  b.field("PausePanel", &PauseScript::PausePanel)
+      .field("SoundButton", &PauseScript::SoundButton)
+      .op("PauseUI", &PauseScript::PauseUI)
+      .op("Resume", &PauseScript::Resume)
+      .op("Sound", &PauseScript::Sound)
+      .op("Restart", &PauseScript::Restart)
+      .op("Home", &PauseScript::Home)
+      .op("Level", &PauseScript::Level);
+}
 
 void PauseScript::awake() {
   Instance = this;

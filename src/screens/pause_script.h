@@ -16,14 +16,5 @@ class PauseScript : public eng::Component {
   void Home();
   void Level();
 
-  static void describe(eng::ClassBuilder<PauseScript>& b) {
-    b.field("PausePanel", &PauseScript::PausePanel)
-        .field("SoundButton", &PauseScript::SoundButton)
-        .op("PauseUI", &PauseScript::PauseUI)
-        .op("Resume", &PauseScript::Resume)
-        .op("Sound", &PauseScript::Sound)
-        .op("Restart", &PauseScript::Restart)
-        .op("Home", &PauseScript::Home)
-        .op("Level", &PauseScript::Level);
-  }
+  static void describe(eng::ClassBuilder<PauseScript>& b);
 };

@@ -2,11 +2,19 @@
 
 #include <string>
 
+#include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/setup_error.h"
 #include "screens/loading_script.h"
 #include "screens/screen_instance.h"
+
+void SpalshScript::describe(eng::ClassBuilder<SpalshScript>& b) {
+  b.field("SplashPanel", &SpalshScript::SplashPanel)
+      .field("Title", &SpalshScript::Title)
+      .op("SplashUI", &SpalshScript::SplashUI)
+      .op("LoadLevel", &SpalshScript::LoadLevel);
+}
 
 void SpalshScript::awake() {
   Instance = this;

@@ -19,12 +19,7 @@ class SpalshScript : public eng::Component {
   // Loads the scene of that build index in the background, its progress in the log.
   void LoadLevel(int scIndex);
 
-  static void describe(eng::ClassBuilder<SpalshScript>& b) {
-    b.field("SplashPanel", &SpalshScript::SplashPanel)
-        .field("Title", &SpalshScript::Title)
-        .op("SplashUI", &SpalshScript::SplashUI)
-        .op("LoadLevel", &SpalshScript::LoadLevel);
-  }
+  static void describe(eng::ClassBuilder<SpalshScript>& b);
 
  private:
   eng::Routine DelayHome();

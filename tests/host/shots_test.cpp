@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "shot_player.h"
+#include "screens/shot_player.h"
 
 namespace {
 

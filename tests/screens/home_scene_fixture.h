@@ -15,7 +15,7 @@
 
 class HomeSceneTest : public GameTest {
  public:  // for the tables of cases to reach
-  HomeSceneTest() { engine().setStore(std::make_unique<eng::Store>(assets() / "progress.db", engine().log())); }
+  HomeSceneTest() : store_(assets() / "progress.db", engine().log()) { engine().setStore(store_); }
 
   // Loads the scene and runs its first frame, which opens the home screen.
   void openHome() {
@@ -50,4 +50,7 @@ class HomeSceneTest : public GameTest {
     return source->isPlaying() && source->clip == Quorvane::AudioManager::Singleton()->m_ButtonClickSound;
   }
   void stopClick() { Quorvane::AudioManager::Singleton()->m_SoundAudioSource->Stop(); }
+
+ private:
+  eng::Store store_;
 };

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/application.h"
-#include "pieces/pig.h"
+#include "platform/class_builder.h"
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "screens/back_key.h"
@@ -20,7 +20,7 @@ namespace {
 
 class PauseTest : public HomeSceneTest {
  protected:
-  PauseTest() : application(engine().addModule<eng::Application>()) {}
+  PauseTest() : application(*engine().module<eng::Application>()) {}
   eng::Application& application;
 };
 
@@ -45,7 +45,7 @@ TEST_F(PauseTest, PauseHoldsPhysicsDelayedCallsAndRoutinesUntilResume) {
   ticker.InvokeRepeating("Tick", 0.1f, 0.1f);
   ticker.StartCoroutine(ticker.Steps());
   GameWorldVorrel& world = GameWorldVorrel::Instance();
-  eng::GameObject& pig = world._pigs.front()->gameObject();
+  eng::GameObject& pig = world._pigsTransform->child(0);
   pig.getComponent<eng::Rigidbody2D>()->setVelocity({0, 3});
   frames(2);
   PlayingScript::Instance->Pause();

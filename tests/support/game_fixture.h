@@ -1,13 +1,8 @@
 #pragma once
-// A headless game: the engine with physics, silent sound, input and the
-// interface, every component class registered, over the game's own assets.
-#include "game_registry.h"
+// A headless game set up as the program sets it up, silent and drawing
+// nothing, over the game's own assets.
+#include "game_setup.h"
 #include "platform/adverts.h"
-#include "platform/audio.h"
-#include "platform/input.h"
-#include "platform/physics.h"
-#include "platform/platform_components.h"
-#include "platform/widgets.h"
 #include "support/engine_fixture.h"
 
 // Counts the adverts the game asks for.
@@ -20,13 +15,10 @@ class CountingAdverts final : public eng::AdvertService {
 class GameTest : public EngineTest {
  protected:
   GameTest() : EngineTest({SLINGFALL_ASSET_DIR, SLINGFALL_GENERATED_DIR}) {
-    eng::installPhysics(engine());
-    eng::installAudio(engine(), false);
+    GameSetup setup;
+    setup.adverts = false;
+    setUpGame(engine(), setup);
     adverts = &engine().addModule<CountingAdverts>();
-    engine().addModule<eng::Input>();
-    engine().addModule<eng::WidgetInput>(engine());
-    eng::registerPlatformComponents(engine().classes());
-    registerGameComponents(engine().classes());
   }
 
   CountingAdverts* adverts = nullptr;

@@ -1,4 +1,4 @@
-#include "shot_player.h"
+#include "screens/shot_player.h"
 
 #include <charconv>
 

@@ -1,6 +1,4 @@
-#include "modules.h"
-
-#include <SDL.h>
+#include "game_setup.h"
 
 #include "game_registry.h"
 #include "platform/adverts.h"
@@ -10,8 +8,9 @@
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/rendering.h"
-#include "platform/sdl/video_module.h"
 #include "platform/widgets.h"
+
+namespace {
 
 void registerAllComponents(eng::ClassRegistry& classes) {
   eng::registerRenderingComponents(classes);
@@ -22,22 +21,19 @@ void registerAllComponents(eng::ClassRegistry& classes) {
   registerGameComponents(classes);
 }
 
-HostModules installModules(eng::Engine& engine, const Options& o) {
+}  // namespace
+
+GameModules setUpGame(eng::Engine& engine, const GameSetup& setup) {
+  registerAllComponents(engine.classes());
   auto& input = engine.addModule<eng::Input>();
   auto& widgets = engine.addModule<eng::WidgetInput>(engine);
   auto& application = engine.addModule<eng::Application>();
   eng::installPhysics(engine);
-  auto& audio = eng::installAudio(engine, !o.headless || o.sound);
-  eng::VideoSettings video;
-  video.width = o.windowWidth;
-  video.height = o.windowHeight;
-  video.fullscreen = o.fullscreen;
-  video.offscreen = o.headless;
-  video.drawEveryFrame = !o.headless;
-  eng::installAdverts(engine);
-  auto& shown = eng::installVideo(engine, video);
+  auto& audio = eng::installAudio(engine, setup.sound);
+  if (setup.adverts) eng::installAdverts(engine);
+  eng::Video* video = setup.video ? &eng::installVideo(engine, *setup.video) : nullptr;
   // Where the display tells its density; else its pixels count as density-independent ones.
-  if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0)
-    widgets.setMinTapSize(eng::WidgetInput::tapSizeFor(dpi));
-  return {input, application, audio, shown};
+  if (video)
+    if (auto dpi = video->displayDpi()) widgets.setMinTapSize(eng::WidgetInput::tapSizeFor(*dpi));
+  return {input, application, audio, video};
 }

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "headless_program.h"
+#include "program_game.h"
 
 namespace {
 
@@ -22,9 +22,8 @@ using Clock = std::chrono::steady_clock;
 int main() {
   double medianUs = 0;
   {
-    HeadlessProgram program("slingfall-bench");
-    eng::Engine& engine = program.engine();
-    engine.scenes().loadNow("Playground");
+    ProgramGame game("Playground");
+    eng::Engine& engine = game.engine();
     for (int i = 0; i < kSettleFrames; ++i) engine.frame(kStep);
 
     std::vector<double> perFrameUs;

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "headless_program.h"
+#include "program_game.h"
 #include "screens/home_script.h"
 #include "screens/splash_script.h"
 
@@ -27,9 +27,8 @@ bool homeReady() {
 // Milliseconds from the first frame past the splash's time to the home screen shown.
 double oneStart(double& fromStartMs) {
   const auto programStart = Clock::now();
-  HeadlessProgram program("slingfall-bench-home");
-  eng::Engine& engine = program.engine();
-  engine.scenes().loadNow("SplashScene");
+  ProgramGame game("SplashScene");
+  eng::Engine& engine = game.engine();
   while (engine.time().time() + kStep < SpalshScript::kSplashSeconds) engine.frame(kStep);
   const auto splashOver = Clock::now();
   while (!homeReady()) engine.frame(kStep);

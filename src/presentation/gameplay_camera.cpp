@@ -21,7 +21,11 @@ void GameplayCameraVorrel::awake() {
   if (!_camera) throw std::runtime_error("GameplayCameraVorrel needs a Camera on \"" + gameObject().name() + "\"");
   _initialCameraRect = CalculateCameraRect();
   _minWidth = _initialCameraRect.width;
-  WorldEvents::of(engine()).LevelSetUp.subscribe(*this, [this] { GameWorldVorrel::Instance().GameplayCam = this; });
+  WorldEvents& events = WorldEvents::of(engine());
+  events.LevelSetUp.subscribe(*this, [this] { GameWorldVorrel::Instance().GameplayCam = this; });
+  events.CameraWidthFitted.subscribe(*this, [this](float width) {
+    if (GameWorldVorrel::Instance().GameplayCam.get() == this) SetCameraWidth(width);
+  });
 }
 
 CameraRect GameplayCameraVorrel::CalculateCameraRect() const {

@@ -42,6 +42,8 @@ struct WorldEvents {
   // A level is being set up: the result screens close and the camera makes
   // itself the world's gameplay camera.
   WorldEvent<> LevelSetUp;
+  // A built level's buildings are in place: the camera takes this width, within its own limits.
+  WorldEvent<float> CameraWidthFitted;
   // A level starts outside a simulation: its start clips play if sound is on.
   WorldEvent<> LevelStartSounds;
   // Points earned where they were earned.

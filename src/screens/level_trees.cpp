@@ -10,6 +10,17 @@
 #include "screens/playing_script.h"
 #include "screens/progress_keys.h"
 #include "screens/screen_instance.h"
+#include "world/game_world.h"
+
+namespace {
+
+LevelManager& managerOf(const eng::GameObject& entry) {
+  auto* level = entry.getComponent<LevelManager>();
+  if (!level) throw eng::SetupError("the level entry \"" + entry.name() + "\" has no LevelManager");
+  return *level;
+}
+
+}  // namespace
 
 void NewLevelSelectParent::describe(eng::ClassBuilder<NewLevelSelectParent>& b) {
   b.field("Levels", &NewLevelSelectParent::Levels)
@@ -61,16 +72,17 @@ void NewLevelSelectScript::awake() { Instance = this; }
 
 void NewLevelSelectScript::NewLevelSelectUI() {
   Counter = screenInstance(NewParentScript::Instance).Counter;
+  // The level being entered, not whichever manager woke last.
+  eng::GameObject& entry = CurrentLevelEntry();
+  LevelManager& level = managerOf(entry);
+  GameWorldVorrel::Instance().PlanLevel({&entry, level.BirdsPrefab, level.PigPrefab, level.EnemyPrefab});
   screenInstance(PlayingScript::Instance).PlayUI(0);
   for (auto& bg : LevelBG)
     if (eng::GameObject* b = bg.get()) b->setActive(false);
   if (static_cast<std::size_t>(Counter) < LevelBG.size())
     if (eng::GameObject* b = LevelBG[static_cast<std::size_t>(Counter)].get()) b->setActive(true);
   screenInstance(NewLevelScript::Instance).NewlevelPanel->setActive(false);
-  // The level being entered, not whichever manager woke last.
-  auto* manager = CurrentLevelEntry().getComponent<LevelManager>();
-  if (!manager) throw eng::SetupError("the level entry \"" + CurrentLevelEntry().name() + "\" has no LevelManager");
-  manager->ScoreMethod();
+  level.ScoreMethod();
 }
 
 eng::GameObject& CurrentLevelEntry() {

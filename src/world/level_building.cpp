@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
-#include "pieces/bird.h"
-#include "pieces/pig.h"
 #include "platform/setup_error.h"
-#include "presentation/gameplay_camera.h"
-#include "screens/level_manager.h"
-#include "screens/level_trees.h"
 #include "world/game_world.h"
 #include "world/world_assets.h"
+#include "world/world_events.h"
 
 namespace {
 
@@ -23,6 +20,14 @@ eng::GameObject& anchor(const eng::GameObject& entry, std::size_t index) {
   return entry.child(index);
 }
 
+eng::GameObject& entryOf(const std::optional<LevelPlan>& plan) {
+  eng::GameObject* entry = plan ? plan->entry.get() : nullptr;
+  if (!entry)
+    throw eng::SetupError(
+        "the scene holds no level, and levels are built from their entries only by the level screens");
+  return *entry;
+}
+
 const eng::GameObject& templateRoot(const eng::TemplateRef& original, const char* what) {
   if (!original) throw eng::SetupError(std::string("the level lists an empty ") + what + " template");
   return original->root();
@@ -30,36 +35,36 @@ const eng::GameObject& templateRoot(const eng::TemplateRef& original, const char
 
 }  // namespace
 
+void GameWorldVorrel::PlanLevel(LevelPlan plan) { _plan = std::move(plan); }
+
 void GameWorldVorrel::DecodeLevel() {
   ClearWorld();
   LevelHeight = ConstantsVorrel::LEVEL_ORIGINAL_SIZE.y;
   LevelWidth = ConstantsVorrel::LEVEL_ORIGINAL_SIZE.x;
-  eng::GameObject& camera = GameplayCam->gameObject();
-  camera.setPosition({0, -1, camera.position().z});
+  WorldEvents::of(engine()).CameraPlaced.publish({0, -1});
 
-  eng::GameObject& entry = CurrentLevelEntry();
-  auto* level = entry.getComponent<LevelManager>();
-  if (!level) throw eng::SetupError("the level entry \"" + entry.name() + "\" has no LevelManager");
+  eng::GameObject& entry = entryOf(_plan);
+  const LevelPlan& level = *_plan;
   const eng::TemplateRef& slingshot = TivWorldAssets::SLINGSHOT();
-  if (!slingshot) throw eng::SetupError("no slingshot template \"Prefabs/GameWorld/Slingshot\" to build the level with");
+  if (!slingshot)
+    throw eng::SetupError("no slingshot template \"Prefabs/GameWorld/Slingshot\" to build the level with");
   eng::GameObject* added = AddParent.get();
   if (!added) throw eng::SetupError("GameWorldVorrel has no AddParent to hold the slingshot");
   eng::GameObject& sling = engine().scene().instantiate(slingshot->root(), anchor(entry, 3).position(), 0, added);
   sling.setName("Slingshot");
   _slingshot = &sling;
 
-  for (const eng::TemplateRef& bird : level->BirdsPrefab) AddBird1(bird);
+  for (const eng::TemplateRef& bird : level.birds) AddBird1(bird);
   const eng::Vec3 p = SelectPosition();
-  const std::size_t birds = level->BirdsPrefab.size();
+  const std::size_t birds = level.birds.size();
   // Up to three birds stand close behind the one on the slingshot.
   const float behind[] = {0, 1, 1.5f};
   if (birds >= 1 && birds <= 3)
     for (std::size_t k = 0; k < birds && k < _birdsTransform->childCount(); ++k)
       _birdsTransform->child(k).setPosition(p - eng::Vec3{behind[k], 0, 0});
 
-  for (std::size_t i = 0; i < level->PigPrefab.size(); ++i)
-    AddPig(level->PigPrefab[i], static_cast<std::int32_t>(i), 1);
-  for (const eng::TemplateRef& building : level->EnemyPrefab) AddBlock1(building, 1, 1);
+  for (std::size_t i = 0; i < level.pigs.size(); ++i) AddPig(level.pigs[i], static_cast<std::int32_t>(i), 1);
+  for (const eng::TemplateRef& building : level.buildings) AddBlock1(building, 1, 1);
   StartWorld();
 }
 
@@ -77,7 +82,8 @@ eng::Vec3 GameWorldVorrel::queuePosition(const eng::TemplateRef& original) {
   const std::string& name = original->name();
   const auto known = TivWorldAssets::BIRDS().find(name);
   if (known == TivWorldAssets::BIRDS().end())
-    throw eng::SetupError("the bird template \"" + name + "\" is not among the birds of Prefabs/GameWorld/Characters/Birds");
+    throw eng::SetupError("the bird template \"" + name +
+                          "\" is not among the birds of Prefabs/GameWorld/Characters/Birds");
   auto* renderer = known->second->root().getComponent<eng::SpriteRenderer>();
   if (!renderer) throw eng::SetupError("the bird template \"" + name + "\" has no SpriteRenderer to measure");
   const float w = renderer->bounds().size().x;
@@ -109,7 +115,7 @@ eng::GameObject& GameWorldVorrel::AddBird(const eng::TemplateRef& original, floa
   eng::GameObject& bird = clone(original, queuePosition(original), rotation, *_birdsTransform.get());
   bird.setLocalScale({root.localScale().x, root.localScale().y, bird.localScale().z});
   bird.setName("bird_" + std::to_string(n));
-  auto* queued = bird.getComponent<BirdVorrel>();
+  auto* queued = bird.getComponent<QueuedBird>();
   bird.SendMessage("InitSpecialPower");
   if (!queued) throw eng::SetupError("the bird template \"" + root.name() + "\" has no BirdVorrel");
   AddBird(queued);
@@ -117,13 +123,13 @@ eng::GameObject& GameWorldVorrel::AddBird(const eng::TemplateRef& original, floa
 }
 
 eng::GameObject& GameWorldVorrel::AddPig(const eng::TemplateRef& original, std::int32_t i, float scale) {
-  eng::GameObject& entry = CurrentLevelEntry();
+  eng::GameObject& entry = entryOf(_plan);
   eng::GameObject& spawns = anchor(entry, 2);
   if (i < 0 || static_cast<std::size_t>(i) >= spawns.childCount())
     throw eng::SetupError("the level entry \"" + entry.name() + "\" has no spawn point for pig " + std::to_string(i));
   eng::GameObject& pig = AddBlock(original, spawns.child(static_cast<std::size_t>(i)).position(), 0, scale, 1);
   pig.setParent(_pigsTransform.get());
-  if (auto* registered = pig.getComponent<TivPig>()) _pigs.emplace_back(registered);
+  if (auto* registered = pig.getComponent<CountedPig>()) _pigs.emplace_back(registered);
   return pig;
 }
 
@@ -135,7 +141,7 @@ eng::GameObject& GameWorldVorrel::AddBlock(const eng::TemplateRef& original, eng
 }
 
 eng::GameObject& GameWorldVorrel::AddBlock1(const eng::TemplateRef& original, float scaleX, float scaleY) {
-  return AddBlock(original, anchor(CurrentLevelEntry(), 1).position(), 0, scaleX, scaleY);
+  return AddBlock(original, anchor(entryOf(_plan), 1).position(), 0, scaleX, scaleY);
 }
 
 eng::GameObject& GameWorldVorrel::AddPlatform(const eng::TemplateRef& original, eng::Vec3 position, float rotation,
@@ -161,5 +167,5 @@ void GameWorldVorrel::AdaptCameraWidthToLevel() {
   }
   const float width =
       std::fabs(LevelWidth / 2 + left) + std::max(std::fabs(right - left), std::fabs(top - LevelHeight / 2)) + 0.5f;
-  GameplayCam->SetCameraWidth(width);
+  WorldEvents::of(engine()).CameraWidthFitted.publish(width);
 }

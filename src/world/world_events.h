@@ -42,6 +42,10 @@ struct WorldEvents {
   // A level is being set up: the result screens close and the camera makes
   // itself the world's gameplay camera.
   WorldEvent<> LevelSetUp;
+  // A level is built from its plan: first the camera goes to where the level
+  // starts, keeping its depth, then it widens until the buildings fit.
+  WorldEvent<eng::Vec2> CameraPlaced;
+  WorldEvent<float> CameraWidthFitted;
   // A level starts outside a simulation: its start clips play if sound is on.
   WorldEvent<> LevelStartSounds;
   // Points earned where they were earned.

@@ -23,15 +23,10 @@ void GameplayCameraVorrel::awake() {
   _minWidth = _initialCameraRect.width;
   WorldEvents& events = WorldEvents::of(engine());
   events.LevelSetUp.subscribe(*this, [this] { GameWorldVorrel::Instance().GameplayCam = this; });
-  events.CameraPlaced.subscribe(*this, [this](eng::Vec2 at) {
-    if (isWorldCamera()) gameObject().setPosition({at.x, at.y, gameObject().position().z});
-  });
   events.CameraWidthFitted.subscribe(*this, [this](float width) {
-    if (isWorldCamera()) SetCameraWidth(width);
+    if (GameWorldVorrel::Instance().GameplayCam.get() == this) SetCameraWidth(width);
   });
 }
-
-bool GameplayCameraVorrel::isWorldCamera() const { return GameWorldVorrel::Instance().GameplayCam.get() == this; }
 
 CameraRect GameplayCameraVorrel::CalculateCameraRect() const {
   const float h = 2 * _camera->orthographicSize;

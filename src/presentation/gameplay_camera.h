@@ -41,8 +41,6 @@ class GameplayCameraVorrel : public eng::Component {
   static void describe(eng::ClassBuilder<GameplayCameraVorrel>& b);
 
  private:
-  // The world moves and widens only the camera it plays the level with.
-  bool isWorldCamera() const;
   void FollowTarget(eng::Vec3 targetPosition);
   bool LooksAhead();
 

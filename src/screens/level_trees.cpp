@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/class_builder.h"
+#include "platform/engine.h"
 #include "platform/setup_error.h"
 #include "screens/level_grid.h"
 #include "screens/level_manager.h"
@@ -10,17 +11,7 @@
 #include "screens/playing_script.h"
 #include "screens/progress_keys.h"
 #include "screens/screen_instance.h"
-#include "world/game_world.h"
-
-namespace {
-
-LevelManager& managerOf(const eng::GameObject& entry) {
-  auto* level = entry.getComponent<LevelManager>();
-  if (!level) throw eng::SetupError("the level entry \"" + entry.name() + "\" has no LevelManager");
-  return *level;
-}
-
-}  // namespace
+#include "world/level_entry.h"
 
 void NewLevelSelectParent::describe(eng::ClassBuilder<NewLevelSelectParent>& b) {
   b.field("Levels", &NewLevelSelectParent::Levels)
@@ -35,6 +26,7 @@ void NewLevelSelectScript::describe(eng::ClassBuilder<NewLevelSelectScript>& b) 
 
 void NewLevelSelectParent::awake() {
   Instance = this;
+  ChosenLevel::of(engine()).entry = CurrentLevelEntry;
   if (mapCount() > progress_keys::kMaxMaps)
     throw eng::SetupError("the level data holds " + std::to_string(mapCount()) + " maps; at most " +
                           std::to_string(progress_keys::kMaxMaps) + " fit the progress keys");
@@ -72,17 +64,16 @@ void NewLevelSelectScript::awake() { Instance = this; }
 
 void NewLevelSelectScript::NewLevelSelectUI() {
   Counter = screenInstance(NewParentScript::Instance).Counter;
-  // The level being entered, not whichever manager woke last.
-  eng::GameObject& entry = CurrentLevelEntry();
-  LevelManager& level = managerOf(entry);
-  GameWorldVorrel::Instance().PlanLevel({&entry, level.BirdsPrefab, level.PigPrefab, level.EnemyPrefab});
   screenInstance(PlayingScript::Instance).PlayUI(0);
   for (auto& bg : LevelBG)
     if (eng::GameObject* b = bg.get()) b->setActive(false);
   if (static_cast<std::size_t>(Counter) < LevelBG.size())
     if (eng::GameObject* b = LevelBG[static_cast<std::size_t>(Counter)].get()) b->setActive(true);
   screenInstance(NewLevelScript::Instance).NewlevelPanel->setActive(false);
-  level.ScoreMethod();
+  // The level being entered, not whichever manager woke last.
+  auto* manager = CurrentLevelEntry().getComponent<LevelManager>();
+  if (!manager) throw eng::SetupError("the level entry \"" + CurrentLevelEntry().name() + "\" has no LevelManager");
+  manager->ScoreMethod();
 }
 
 eng::GameObject& CurrentLevelEntry() {
@@ -102,8 +93,11 @@ void EnterLevel(std::int32_t map, std::int32_t level) {
   if (map < 0 || map >= trees.mapCount() || level < 0 || level >= trees.levelCount(map)) {
     std::string known;
     for (std::int32_t m = 0; m < trees.mapCount(); ++m)
-      for (std::int32_t l = 0; l < trees.levelCount(m); ++l)
-        known += (known.empty() ? "" : " ") + std::to_string(m + 1) + "-" + std::to_string(l + 1);
+      for (std::int32_t l = 0; l < trees.levelCount(m); ++l) {
+        // The space appended on its own: `" " + std::string` trips a false -Wrestrict in GCC 12's optimised builds.
+        if (!known.empty()) known += ' ';
+        known += std::to_string(m + 1) + "-" + std::to_string(l + 1);
+      }
     throw std::out_of_range("there is no level " + std::to_string(map + 1) + "-" + std::to_string(level + 1) +
                             "; the levels are " + known);
   }

@@ -5,7 +5,6 @@
 // bottom of the game: the rest calls into it, and it tells them what happened
 // through its events (world_events.h).
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "platform/audio.h"
@@ -13,7 +12,6 @@
 #include "platform/rendering.h"
 #include "platform/resources.h"
 #include "world/foundation.h"
-#include "world/level_plan.h"
 #include "world/world_pieces.h"
 
 class GameplayCameraVorrel;
@@ -79,8 +77,7 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   bool LevelCleared() const { return _shownResult == ShownResult::LevelComplete; }
   bool LevelFailed() const { return _shownResult == ShownResult::GameOver; }
 
-  // Building a level from its level entry, which the level screens plan first.
-  void PlanLevel(LevelPlan plan);
+  // Building a level from its level entry.
   void DecodeLevel();
   void ClearWorld();
   // Widens the camera until the buildings fit; public for the tests of its rule.
@@ -132,8 +129,6 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   // Where the next queued bird waits (its x and y; z of the rest point).
   eng::Vec3 queuePosition(const eng::TemplateRef& original);
   eng::GameObject& clone(const eng::TemplateRef& original, eng::Vec3 position, float rotation, eng::GameObject& parent);
-
-  std::optional<LevelPlan> _plan;
 
   ShownResult _shownResult = ShownResult::None;
 };

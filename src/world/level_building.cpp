@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 #include "platform/setup_error.h"
 #include "world/game_world.h"
+#include "world/level_entry.h"
 #include "world/world_assets.h"
 #include "world/world_events.h"
 
@@ -20,12 +20,10 @@ eng::GameObject& anchor(const eng::GameObject& entry, std::size_t index) {
   return entry.child(index);
 }
 
-eng::GameObject& entryOf(const std::optional<LevelPlan>& plan) {
-  eng::GameObject* entry = plan ? plan->entry.get() : nullptr;
-  if (!entry)
-    throw eng::SetupError(
-        "the scene holds no level, and levels are built from their entries only by the level screens");
-  return *entry;
+eng::GameObject& chosenEntry(eng::Engine& engine) {
+  const ChosenLevel& chosen = ChosenLevel::of(engine);
+  if (!chosen.entry) throw eng::SetupError("the scene has no level selection to say which level to build");
+  return chosen.entry();
 }
 
 const eng::GameObject& templateRoot(const eng::TemplateRef& original, const char* what) {
@@ -35,36 +33,37 @@ const eng::GameObject& templateRoot(const eng::TemplateRef& original, const char
 
 }  // namespace
 
-void GameWorldVorrel::PlanLevel(LevelPlan plan) { _plan = std::move(plan); }
-
 void GameWorldVorrel::DecodeLevel() {
   ClearWorld();
   LevelHeight = ConstantsVorrel::LEVEL_ORIGINAL_SIZE.y;
   LevelWidth = ConstantsVorrel::LEVEL_ORIGINAL_SIZE.x;
-  WorldEvents::of(engine()).CameraPlaced.publish({0, -1});
+  // The object of GameplayCam: the level start found the camera there.
+  eng::GameObject& camera = requireObject("Camera");
+  camera.setPosition({0, -1, camera.position().z});
 
-  eng::GameObject& entry = entryOf(_plan);
-  const LevelPlan& level = *_plan;
+  eng::GameObject& entry = chosenEntry(engine());
+  auto* level = entry.getComponent<LevelTemplates>();
+  if (!level) throw eng::SetupError("the level entry \"" + entry.name() + "\" has no LevelManager");
   const eng::TemplateRef& slingshot = TivWorldAssets::SLINGSHOT();
-  if (!slingshot)
-    throw eng::SetupError("no slingshot template \"Prefabs/GameWorld/Slingshot\" to build the level with");
+  if (!slingshot) throw eng::SetupError("no slingshot template \"Prefabs/GameWorld/Slingshot\" to build the level with");
   eng::GameObject* added = AddParent.get();
   if (!added) throw eng::SetupError("GameWorldVorrel has no AddParent to hold the slingshot");
   eng::GameObject& sling = engine().scene().instantiate(slingshot->root(), anchor(entry, 3).position(), 0, added);
   sling.setName("Slingshot");
   _slingshot = &sling;
 
-  for (const eng::TemplateRef& bird : level.birds) AddBird1(bird);
+  for (const eng::TemplateRef& bird : level->birdTemplates()) AddBird1(bird);
   const eng::Vec3 p = SelectPosition();
-  const std::size_t birds = level.birds.size();
+  const std::size_t birds = level->birdTemplates().size();
   // Up to three birds stand close behind the one on the slingshot.
   const float behind[] = {0, 1, 1.5f};
   if (birds >= 1 && birds <= 3)
     for (std::size_t k = 0; k < birds && k < _birdsTransform->childCount(); ++k)
       _birdsTransform->child(k).setPosition(p - eng::Vec3{behind[k], 0, 0});
 
-  for (std::size_t i = 0; i < level.pigs.size(); ++i) AddPig(level.pigs[i], static_cast<std::int32_t>(i), 1);
-  for (const eng::TemplateRef& building : level.buildings) AddBlock1(building, 1, 1);
+  for (std::size_t i = 0; i < level->pigTemplates().size(); ++i)
+    AddPig(level->pigTemplates()[i], static_cast<std::int32_t>(i), 1);
+  for (const eng::TemplateRef& building : level->buildingTemplates()) AddBlock1(building, 1, 1);
   StartWorld();
 }
 
@@ -82,8 +81,7 @@ eng::Vec3 GameWorldVorrel::queuePosition(const eng::TemplateRef& original) {
   const std::string& name = original->name();
   const auto known = TivWorldAssets::BIRDS().find(name);
   if (known == TivWorldAssets::BIRDS().end())
-    throw eng::SetupError("the bird template \"" + name +
-                          "\" is not among the birds of Prefabs/GameWorld/Characters/Birds");
+    throw eng::SetupError("the bird template \"" + name + "\" is not among the birds of Prefabs/GameWorld/Characters/Birds");
   auto* renderer = known->second->root().getComponent<eng::SpriteRenderer>();
   if (!renderer) throw eng::SetupError("the bird template \"" + name + "\" has no SpriteRenderer to measure");
   const float w = renderer->bounds().size().x;
@@ -123,7 +121,7 @@ eng::GameObject& GameWorldVorrel::AddBird(const eng::TemplateRef& original, floa
 }
 
 eng::GameObject& GameWorldVorrel::AddPig(const eng::TemplateRef& original, std::int32_t i, float scale) {
-  eng::GameObject& entry = entryOf(_plan);
+  eng::GameObject& entry = chosenEntry(engine());
   eng::GameObject& spawns = anchor(entry, 2);
   if (i < 0 || static_cast<std::size_t>(i) >= spawns.childCount())
     throw eng::SetupError("the level entry \"" + entry.name() + "\" has no spawn point for pig " + std::to_string(i));
@@ -141,7 +139,7 @@ eng::GameObject& GameWorldVorrel::AddBlock(const eng::TemplateRef& original, eng
 }
 
 eng::GameObject& GameWorldVorrel::AddBlock1(const eng::TemplateRef& original, float scaleX, float scaleY) {
-  return AddBlock(original, anchor(entryOf(_plan), 1).position(), 0, scaleX, scaleY);
+  return AddBlock(original, anchor(chosenEntry(engine()), 1).position(), 0, scaleX, scaleY);
 }
 
 eng::GameObject& GameWorldVorrel::AddPlatform(const eng::TemplateRef& original, eng::Vec3 position, float rotation,

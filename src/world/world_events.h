@@ -42,9 +42,7 @@ struct WorldEvents {
   // A level is being set up: the result screens close and the camera makes
   // itself the world's gameplay camera.
   WorldEvent<> LevelSetUp;
-  // A level is built from its plan: first the camera goes to where the level
-  // starts, keeping its depth, then it widens until the buildings fit.
-  WorldEvent<eng::Vec2> CameraPlaced;
+  // A built level's buildings are in place: the camera takes this width, within its own limits.
   WorldEvent<float> CameraWidthFitted;
   // A level starts outside a simulation: its start clips play if sound is on.
   WorldEvent<> LevelStartSounds;

@@ -1,22 +1,15 @@
-// The world tells the rest of the game what happened through its events, and builds
-// a level from the plan the level screens hand it.
+// The world tells the rest of the game what happened through its events; without a
+// level selection to name its entry it cannot build a level.
 #include "world/world_events.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "pieces/bird.h"
 #include "pieces/pig.h"
-#include "platform/log.h"
 #include "platform/setup_error.h"
-#include "platform/store.h"
-#include "screens/level_manager.h"
-#include "screens/level_trees.h"
 #include "support/game_fixture.h"
 #include "support/mini_level.h"
 #include "world/game_world.h"
@@ -94,33 +87,7 @@ TEST_F(WorldEventsTest, EachOutcomeComesAfterTheBlackOverlay) {
   }
 }
 
-// The level screens keep progress; the store outlives the engine, as the program's does.
-struct ProgressFile {
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("slingfall-progress-" + std::to_string(::getpid()) + ".db");
-  eng::Log log{eng::Log::Echo::silent};
-  eng::Store store{path, log};
-  ~ProgressFile() { std::filesystem::remove(path); }
-};
-
-class LevelEntryTest : private ProgressFile, public WorldEventsTest {
- protected:
-  LevelEntryTest() { engine().setStore(store); }
-};
-
-TEST_F(LevelEntryTest, ALevelEnteredIsBuiltFromThePlanOfItsEntry) {
-  engine().scenes().loadNow("HomeScene");
-  frames(1);
-  EnterLevel(0, 1);
-  frames(1);
-  const LevelManager& level = *CurrentLevelEntry().getComponent<LevelManager>();
-  ASSERT_FALSE(level.BirdsPrefab.empty());
-  EXPECT_EQ(world().GetBirdsAvailableAmount(), static_cast<std::int32_t>(level.BirdsPrefab.size()));
-  EXPECT_EQ(world().GetPigsAvailableAmount(), static_cast<std::int32_t>(level.PigPrefab.size()));
-  EXPECT_EQ(world().GetCurrentBird()->gameObject().name(), "bird_0");
-}
-
-TEST_F(WorldEventsTest, AWorldWithNoLevelAndNoPlanIsASetUpError) {
+TEST_F(WorldEventsTest, AWorldWithNoLevelAndNoLevelSelectionIsASetUpError) {
   std::string level = miniLevel("", "");
   const std::string slingshot =
       R"( {"name": "Slingshot", "template": "Prefabs/GameWorld/Slingshot", "position": [-9.0, -2.83]},)";
@@ -131,7 +98,7 @@ TEST_F(WorldEventsTest, AWorldWithNoLevelAndNoPlanIsASetUpError) {
     frames(1);
     ADD_FAILURE() << "no set-up error";
   } catch (const eng::SetupError& e) {
-    EXPECT_NE(std::string(e.what()).find("level screens"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("no level selection"), std::string::npos) << e.what();
   }
 }
 

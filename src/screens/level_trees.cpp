@@ -93,8 +93,11 @@ void EnterLevel(std::int32_t map, std::int32_t level) {
   if (map < 0 || map >= trees.mapCount() || level < 0 || level >= trees.levelCount(map)) {
     std::string known;
     for (std::int32_t m = 0; m < trees.mapCount(); ++m)
-      for (std::int32_t l = 0; l < trees.levelCount(m); ++l)
-        known += (known.empty() ? "" : " ") + std::to_string(m + 1) + "-" + std::to_string(l + 1);
+      for (std::int32_t l = 0; l < trees.levelCount(m); ++l) {
+        // The space appended on its own: `" " + std::string` trips a false -Wrestrict in GCC 12's optimised builds.
+        if (!known.empty()) known += ' ';
+        known += std::to_string(m + 1) + "-" + std::to_string(l + 1);
+      }
     throw std::out_of_range("there is no level " + std::to_string(map + 1) + "-" + std::to_string(level + 1) +
                             "; the levels are " + known);
   }

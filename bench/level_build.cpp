@@ -59,9 +59,8 @@ int main() {
     }
     std::sort(runsMs.begin(), runsMs.end());
     medianMs = runsMs[runsMs.size() / 2];
-    std::printf("level %d-%d, %zu pieces, %zu blocks at start; %d builds, fastest %.3f ms, slowest %.3f ms\n",
-                map + 1, level + 1, most, static_cast<std::size_t>(world.BlocksAtStart()), kRuns, runsMs.front(),
-                runsMs.back());
+    std::printf("level %d-%d, %zu pieces, %zu blocks at start; %d builds, fastest %.3f ms, slowest %.3f ms\n", map + 1,
+                level + 1, most, static_cast<std::size_t>(world.BlocksAtStart()), kRuns, runsMs.front(), runsMs.back());
   }
   std::printf("level build: %.3f ms\n", medianMs);
   return 0;

@@ -38,7 +38,8 @@ class LevelFlow : public testing::Test {
 constexpr const char* kBestShot = "--shot -1.0,-0.3";
 constexpr const char* kWeakerShot = "--shot -1.0,-0.1";
 // Level 1-3, the last of map 1: red, black (burst), white (egg), yellow (dash).
-constexpr const char* kLastLevelShots = "--shot -1.0,-0.3 --shot -1.0,-0.3@1.2 --shot -1.0,-0.3@1.0 --shot -1.0,-0.3@0.6";
+constexpr const char* kLastLevelShots =
+    "--shot -1.0,-0.3 --shot -1.0,-0.3@1.2 --shot -1.0,-0.3@1.0 --shot -1.0,-0.3@0.6";
 
 TEST_F(LevelFlow, AClearedLevelSavesItsKeysAndAWeakerRunKeepsTheBest) {
   Played best = play(std::string("--level 1-1 ") + kBestShot + " --until-result");
@@ -50,7 +51,8 @@ TEST_F(LevelFlow, AClearedLevelSavesItsKeysAndAWeakerRunKeepsTheBest) {
             "result: cleared score=75 stars=2\n");
   EXPECT_EQ(storedKeys(dir_), saved);
 
-  EXPECT_EQ(play(std::string("--level 1-3 ") + kLastLevelShots + " --until-result").out.rfind("result: cleared", 0), 0u);
+  EXPECT_EQ(play(std::string("--level 1-3 ") + kLastLevelShots + " --until-result").out.rfind("result: cleared", 0),
+            0u);
   const Keys after = storedKeys(dir_);
   EXPECT_EQ(after.at("K_Map1"), 1);
   EXPECT_EQ(after.at("K_Level0"), 2);  // the last index, though level 2 was never played

@@ -2,9 +2,9 @@
 // progress store; an unlocked level button leads through the level trees into play.
 #include <gtest/gtest.h>
 
+#include "platform/setup_error.h"
 #include "screens/home_script.h"
 #include "screens/level_grid.h"
-#include "platform/setup_error.h"
 #include "screens/level_manager.h"
 #include "screens/map_screen.h"
 #include "screens/playing_script.h"
@@ -28,13 +28,17 @@ class LevelSelectionTest : public LevelSceneTest {
   NewLevelScript& maps() { return *NewLevelScript::Instance.get(); }
   NewParentScript& grid() { return *NewParentScript::Instance.get(); }
   eng::GameObject& mapButton(std::size_t m) { return maps().Maps->child(m); }
-  eng::GameObject& levelButton(std::size_t m, std::size_t l) { return grid().levelButtons(static_cast<int>(m)).child(l); }
+  eng::GameObject& levelButton(std::size_t m, std::size_t l) {
+    return grid().levelButtons(static_cast<int>(m)).child(l);
+  }
   static int filled(const eng::GameObject& stars, const eng::SpriteRef& full) {
     int n = 0;
     for (std::size_t i = 0; i < stars.childCount(); ++i) n += stars.child(i).getComponent<eng::Image>()->sprite == full;
     return n;
   }
-  int mapStars(std::size_t m) { return filled(*mapButton(m).getComponent<MapSelect>()->Star.get(), maps().StarFill[0]); }
+  int mapStars(std::size_t m) {
+    return filled(*mapButton(m).getComponent<MapSelect>()->Star.get(), maps().StarFill[0]);
+  }
   int levelStars(std::size_t m, std::size_t l) {
     return filled(*levelButton(m, l).getComponent<LevelSelect>()->Star.get(), grid().StarFill[0]);
   }

@@ -5,8 +5,8 @@
 #include "world/game_world.h"
 
 inline void clearLevel(eng::Engine& engine, GameWorldVorrel& world) {
-  for (eng::GameObject* container : {world._blocksTransform.get(), world._birdsTransform.get(),
-                                     world._pigsTransform.get(), world.AddParent.get()})
+  for (eng::GameObject* container :
+       {world._blocksTransform.get(), world._birdsTransform.get(), world._pigsTransform.get(), world.AddParent.get()})
     for (std::size_t i = 0; i < container->childCount(); ++i) container->child(i).destroy();
   world._pigs.clear();
   world._birds.clear();

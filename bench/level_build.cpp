@@ -52,7 +52,7 @@ int main() {
 
     std::vector<double> runsMs;
     for (int r = 0; r < kRuns; ++r) {
-      clearLevel(engine, world);
+      clearLevel(engine);
       const auto start = Clock::now();
       world.DecodeLevel();
       runsMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());

@@ -55,22 +55,26 @@ class ScreenFlow : public ::testing::Test {
   Options options;
 };
 
-TEST_F(ScreenFlow, FromTheSplashThroughALostLevelToAResetAndAQuit) {
+TEST_F(ScreenFlow, FromTheTitleThroughAWonAndALostLevelToAResetAndAQuit) {
   {
     eng::Log quiet(eng::Log::Echo::silent);
-    eng::Store store(dir / "progress.db", quiet);
-    store.setString("K_Sound", "True");
-    store.setInt("K_Map1", 2);
+    eng::Store(dir / "progress.db", quiet).setString("K_Sound", "True");
   }
-  press("PlayButton", 2.5f);  // after the splash's two seconds
+  press("PlayButton", 2.5f);  // after the title's two seconds
   press("Map1");
   press("Level1");
+  options.shots.push_back({-1.0f, -0.3f, std::nullopt});  // clears level 1-1
+  press("NextButton", 7);                                // once the stars are in
   press("PauseButton", 1);
-  press("RestartButton");
+  press("LevelButton");
+  press("Level2");  // open now: no "locked" line
+  press("PauseButton", 1);
+  press("LevelButton");
+  press("Level1");
   for (int i = 0; i < birdsOfFirstLevel(); ++i) options.shots.push_back({-0.3f, 0, std::nullopt});
-  press("LevelButton", 10);  // on the game-over screen once the level has come to rest
-  press("Escape");           // the grid back to the map screen
-  press("Escape");           // and home
+  press("RestartButton", 10);  // on the game-over screen once the level has come to rest
+  press("PauseButton", 1);
+  press("HomeButton");
   press("ShareButton");
   press("ResetButton");
   press("ResetYesButton");
@@ -78,23 +82,26 @@ TEST_F(ScreenFlow, FromTheSplashThroughALostLevelToAResetAndAQuit) {
   press("QuitYesButton");
   ASSERT_EQ(run(), 0) << log();
   const std::string lines = log();
-  for (const char* line : {"press: QuitYesButton", "Only Android"}) EXPECT_NE(lines.find(line), std::string::npos) << line;
-  // Play, the pause screen's Restart and the game-over screen.
+  for (const char* line : {"press: QuitYesButton", "blocks before the restart", "Only Android"})
+    EXPECT_NE(lines.find(line), std::string::npos) << line;
+  EXPECT_EQ(lines.find("is locked"), std::string::npos);
+  // Play, the level-complete and the game-over screens; the result screens' Restart asks for none.
   int adverts = 0;
   for (auto at = lines.find("advert requested"); at != std::string::npos; at = lines.find("advert requested", at + 1))
     ++adverts;
   EXPECT_EQ(adverts, 3);
-  for (const char* key : {"K_Sound", "K_Map1", "K_Level0", "K_Starr00"}) EXPECT_EQ(stored(key), "absent") << key;
+  for (const char* key : {"K_Sound", "K_Map1", "K_Level0", "K_Starr00", "K_Score00"})
+    EXPECT_EQ(stored(key), "absent") << key;
 
-  // Started again: only the first map opens.
+  // Started again: only the first map and its first level open.
   press("PlayButton", 2.5f);
   press("Map2");
   press("Map1");
-  press("Level1");
+  press("Level2");
   options.frames = 60 * 8;
   ASSERT_EQ(run(), 0) << log();
-  EXPECT_NE(log().find("map 2 is locked"), std::string::npos);
-  EXPECT_NE(log().find("press: Level1"), std::string::npos);
+  for (const char* line : {"map 2 is locked", "level 2 is locked"})
+    EXPECT_NE(log().find(line), std::string::npos) << line;
 }
 
 TEST_F(ScreenFlow, APressOfAButtonNotShownStopsTheRun) {

@@ -7,12 +7,23 @@ PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsd
 	libsdl2-ttf-dev libbox2d-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev \
 	libbenchmark-dev libfontconfig-dev fonts-dejavu-core
 
+# The fuzz target's compiler and its libFuzzer, and python3 for seeding the corpus.
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev python3
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 600
+
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: play test build deps clean
+.PHONY: play test build deps fuzz-deps fuzz clean
 
 deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
+
+fuzz-deps:
+	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES) $(FUZZ_PACKAGES)"
+
+install-packages:
+	@missing=$$(for p in $(WANTED); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 		echo "Installing:" $$missing; \
 		$(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
@@ -27,6 +38,18 @@ play: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Replays the saved findings in fuzz/corpus, then fuzzes for FUZZ_SECONDS from a corpus
+# seeded with the game's own data. A crash leaves its input in $(FUZZ_DIR)/ to be
+# added to fuzz/corpus once fixed.
+fuzz: fuzz-deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++-14 -DSLINGFALL_FUZZ=ON -DSLINGFALL_SANITIZE=ON \
+		-DSLINGFALL_WERROR=OFF -DSLINGFALL_TESTS=OFF -DSLINGFALL_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target loaders_fuzz
+	fuzz/seed_corpus.sh $(FUZZ_DIR)/corpus
+	$(FUZZ_DIR)/fuzz/loaders_fuzz -runs=0 fuzz/corpus
+	$(FUZZ_DIR)/fuzz/loaders_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+		-artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus fuzz/corpus
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -14,7 +14,8 @@
 namespace {
 // While in the background the loop only wakes this often.
 constexpr int kBackgroundWaitMs = 100;
-// A level still moving after this much game time is called undecided.
+// A level still moving after this much time is called undecided. Unscaled, so a
+// game left paused cannot hold the run open.
 constexpr float kResultTimeLimit = 300;
 }  // namespace
 
@@ -44,12 +45,13 @@ int FrameLoop::run() {
     modules_.video.requestScreenshot(options_.screenshot);
     engine_.frame(0);
   }
+  if (!options_.screenshot.empty() && modules_.video.screenshotFailed()) return 1;
   return status_;
 }
 
 bool FrameLoop::resultReached() {
   if (!options_.untilResult) return false;
-  const ShotPlayer::Outcome outcome = shots_.outcome(engine_.time().time() > kResultTimeLimit);
+  const ShotPlayer::Outcome outcome = shots_.outcome(engine_.time().unscaledTime() > kResultTimeLimit);
   if (outcome == ShotPlayer::Outcome::Running) return false;
   const char* word = outcome == ShotPlayer::Outcome::Cleared  ? "cleared"
                      : outcome == ShotPlayer::Outcome::Failed ? "failed"

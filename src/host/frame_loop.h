@@ -16,7 +16,8 @@ class FrameLoop {
  public:
   FrameLoop(eng::Engine& engine, const HostModules& modules, const Options& options,
             std::filesystem::path screenshotFolder);
-  // The exit status: 1 when the level was left undecided with --until-result.
+  // The exit status: 1 when the level was left undecided with --until-result, or
+  // the screenshot asked for could not be written.
   int run();
 
  private:

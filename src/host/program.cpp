@@ -3,12 +3,16 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
 
 #include "asset_roots.h"
 #include "frame_loop.h"
 #include "modules.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/notice.h"
 #include "platform/sdl/data_dir.h"
 #include "platform/sdl/video_module.h"
 #include "platform/store.h"
@@ -26,8 +30,23 @@ struct SdlShutdown {
 
 int runProgram(const Options& o, const char* argv0) {
   fs::path dataDir = o.dataDir.empty() ? eng::defaultDataDir() : fs::path(o.dataDir);
-  fs::create_directories(dataDir);
-  eng::Log log(o.logFile.empty() ? dataDir / eng::Log::defaultFileName : fs::path(o.logFile));
+  std::error_code made;
+  fs::create_directories(dataDir, made);
+  if (made || !fs::is_directory(dataDir)) {
+    // No log yet: standard error is the only place to say it.
+    eng::Log(eng::Log::Echo::toStderr)
+        .line("error: the data folder " + dataDir.string() + " cannot be made (" +
+              (made ? made.message() : std::string("a file stands there")) + ")");
+    return 1;
+  }
+  std::optional<eng::Log> logFile;
+  try {
+    logFile.emplace(o.logFile.empty() ? dataDir / eng::Log::defaultFileName : fs::path(o.logFile));
+  } catch (const eng::LogPathError& e) {
+    eng::Log(eng::Log::Echo::toStderr).line(std::string("error: ") + e.what());
+    return 1;
+  }
+  eng::Log& log = *logFile;
   eng::EngineSettings settings;
   settings.assetRoots = assetRoots(argv0);
   if (o.seed) settings.seed = *o.seed;
@@ -37,7 +56,9 @@ int runProgram(const Options& o, const char* argv0) {
 
   SdlShutdown sdl;
   eng::Engine engine(settings, log);
-  engine.setStore(std::make_unique<eng::Store>(dataDir / "progress.db", log));
+  engine.setStore(std::make_unique<eng::Store>(dataDir / "progress.db", log, [&engine](const std::string& message) {
+    engine.service<eng::Notice>().post(message, engine.time().unscaledTime());
+  }));
   registerAllComponents(engine.classes());
   try {
     HostModules modules = installModules(engine, o);

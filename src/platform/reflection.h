@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -27,7 +28,7 @@ namespace eng {
 
 struct FieldInfo {
   std::string name;
-  std::function<void(Component&, const Json&, LoadContext&, const std::string& at)> read;
+  std::function<void(Component&, const Json&, LoadContext&, const JsonPath& at)> read;
   std::function<void(const Component& from, Component& to)> copy;
   std::function<void(Component&, const CloneMap&)> remap;
 };
@@ -70,12 +71,17 @@ class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
+  // Data must keep to `rule`: limits on each number the field holds, or a list that needs entries.
   template <class F, class C>
-  ClassBuilder& field(std::string_view name, F C::*member) {
+  ClassBuilder& field(std::string_view name, F C::*member, FieldRule rule = {}) {
     static_assert(std::is_base_of_v<C, T>);
+    if constexpr (!requires(const F& v) { v.size(); v[0] == nullptr; })
+      if (rule.needsEntries) throw std::logic_error(std::string(name) + " is not a list of references");
     info_.addField({std::string(name),
-                    [member](Component& c, const Json& j, LoadContext& ctx, const std::string& at) {
-                      Codec<F>::read(j, static_cast<T&>(c).*member, ctx, at);
+                    [member, rule](Component& c, const Json& j, LoadContext& ctx, const JsonPath& at) {
+                      F& value = static_cast<T&>(c).*member;
+                      Codec<F>::read(j, value, ctx, at);
+                      detail::checkRule(value, rule, ctx, at);
                     },
                     [member](const Component& from, Component& to) {
                       static_cast<T&>(to).*member = static_cast<const T&>(from).*member;

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -127,6 +128,8 @@ void PrintTo(const Spoiler& spoiler, std::ostream* out) { *out << spoiler.name; 
 const Spoiler spoilers[] = {
     {"Garbage", [](const fs::path& file) { write(file, std::string(5000, '\x5a')); }},
     {"ForeignDatabase", [](const fs::path& file) { sqliteFile(file, "CREATE TABLE other (x)"); }},
+    {"MarkedButNoTable",
+     [](const fs::path& file) { sqliteFile(file, "PRAGMA application_id = 1399614567; PRAGMA user_version = 1"); }},
     {"NewerSchema",
      [](const fs::path& file) {
        Log quiet(Log::Echo::silent);
@@ -195,24 +198,121 @@ TEST_F(StoreTest, UnwritableFolderIsReportedOnceAndValuesLiveInMemory) {
   EXPECT_NE(lines[0].find(path.string()), std::string::npos) << lines[0];
 }
 
-TEST_F(StoreTest, WriteFailingMidRunIsReportedOnceAndLaterWritesLiveInMemory) {
-  Store store(file(), log_);
+TEST_F(StoreTest, WriteFailingMidRunIsReportedOnceAndTheNextWriteThatCanCatchesUp) {
+  int told = 0;
+  std::string message;
+  Store store(file(), log_, [&](const std::string& m) { ++told, message = m; });
   store.setInt("level", 1);
 
   sqlite3* writer = nullptr;
   ASSERT_EQ(sqlite3_open(file().c_str(), &writer), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   for (int i = 2; i <= 4; ++i) store.setInt("level", i);
+  store.setString("name", "Ada");
   EXPECT_EQ(store.getInt("level", 0), 4);
   sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(writer);
-  store.setInt("level", 5);
-  EXPECT_EQ(store.getInt("level", 0), 5);
+  EXPECT_EQ(Store(file(), log_).getInt("level", 0), 1);
+  store.setInt("stars", 3);
+  EXPECT_EQ(store.getInt("level", 0), 4);
 
+  EXPECT_EQ(told, 1);
+  EXPECT_NE(message.find("locked"), std::string::npos) << message;
+  const auto lines = logLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("cannot write " + file().string()), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("written again"), std::string::npos) << lines[1];
+  Store reopened(file(), log_);
+  EXPECT_EQ(reopened.getInt("level", 0), 4);
+  EXPECT_EQ(reopened.getString("name", "?"), "Ada");
+  EXPECT_EQ(reopened.getInt("stars", 0), 3);
+}
+
+// Integers SQLite holds beyond an int's range would wrap into some other score.
+TEST_F(StoreTest, StoredIntegersPastThirtyTwoBitsReadAsAbsent) {
+  Store(file(), log_).setInt("kept", 7);
+  sqliteFile(file(),
+             "INSERT INTO entry VALUES ('big', 9999999999), ('low', -2147483649), ('max', 2147483647)");
+  Store store(file(), log_);
+  EXPECT_EQ(store.getInt("big", -1), -1);
+  EXPECT_EQ(store.getInt("low", -1), -1);
+  EXPECT_EQ(store.getInt("max", -1), 2147483647);
+  EXPECT_EQ(store.getInt("kept", -1), 7);
+  const auto lines = logLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("\"big\" holds 9999999999"), std::string::npos) << lines[0];
+}
+
+// A small tmpfs of its own, so a test can fill it or make it read-only. Mounting
+// needs root; elsewhere the test is skipped.
+class TinyDisk {
+ public:
+  explicit TinyDisk(const fs::path& at) : at_(at) {
+    fs::create_directories(at_);
+    mounted_ = mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=512k") == 0;
+  }
+  ~TinyDisk() {
+    if (mounted_) umount2(at_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+  // Takes every free byte.
+  void fill() {
+    std::ofstream filler(at_ / "filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+  void emptyFiller() { fs::remove(at_ / "filler"); }
+  bool makeReadOnly() { return mount("tmpfs", at_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=512k") == 0; }
+
+ private:
+  fs::path at_;
+  bool mounted_ = false;
+};
+
+TEST_F(StoreTest, FullDiskKeepsValuesInMemoryTellsOnceAndCatchesUpWhenThereIsRoom) {
+  TinyDisk disk(dir_ / "disk");
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  const fs::path path = dir_ / "disk" / "progress.db";
+  int told = 0;
+  Store store(path, log_, [&](const std::string&) { ++told; });
+  store.setInt("level", 1);
+  disk.fill();
+  // Pages of new text, so the log has to grow.
+  for (int i = 2; i <= 6; ++i) store.setString("page" + std::to_string(i), std::string(64 * 1024, 'a' + i));
+  store.setInt("level", 6);
+  EXPECT_EQ(store.getInt("level", 0), 6);
+  EXPECT_EQ(told, 1);
+  disk.emptyFiller();
+  store.setInt("stars", 2);
+
+  Store reopened(path, log_);
+  EXPECT_EQ(reopened.getInt("level", 0), 6);
+  EXPECT_EQ(reopened.getString("page6", "").size(), 64u * 1024);
+  EXPECT_EQ(reopened.getInt("stars", 0), 2);
+}
+
+TEST_F(StoreTest, StoreOnReadOnlyMediaIsReadAndChangesStayInMemory) {
+  TinyDisk disk(dir_ / "disk");
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  const fs::path path = dir_ / "disk" / "progress.db";
+  {
+    Store store(path, log_);
+    store.setInt("level", 4);
+    store.setString("name", "Ada");
+  }
+  ASSERT_TRUE(disk.makeReadOnly());
+  int told = 0;
+  Store store(path, log_, [&](const std::string&) { ++told; });
+  EXPECT_EQ(store.getInt("level", 0), 4);
+  EXPECT_EQ(store.getString("name", "?"), "Ada");
+  store.setInt("level", 5);
+  store.setInt("level", 6);
+  EXPECT_EQ(store.getInt("level", 0), 6);
+  EXPECT_EQ(told, 1);
   const auto lines = logLines();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("cannot write " + file().string()), std::string::npos) << lines[0];
-  EXPECT_EQ(Store(file(), log_).getInt("level", 0), 1);
+  EXPECT_NE(lines[0].find("cannot open " + path.string()), std::string::npos) << lines[0];
 }
 
 bool readInt(int fd, int& value) {

@@ -1,20 +1,22 @@
 # Set-up and everyday commands. Each installs what is missing, then builds in $(BUILD_DIR).
 BUILD_DIR ?= build
+# The package is built optimised, without tests or benchmarks, in a folder of its own.
+PACKAGE_DIR ?= build-package
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
 	libsdl2-ttf-dev libbox2d-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev \
-	libbenchmark-dev libfontconfig-dev fonts-dejavu-core
+	libbenchmark-dev libfontconfig-dev fonts-dejavu-core python3
 
-# The fuzz target's compiler and its libFuzzer, and python3 for seeding the corpus.
-FUZZ_PACKAGES := clang-14 libclang-rt-14-dev python3
+# The fuzz target's compiler and its libFuzzer.
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 600
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: play test build deps fuzz-deps fuzz clean
+.PHONY: play test build package deps fuzz-deps fuzz clean
 
 deps:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
@@ -32,6 +34,12 @@ install-packages:
 build: deps
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# A .deb in $(PACKAGE_DIR), for `apt install ./slingfall_*.deb`.
+package: deps
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DSLINGFALL_TESTS=OFF -DSLINGFALL_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cd $(PACKAGE_DIR) && cpack
 
 play: build
 	$(BUILD_DIR)/slingfall
@@ -52,4 +60,4 @@ fuzz: fuzz-deps
 		-artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus fuzz/corpus
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(PACKAGE_DIR)

@@ -1,63 +1,44 @@
-// What the engine's physics path costs over stepping Box2D directly: one collapsing
-// field of boxes, stepped through Engine::frame and on a bare b2World in the same run.
-// Prints "overhead N=<boxes>: <engine time / raw time>" per size, the largest last.
+// What the engine's whole frame costs over stepping Box2D directly, on the towers
+// scene (boxes under a parent) alone and beside the inactive pools a level keeps.
+// Each repeat runs the engine and raw Box2D back to back; the median of those paired
+// ratios is printed as "overhead N=<boxes>[ pooled]: <engine time / raw time>".
+// Both must take the same number of steps and end in the same poses, or it fails.
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/physics.h"
+#include "support/towers.h"
 
 namespace {
 
 constexpr int kSteps = 600;
-constexpr int kRepeats = 3;  // the fastest of these counts, to shed noise from the machine
-constexpr eng::Vec2 kGroundAt{0, -0.5f};
-constexpr eng::Vec2 kGroundSize{400, 1};
+constexpr float kPoseTolerance = 1e-4f;
 
 using Clock = std::chrono::steady_clock;
 
 struct Run {
   double seconds;
+  long steps;
   std::vector<eng::Vec2> finalPositions;  // of the boxes, in creation order
 };
 
-// Leaning columns, each row 0.2 further right, so they topple into each other.
-std::vector<eng::Vec2> boxPositions(int n) {
-  const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
-  std::vector<eng::Vec2> out;
-  for (int i = 0; i < n; ++i) {
-    int column = i % columns, row = i / columns;
-    out.push_back({(column - columns / 2) * 1.5f + row * 0.2f, 0.5f + row * 1.05f});
-  }
-  return out;
-}
-
-Run engineRun(int n) {
+Run engineRun(int n, bool pooled) {
   eng::Log log(eng::Log::Echo::silent);
   eng::EngineSettings settings;
   eng::Engine engine(settings, log);
   eng::installPhysics(engine);
-  auto& ground = engine.scene().createObject("Ground");
-  ground.setLocalPosition(kGroundAt);
-  ground.addComponent<eng::BoxCollider2D>().setSize(kGroundSize);
-  std::vector<eng::GameObject*> boxes;
-  for (eng::Vec2 p : boxPositions(n)) {
-    auto& box = engine.scene().createObject("Box");
-    box.setLocalPosition(p);
-    box.addComponent<eng::Rigidbody2D>();
-    box.addComponent<eng::BoxCollider2D>();
-    boxes.push_back(&box);
-  }
+  const towers::Scene scene = towers::build(engine.scene(), n, pooled);
+  engine.frame(0);  // first-frame steps, as a level has them before play
   auto start = Clock::now();
   for (int i = 0; i < kSteps; ++i) engine.frame(settings.fixedStep);
-  Run run{std::chrono::duration<double>(Clock::now() - start).count(), {}};
-  for (auto* box : boxes) run.finalPositions.push_back(box->position().xy());
+  Run run{std::chrono::duration<double>(Clock::now() - start).count(), engine.physicsSteps(), {}};
+  for (auto* box : scene.boxes) run.finalPositions.push_back(box->position().xy());
   return run;
 }
 
@@ -82,7 +63,7 @@ Run rawRun(int n) {
   fixture.density = 1;
   fixture.friction = material.friction;
   std::vector<b2Body*> boxes;
-  for (eng::Vec2 p : boxPositions(n)) {
+  for (eng::Vec2 p : towers::boxPositions(n)) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position = {p.x, p.y};
@@ -91,8 +72,8 @@ Run rawRun(int n) {
   }
   for (b2Body* box : boxes) box->CreateFixture(&fixture);
   b2BodyDef groundDef;
-  groundDef.position = {kGroundAt.x, kGroundAt.y};
-  const b2PolygonShape groundShape = boxShape(kGroundSize);
+  groundDef.position = {towers::kGroundAt.x, towers::kGroundAt.y};
+  const b2PolygonShape groundShape = boxShape(towers::kGroundSize);
   b2FixtureDef groundFixture;
   groundFixture.shape = &groundShape;
   groundFixture.friction = material.friction;
@@ -100,7 +81,7 @@ Run rawRun(int n) {
 
   auto start = Clock::now();
   for (int i = 0; i < kSteps; ++i) world.Step(settings.fixedStep, 8, 3);
-  Run run{std::chrono::duration<double>(Clock::now() - start).count(), {}};
+  Run run{std::chrono::duration<double>(Clock::now() - start).count(), kSteps, {}};
   for (b2Body* box : boxes) run.finalPositions.push_back({box->GetPosition().x, box->GetPosition().y});
   return run;
 }
@@ -112,19 +93,42 @@ float largestDifference(const Run& a, const Run& b) {
   return d;
 }
 
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
 }  // namespace
 
 int main() {
-  for (int n : {100, 500, 2000}) {
-    Run engine{1e30, {}}, raw{1e30, {}};
-    for (int r = 0; r < kRepeats; ++r) {
-      Run e = engineRun(n), b = rawRun(n);
-      if (e.seconds < engine.seconds) engine = std::move(e);
-      if (b.seconds < raw.seconds) raw = std::move(b);
+  bool same = true;
+  for (int n : {20, 100, 500, 2000}) {
+    // Small scenes are quick and noisy, so they get more pairs.
+    const int repeats = n >= 2000 ? 7 : n >= 500 ? 11 : 41;
+    for (bool pooled : {false, true}) {
+      std::vector<double> ratios, engineMs, rawMs;
+      float drift = 0;
+      long engineSteps = 0;
+      for (int r = 0; r < repeats; ++r) {
+        Run e = engineRun(n, pooled), b = rawRun(n);
+        ratios.push_back(e.seconds / b.seconds);
+        engineMs.push_back(e.seconds * 1e3);
+        rawMs.push_back(b.seconds * 1e3);
+        drift = std::max(drift, largestDifference(e, b));
+        engineSteps = e.steps;
+      }
+      const char* label = pooled ? " pooled" : "";
+      std::printf(
+          "N=%d%s: engine %.2f ms, raw Box2D %.2f ms for %d steps (medians of %d pairs); "
+          "engine steps %ld; final poses differ by %g\n",
+          n, label, median(engineMs), median(rawMs), kSteps, repeats, engineSteps, drift);
+      std::printf("overhead N=%d%s: %.2f\n", n, label, median(ratios));
+      std::fflush(stdout);
+      if (engineSteps != kSteps || drift > kPoseTolerance) {
+        std::printf("FAIL N=%d%s: the engine's simulation is not raw Box2D's\n", n, label);
+        same = false;
+      }
     }
-    std::printf("N=%d: engine %.1f ms, raw Box2D %.1f ms for %d steps; final poses differ by %g\n", n,
-                engine.seconds * 1e3, raw.seconds * 1e3, kSteps, largestDifference(engine, raw));
-    std::printf("overhead N=%d: %.2f\n", n, engine.seconds / raw.seconds);
   }
-  return 0;
+  return same ? 0 : 1;
 }

@@ -12,12 +12,18 @@
 #include "platform/reflection.h"
 #include "presentation/canvas_scaler.h"
 #include "presentation/gameplay_camera.h"
+#include "presentation/high_bird_marker.h"
 #include "presentation/hud.h"
 #include "presentation/parallax_layer.h"
 #include "presentation/rotate_script.h"
 #include "presentation/slingshot_band.h"
 #include "screens/gameover_script.h"
 #include "screens/level_complete_script.h"
+#include "screens/level_grid.h"
+#include "screens/level_manager.h"
+#include "screens/level_trees.h"
+#include "screens/map_screen.h"
+#include "screens/pause_script.h"
 #include "screens/playground_start.h"
 #include "screens/playing_script.h"
 #include "world/game_script.h"
@@ -41,7 +47,16 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<GameoverScript>();
   classes.add<GameplayCameraVorrel>();
   classes.add<HUD>();
+  classes.add<HighBirdMarker>();
   classes.add<LevelCompleteScript>();
+  classes.add<LevelManager>();
+  classes.add<LevelSelect>();
+  classes.add<MapSelect>();
+  classes.add<NewLevelScript>();
+  classes.add<NewLevelSelectParent>();
+  classes.add<NewLevelSelectScript>();
+  classes.add<NewParentScript>();
+  classes.add<PauseScript>();
   classes.add<ParticleSystemVorrel>();
   classes.add<ParticleVorrel>();
   classes.add<PhysicalBody>();
@@ -50,6 +65,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<Quorvane::AudioManager>();
   classes.add<RotateScript>();
   classes.add<ScoreHud>();
+  classes.add<SlingshotPouch>();
   classes.add<SlingshotVorrel>();
   classes.add<SoundManager>();
   classes.add<TestEnumScript>();

@@ -1,6 +1,6 @@
 # Every sound the build synthesises: assets/sounds/<name>.json renders to generated/sounds/<name>.wav.
 set(SLINGFALL_SOUNDS
-  ui_click score_tick
+  ui_click ui_pause ui_resume unlock_chime score_tick
   band_stretch launch_whoosh
   level_start_a level_start_b level_clear level_fail
   star_1 star_2 star_3

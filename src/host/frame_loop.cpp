@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "platform/application.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/sdl/input_events.h"
 #include "platform/sdl/video_module.h"
+#include "screens/level_trees.h"
 #include "screenshot_path.h"
 
 namespace {
@@ -25,10 +27,11 @@ FrameLoop::FrameLoop(eng::Engine& engine, const HostModules& modules, const Opti
       modules_(modules),
       options_(options),
       screenshotFolder_(std::move(screenshotFolder)),
-      shots_(options.shots) {}
+      shots_(options.shots),
+      presses_(options.presses) {}
 
 int FrameLoop::run() {
-  lastCounter_ = SDL_GetPerformanceCounter();
+  lastCounter_ = startCounter_ = SDL_GetPerformanceCounter();
   const bool fixedCount = options_.frames.has_value();
   for (long frame = 0; !fixedCount || frame < *options_.frames; ++frame) {
     if (!pumpEvents()) break;
@@ -36,8 +39,9 @@ int FrameLoop::run() {
       modules_.video.requestScreenshot(options_.screenshot);
     const bool focused = modules_.application.isFocused();
     engine_.frame(focused ? frameSeconds() : 0);
-    shots_.afterFrame(engine_);
-    if (shouldStop() || resultReached()) break;
+    const bool played = playScript(frame);
+    keepPaceWithSound();
+    if (!played || shouldStop() || resultReached()) break;
     if (!focused) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
   }
   // Ended some other way than by the count: the frame on screen is drawn once more to be kept.
@@ -49,6 +53,23 @@ int FrameLoop::run() {
   return status_;
 }
 
+bool FrameLoop::playScript(long frame) {
+  try {
+    // The first frame has opened the start screen; the level is entered from there.
+    if (frame == 0 && options_.level) EnterLevel(options_.level->map, options_.level->level);
+    shots_.afterFrame(engine_, presses_.mayShoot(shots_.shotsDone()));
+    presses_.afterFrame(engine_, shots_.shotsDone(), shots_.lastDoneAt());
+    return true;
+  } catch (const std::out_of_range& e) {
+    std::fprintf(stderr, "slingfall: --level: %s\n", e.what());
+    status_ = 2;
+  } catch (const PressError& e) {
+    std::fprintf(stderr, "slingfall: %s\n", e.what());
+    status_ = 1;
+  }
+  return false;
+}
+
 bool FrameLoop::resultReached() {
   if (!options_.untilResult) return false;
   const ShotPlayer::Outcome outcome = shots_.outcome(engine_.time().unscaledTime() > kResultTimeLimit);
@@ -56,7 +77,9 @@ bool FrameLoop::resultReached() {
   const char* word = outcome == ShotPlayer::Outcome::Cleared  ? "cleared"
                      : outcome == ShotPlayer::Outcome::Failed ? "failed"
                                                               : "undecided";
-  std::printf("result: %s score=%u\n", word, static_cast<unsigned>(shots_.score()));
+  std::printf("result: %s score=%u", word, static_cast<unsigned>(shots_.score()));
+  if (auto stars = shots_.stars()) std::printf(" stars=%d", static_cast<int>(*stars));
+  std::printf("\n");
   std::fflush(stdout);
   status_ = outcome == ShotPlayer::Outcome::Undecided ? 1 : 0;
   return true;
@@ -106,6 +129,14 @@ void FrameLoop::setFocused(bool focused) {
   modules_.audio.setPaused(!focused);
   // The time spent away is not game time.
   lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+void FrameLoop::keepPaceWithSound() {
+  if (modules_.video.window() || !modules_.audio.available()) return;
+  const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+  const double ahead = engine_.time().unscaledTime() - elapsed;
+  if (ahead > 0) SDL_Delay(static_cast<Uint32>(ahead * 1000));
 }
 
 float FrameLoop::frameSeconds() {

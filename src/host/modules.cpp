@@ -24,7 +24,7 @@ HostModules installModules(eng::Engine& engine, const Options& o) {
   engine.addModule<eng::WidgetInput>(engine);
   auto& application = engine.addModule<eng::Application>();
   eng::installPhysics(engine);
-  auto& audio = eng::installAudio(engine, !o.headless);
+  auto& audio = eng::installAudio(engine, !o.headless || o.sound);
   eng::VideoSettings video;
   video.width = o.windowWidth;
   video.height = o.windowHeight;

@@ -56,6 +56,16 @@ void windowSize(const std::string& option, const std::string& text, Options& o) 
   if (o.windowWidth < 1 || o.windowHeight < 1) throw UsageError(option + " expects a size of at least 1x1");
 }
 
+// "M-L", both from 1, as the buttons show them.
+Options::LevelChoice levelChoice(const std::string& option, const std::string& text) {
+  auto dash = text.find('-');
+  if (dash == std::string::npos) throw UsageError(option + " expects MAP-LEVEL, e.g. 2-3, not \"" + text + "\"");
+  const int map = number<int>(option, text.substr(0, dash));
+  const int level = number<int>(option, text.substr(dash + 1));
+  if (map < 1 || level < 1) throw UsageError(option + " counts maps and levels from 1, not \"" + text + "\"");
+  return {map - 1, level - 1};
+}
+
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -67,6 +77,7 @@ Options parseOptions(const std::vector<std::string>& args) {
       {"-h", [&] { o.help = true; }},
       {"--version", [&] { o.version = true; }},
       {"--headless", [&] { o.headless = true; }},
+      {"--sound", [&] { o.sound = true; }},
       {"--fullscreen", [&] { o.fullscreen = true; }},
       {"--until-result", [&] { o.untilResult = true; }},
   };
@@ -84,6 +95,14 @@ Options parseOptions(const std::vector<std::string>& args) {
       {"--window", [&](auto& opt, auto& v) { windowSize(opt, v, o); }},
       {"--screenshot", [&](auto& opt, auto& v) { screenshot(opt, v, o); }},
       {"--shot", [&](auto& opt, auto& v) { shot(opt, v, o); }},
+      {"--level", [&](auto& opt, auto& v) { o.level = levelChoice(opt, v); }},
+      {"--press",
+       [&](auto& opt, auto& v) {
+         auto press = parsePress(v);
+         if (!press) throw UsageError(opt + " expects NAME or NAME@T, not \"" + v + "\"");
+         press->shotsBefore = o.shots.size();
+         o.presses.push_back(*press);
+       }},
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -102,8 +121,15 @@ Options parseOptions(const std::vector<std::string>& args) {
 const char* usageText() {
   return R"(Usage: slingfall [options]
 
-  --scene NAME      start in the scene assets/scenes/NAME.json
+  --scene NAME      start in the scene assets/scenes/NAME.json (default HomeScene;
+                    Playground is the hand-placed level)
+  --level M-L       enter level L of map M (from 1) as its button does, locked or not
+  --press NAME[@T]  press the visible button whose object is NAME (or a path from
+                    an ancestor, e.g. PausePanel/ResumeButton) T seconds (0.5)
+                    after the start or the previous press or shot (repeatable)
   --headless        run with no window and no sound
+  --sound           with --headless, open the sound device all the same (with
+                    SDL_AUDIODRIVER=disk the mix is written to SDL_DISKAUDIOFILE)
   --window WxH      open the window this size (default 1280x720); headless, the frame's pixels
   --fullscreen      fill the screen
   --screenshot FILE write the last frame to FILE as a PNG (F12 writes one to
@@ -113,7 +139,8 @@ const char* usageText() {
                     point and let go; with @T, tap T seconds after the release
                     (repeatable, one per bird)
   --until-result    run until the level is decided and print
-                    "result: cleared|failed|undecided score=N"
+                    "result: cleared|failed|undecided score=N", with
+                    " stars=S" where the level is rated
   --dt SECONDS      give every frame this much time (repeatable runs)
   --seed N          seed the random source
   --data-dir DIR    keep progress and the log in DIR

@@ -62,7 +62,7 @@ int runProgram(const Options& o, const char* argv0) {
   registerAllComponents(engine.classes());
   try {
     HostModules modules = installModules(engine, o);
-    engine.scenes().loadNow(o.scene.empty() ? "Playground" : o.scene);
+    engine.scenes().loadNow(o.scene.empty() ? "HomeScene" : o.scene);
     return FrameLoop(engine, modules, o, dataDir / "screenshots").run();
   } catch (const std::exception& e) {
     // Bad data, no display, or scene content the game cannot run with: said plainly, not a crash.

@@ -8,6 +8,8 @@
 #include "platform/input.h"
 #include "platform/rendering.h"
 #include "presentation/hud.h"
+#include "screens/level_trees.h"
+#include "screens/playing_script.h"
 #include "world/game_world.h"
 
 namespace {
@@ -68,19 +70,20 @@ void ShotPlayer::press(eng::Engine& engine) {
   input(engine).injectMouseButton(true, at);  // the one finger the press needs
 }
 
-void ShotPlayer::finishShot() {
+void ShotPlayer::finishShot(eng::Engine& engine) {
   ++next_;
+  doneAt_ = engine.time().unscaledTime();
   phase_ = Phase::WaitForBird;
 }
 
-void ShotPlayer::afterFrame(eng::Engine& engine) {
+void ShotPlayer::afterFrame(eng::Engine& engine, bool mayStart) {
   if (next_ >= shots_.size()) return;
   GameWorldVorrel& world = GameWorldVorrel::Instance();
   if (world.LevelCleared() || world.LevelFailed()) return;
   BirdVorrel* bird = world.GetCurrentBird();
   switch (phase_) {
     case Phase::WaitForBird:
-      restFrames_ = bird && restingOnSlingshot(*bird) ? restFrames_ + 1 : 0;
+      restFrames_ = mayStart && bird && restingOnSlingshot(*bird) ? restFrames_ + 1 : 0;
       if (restFrames_ >= kRestFrames) {
         restFrames_ = 0;
         press(engine);
@@ -108,17 +111,23 @@ void ShotPlayer::afterFrame(eng::Engine& engine) {
         input(engine).injectMouseButton(false, tap);
         phase_ = Phase::Tapped;
       } else if (!bird || !bird->IsFlying) {
-        finishShot();
+        finishShot(engine);
       }
       break;
     }
     case Phase::Tapped:
-      if (!bird || !bird->IsFlying) finishShot();
+      if (!bird || !bird->IsFlying) finishShot(engine);
       break;
   }
 }
 
 std::uint32_t ShotPlayer::score() const { return HUD::Instance().GetScore(); }
+
+std::optional<std::int32_t> ShotPlayer::stars() const {
+  PlayingScript* playing = PlayingScript::Instance.get();
+  if (!HasLevelTrees() || !playing || !GameWorldVorrel::Instance().LevelCleared()) return std::nullopt;
+  return playing->StarCount;
+}
 
 ShotPlayer::Outcome ShotPlayer::outcome(bool timeUp) const {
   GameWorldVorrel& world = GameWorldVorrel::Instance();

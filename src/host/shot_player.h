@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-
 namespace eng {
 class Engine;
 }
@@ -26,25 +25,31 @@ class ShotPlayer {
  public:
   explicit ShotPlayer(std::vector<Shot> shots) : shots_(std::move(shots)) {}
 
-  // After every frame.
-  void afterFrame(eng::Engine& engine);
+  // After every frame; a new shot starts only while `mayStart`.
+  void afterFrame(eng::Engine& engine, bool mayStart = true);
+  std::size_t shotsDone() const { return next_; }
+  // Game time the last shot was over.
+  float lastDoneAt() const { return doneAt_; }
 
   enum class Outcome { Running, Cleared, Failed, Undecided };
   // Undecided once every shot is played and the level has settled undecided,
   // or when `timeUp` while it is still moving.
   Outcome outcome(bool timeUp) const;
   std::uint32_t score() const;
+  // The stars of the rated level; none for a level outside the progress.
+  std::optional<std::int32_t> stars() const;
 
  private:
   enum class Phase { WaitForBird, Pulling, Flying, Tapped };
   void press(eng::Engine& engine);
   void aim(eng::Engine& engine);
   void follow(eng::Engine& engine);
-  void finishShot();
+  void finishShot(eng::Engine& engine);
 
   std::vector<Shot> shots_;
   std::size_t next_ = 0;
   Phase phase_ = Phase::WaitForBird;
   int restFrames_ = 0;
   float releasedAt_ = 0;
+  float doneAt_ = 0;
 };

@@ -12,6 +12,7 @@ void ParticleVorrel::Create(ParticleSystemVorrel& emitter) {
 void ParticleVorrel::Shoot(eng::Vec2 shotVelocity, float lifetime, bool gravity, bool addNoise) {
   _isDying = false;
   _lifetime = 0;
+  _grounded = false;
   applyGravity = gravity;
   velocity = shotVelocity;
   eng::Random& random = engine().random();
@@ -21,7 +22,10 @@ void ParticleVorrel::Shoot(eng::Vec2 shotVelocity, float lifetime, bool gravity,
     offset.z = 0;
   }
   eng::GameObject& obj = gameObject();
-  if (ParticleSystemVorrel* e = _emitter.get()) obj.setPosition(e->gameObject().position() + offset);
+  if (ParticleSystemVorrel* e = _emitter.get()) {
+    obj.setPosition(e->gameObject().position() + offset);
+    _groundLine = e->groundLine();
+  }
   obj.setRotation(random.range(0.0f, 360.0f));
   obj.setActive(true);
   if (eng::SpriteRenderer* r = _renderer.get()) r->color.a = 1;
@@ -29,7 +33,14 @@ void ParticleVorrel::Shoot(eng::Vec2 shotVelocity, float lifetime, bool gravity,
 }
 
 void ParticleVorrel::update() {
-  PhysicalBody::update();
+  if (!_grounded) PhysicalBody::update();
+  eng::GameObject& obj = gameObject();
+  if (!_grounded && obj.position().y < _groundLine) {
+    const eng::Vec3 p = obj.position();
+    obj.setPosition({p.x, _groundLine, p.z});
+    velocity = {};
+    _grounded = true;
+  }
   ParticleSystemVorrel* emitter = _emitter.get();
   if (emitter) applyGravity = emitter->_applyGravity;
   if (!_isDying) return;

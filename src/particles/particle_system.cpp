@@ -1,6 +1,6 @@
 #include "particles/particle_system.h"
 
-#include "world/foundation.h"
+#include "world/game_world.h"
 
 namespace {
 // Particles divide forces by their mass.
@@ -23,6 +23,11 @@ void ParticleSystemVorrel::describe(eng::ClassBuilder<ParticleSystemVorrel>& b) 
       .field("_applyGravity", &P::_applyGravity)
       .field("_shootParticles", &P::_shootParticles)
       .field("_particleSprites", &P::_particleSprites, eng::kNeedsEntries);  // the pool picks among them
+}
+
+void ParticleSystemVorrel::start() {
+  _groundLine = GameWorldVorrel::GroundLine(engine().scene());
+  CreatePartical();
 }
 
 void ParticleSystemVorrel::CreatePartical() {

@@ -1,6 +1,7 @@
 #pragma once
 // The game's particle emitter: while on, fires one pooled sprite particle every
 // `_shootingRate` seconds with a random speed, direction, mass and lifetime.
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -22,7 +23,7 @@ class ParticleSystemVorrel : public eng::Component {
   bool _shootParticles = false;
   std::vector<eng::TemplateRef> _particleSprites;
 
-  void start() override { CreatePartical(); }
+  void start() override;
   void update() override;
 
   void CreatePartical();
@@ -32,6 +33,7 @@ class ParticleSystemVorrel : public eng::Component {
   std::vector<ParticleVorrel*> GetUsedParticles() const;
 
   float shootingTimer() const { return _shootingTimer; }
+  float groundLine() const { return _groundLine; }
   float selfDestructionTimer() const { return _selfDestructionTimer; }
 
   static void describe(eng::ClassBuilder<ParticleSystemVorrel>& b);
@@ -41,5 +43,6 @@ class ParticleSystemVorrel : public eng::Component {
 
   float _shootingTimer = 0;
   float _selfDestructionTimer = 0;
+  float _groundLine = std::numeric_limits<float>::lowest();
   std::unique_ptr<ObjectPoolVorrel<ParticleVorrel>> _particles;
 };

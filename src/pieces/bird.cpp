@@ -73,7 +73,8 @@ void BirdVorrel::DragBird(eng::Vec3 dragPosition) {
   const eng::Vec3 p = world.SelectPosition();
   eng::Vec3 target{dragPosition.x, dragPosition.y, obj.position().z};
   if (distance(target.xy(), p.xy()) > _dragRadius) target = p + unit(target - p) * _dragRadius;
-  obj.setPosition(eng::lerp(obj.position(), target, _dragSpeed * engine().time().deltaTime()));
+  // Eased by the time passed, not per frame, so a pull ends in the same place at any frame rate.
+  obj.setPosition(eng::lerp(obj.position(), target, 1 - std::exp(-_dragSpeed * engine().time().deltaTime())));
 
   const eng::Vec3 d = world.DragDistance();
   world.ChangeSlingshotBaseRotation(std::atan2(d.y, d.x) * 57.29578f);
@@ -94,6 +95,24 @@ void BirdVorrel::LaunchBird() {
   if (auto* audio = Quorvane::AudioManager::Singleton()) audio->changePossound();
 }
 
+float BirdVorrel::PullLength() const {
+  return distance(gameObject().position().xy(), GameWorldVorrel::Instance().SelectPosition().xy());
+}
+
+void BirdVorrel::ReturnToRest() {
+  IsSelected = false;
+  gameObject().setPosition(GameWorldVorrel::Instance().SelectPosition());
+  rigidBody().setVelocity({0, 0});
+  slackenBand();
+}
+
+void BirdVorrel::slackenBand() const {
+  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  const eng::Vec3 p = world.SelectPosition();
+  world.ChangeSlingshotBasePosition({p.x, p.y, gameObject().position().z + 0.5f});
+  world.ChangeSlingshotBaseRotation(0);
+}
+
 bool BirdVorrel::IsInFrontOfSlingshot() const {
   const eng::Vec3 p = GameWorldVorrel::Instance().SelectPosition();
   return gameObject().position().x + colliderWidth() > p.x + 2 * _dragRadius;
@@ -109,9 +128,7 @@ void BirdVorrel::onTriggerStay(eng::Collider2D& other) {
   if (JumpToSlingshot) world.SetSlingshotBaseActive(false);
   if (IsFlying) {
     OutOfSlingShot = true;
-    const eng::Vec3 p = world.SelectPosition();
-    world.ChangeSlingshotBasePosition({p.x, p.y, gameObject().position().z + 0.5f});
-    world.ChangeSlingshotBaseRotation(0);
+    slackenBand();
   }
 }
 
@@ -123,11 +140,7 @@ void BirdVorrel::onTriggerExit(eng::Collider2D& other) {
 void BirdVorrel::onCollisionEnter(const eng::Collision&) {
   if (!OutOfSlingShot || IsDying) return;
   IsFlying = false;
-  ParticleSystemVorrel& trail = *_trailParticles.get();
-  trail._shootParticles = false;
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
-  world.RemoveLastTrajectoryParticle();
-  for (ParticleVorrel* dot : trail.GetUsedParticles()) world.AddTrajectoryParticle(dot);
+  HandTrailToWorld();
   InvokeRepeating("CheckVelocityToDie", 3, 1);
   if (auto* animator = _animator.get()) animator->Play("die", 0);
   IsDying = true;
@@ -139,7 +152,19 @@ void BirdVorrel::CheckVelocityToDie() {
   Die(true);
 }
 
-void BirdVorrel::Die(bool withEffect) {
+void BirdVorrel::HandTrailToWorld() {
+  ParticleSystemVorrel* trail = _trailParticles.get();
+  if (!trail || _trailHandedOver || !trail->_shootParticles) return;
+  _trailHandedOver = true;
+  trail->_shootParticles = false;
+  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  if (!_continuesShot) world.RemoveLastTrajectoryParticle();
+  for (ParticleVorrel* dot : trail->GetUsedParticles()) world.AddTrajectoryParticle(dot);
+}
+
+void BirdVorrel::onDie(bool withEffect) {
+  // A bird that bursts, or leaves the level, without touching anything still leaves its marks.
+  HandTrailToWorld();
   GameWorldVorrel::Instance().KillBird(this);
-  CharacterVorrel::Die(withEffect);
+  CharacterVorrel::onDie(withEffect);
 }

@@ -30,11 +30,14 @@ class BirdVorrel : public CharacterVorrel {
   void onTriggerEnter(eng::Collider2D& other) override;
   void onTriggerStay(eng::Collider2D& other) override;
   void onTriggerExit(eng::Collider2D& other) override;
-  void Die(bool withEffect) override;
 
   void SelectBird();
   void DragBird(eng::Vec3 dragPosition);
   void LaunchBird();
+  // How far the bird stands from its rest point on the slingshot.
+  float PullLength() const;
+  // Back to rest on the slingshot, not held, the band slack: as if never taken.
+  void ReturnToRest();
   void SetBirdOnSlingshot();
   bool IsInFrontOfSlingshot() const;
   ParticleSystemVorrel* trail() const { return _trailParticles.get(); }
@@ -42,10 +45,19 @@ class BirdVorrel : public CharacterVorrel {
   static void describe(eng::ClassBuilder<BirdVorrel>& b);
 
  protected:
+  void onDie(bool withEffect) override;
+  // The flight is over: the trail stops and its dots become the world's marks of this
+  // shot, retiring those of earlier shots. Once per bird; nothing for a bird never shot.
+  void HandTrailToWorld();
+  void slackenBand() const;
+
   eng::Ref<ParticleSystemVorrel> _trailParticles;
+  // A blue bird's child: its marks join its parent's shot instead of replacing them.
+  bool _continuesShot = false;
 
  private:
   void IdleJump();
   void CheckVelocityToDie();
   float colliderWidth() const;
+  bool _trailHandedOver = false;
 };

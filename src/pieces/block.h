@@ -67,7 +67,6 @@ class BlockVorrel : public GameObjectVorrel {
 
   void SetMaterial(MATERIALS material);
   void onCollisionEnter(const eng::Collision& contact) override;
-  void Die(bool withEffect) override { GameObjectVorrel::Die(withEffect); }
   // The material's life is the block's whole life: its stages and its start.
   void takeLife(float life);
 

@@ -43,8 +43,7 @@ void GameObjectVorrel::update() {
 }
 
 void GameObjectVorrel::DestroyIfOutScreen() {
-  // A piece that already died is not taken out again, so it books its death once.
-  if (_hasDied || !_collider) return;
+  if (!_collider) return;
   if (GameWorldVorrel::Instance().IsObjectOutOfWorld(gameObject(), *_collider.get())) {
     IsDying = true;
     Die(false);
@@ -78,12 +77,16 @@ void GameObjectVorrel::DealDamage(float damage) {
         source->PlayOneShot(_clips.at(static_cast<std::size_t>(OBJECTS_SFX::DAMAGE)));
     ++_spriteChangedTimes;
   }
-  // Several contacts can land in one physics step; the piece dies once.
-  if (_currentLife <= 0 && !_hasDied) Die(true);
+  if (_currentLife <= 0) Die(true);
 }
 
 void GameObjectVorrel::Die(bool withEffect) {
+  if (_hasDied) return;
   _hasDied = true;
+  onDie(withEffect);
+}
+
+void GameObjectVorrel::onDie(bool withEffect) {
   ParticleSystemVorrel* effect = _destroyEffect.get();
   if (!effect) throw std::runtime_error("the piece \"" + gameObject().name() + "\" has no ParticleSystemVorrel");
   if (!GameWorldVorrel::Instance()._isSimulation && withEffect) {

@@ -45,13 +45,17 @@ class GameObjectVorrel : public eng::Component {
   void onCollisionEnter(const eng::Collision& contact) override;
 
   void DealDamage(float damage);
-  virtual void Die(bool withEffect);
+  // Takes the piece out of play, once: later calls, from whatever cause, do nothing.
+  void Die(bool withEffect);
+  bool hasDied() const { return _hasDied; }
   float currentLife() const { return _currentLife; }
   eng::Rigidbody2D& rigidBody() const;
 
   static void describe(eng::ClassBuilder<GameObjectVorrel>& b);
 
  protected:
+  // The death itself; a subclass does its own bookkeeping, then calls this base step.
+  virtual void onDie(bool withEffect);
   // Points a dying piece awards; blocks have them.
   virtual std::uint32_t pointsOnDeath() const { return 0; }
   void setCurrentLife(float life) { _currentLife = life; }

@@ -2,7 +2,7 @@
 
 #include "world/game_world.h"
 
-void TivPig::Die(bool withEffect) {
+void TivPig::onDie(bool withEffect) {
   GameWorldVorrel::Instance().KillPig(this);
-  GameObjectVorrel::Die(withEffect);
+  GameObjectVorrel::onDie(withEffect);
 }

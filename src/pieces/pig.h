@@ -4,5 +4,7 @@
 // A pig: a character that reports its death to the world.
 class TivPig : public CharacterVorrel {
   ENG_COMPONENT(TivPig, CharacterVorrel)
-  void Die(bool withEffect) override;
+
+ protected:
+  void onDie(bool withEffect) override;
 };

@@ -23,7 +23,7 @@ void BirdVorrelBlack::describe(eng::ClassBuilder<BirdVorrelBlack>& b) {
 }
 
 void BirdVorrelBlack::onCollisionEnter(const eng::Collision&) {
-  if (ParticleSystemVorrel* trail = _trailParticles.get()) trail->_shootParticles = false;
+  HandTrailToWorld();
   if (OutOfSlingShot)
     if (auto* animator = _animator.get()) animator->Play("explode");
 }
@@ -83,6 +83,7 @@ void BirdBlueVorrel::SpecialAttack() {
   eng::Rigidbody2D& body = rigidBody();
   const eng::Vec2 v = body.velocity();
   const float s = v.length();
+  HandTrailToWorld();
   eng::Vec2 u = eng::rotated(unitOf(v), a * 0.5f * n);
   for (auto& ref : _childrenBirds) {
     BirdBlueVorrel* child = ref.get();
@@ -90,6 +91,7 @@ void BirdBlueVorrel::SpecialAttack() {
     child->IsFlying = IsFlying;
     child->OutOfSlingShot = OutOfSlingShot;
     child->JumpToSlingshot = JumpToSlingshot;
+    child->_continuesShot = true;
     child->gameObject().setPosition(gameObject().position());
     child->CancelInvoke("IdleJump");
     if (auto* r = child->_spriteRenderer.get()) r->color = {1, 1, 1, 1};
@@ -102,7 +104,6 @@ void BirdBlueVorrel::SpecialAttack() {
   body.setVelocity({0, 0});
   if (auto* c = _collider.get()) c->setEnabled(false);
   if (auto* r = _spriteRenderer.get()) r->color = {0, 0, 0, 0};
-  if (ParticleSystemVorrel* trail = _trailParticles.get()) trail->_shootParticles = false;
 }
 
 void BirdBlueVorrel::update() {

@@ -3,8 +3,8 @@
 namespace eng {
 
 ClassInfo::ClassInfo(std::string name, const ClassInfo* base, std::type_index type,
-                     std::unique_ptr<Component> (*factory)())
-    : name_(std::move(name)), base_(base), type_(type), create_(factory) {
+                     std::unique_ptr<Component> (*factory)(), unsigned phases)
+    : name_(std::move(name)), base_(base), type_(type), create_(factory), phases_(phases) {
   if (base_) {
     fields_ = base_->fields_;
     ops_ = base_->ops_;

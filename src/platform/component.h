@@ -2,7 +2,9 @@
 // The base of every behaviour. The engine calls these steps in the frame order
 // written down in engine.h; a component overrides the ones it needs.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <type_traits>
 
 #include "platform/op_name.h"
 #include "platform/ref.h"
@@ -15,6 +17,10 @@ class Collider2D;
 class Engine;
 class GameObject;
 struct Collision;
+
+// The per-frame steps a class has work in. The scene runs a component only in the
+// steps its class overrides, so one with none of them costs nothing per frame.
+enum PhaseBits : unsigned { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4 };
 
 class Component : public Lifetime {
  public:
@@ -74,7 +80,19 @@ class Component : public Lifetime {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledNotified_ = false;
+  bool pending_ = false;  // in the scene's list of components to start
+  bool running_ = false;  // in the scene's per-phase lists
   std::size_t liveIndex_ = static_cast<std::size_t>(-1);
+  std::uint64_t order_ = 0;  // when it joined the scene: the order of calls within a step
 };
+
+// A class overrides a step when naming it from the class finds another class's member.
+template <class T>
+constexpr unsigned overriddenPhases() {
+  using Base = void (Component::*)();
+  return (std::is_same_v<decltype(&T::fixedUpdate), Base> ? 0u : kFixedUpdatePhase) |
+         (std::is_same_v<decltype(&T::update), Base> ? 0u : kUpdatePhase) |
+         (std::is_same_v<decltype(&T::lateUpdate), Base> ? 0u : kLateUpdatePhase);
+}
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/component.h"
@@ -64,6 +65,9 @@ class GameObject : public Lifetime {
   // Components.
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
+    // The scene learns which steps a component has work in from its class's own info.
+    static_assert(std::is_same_v<decltype(&T::classInfo), const ClassInfo& (T::*)() const>,
+                  "a component class declares itself with ENG_COMPONENT");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& c = *owned;
     attach(std::move(owned));

@@ -11,7 +11,8 @@
 // Reports are gathered during the step and delivered after it to every active, enabled
 // component of the collider's object, and of its body's object when that is another one.
 // A handler may therefore destroy objects, disable colliders or change velocities.
-// A report whose collider was disabled or destroyed meanwhile is dropped.
+// A report whose collider was disabled or destroyed before its delivery began is dropped;
+// once begun, it reaches both sides, whatever the first side's handlers do.
 //
 // Units: one world unit is one metre; angles are degrees, counter-clockwise.
 // Install the module before creating objects that carry physics components.

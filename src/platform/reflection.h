@@ -41,7 +41,8 @@ struct OpInfo {
 
 class ClassInfo {
  public:
-  ClassInfo(std::string name, const ClassInfo* base, std::type_index type, std::unique_ptr<Component> (*factory)());
+  ClassInfo(std::string name, const ClassInfo* base, std::type_index type, std::unique_ptr<Component> (*factory)(),
+            unsigned phases);
 
   const std::string& name() const { return name_; }
   const ClassInfo* base() const { return base_; }
@@ -49,6 +50,8 @@ class ClassInfo {
   bool isA(const ClassInfo& other) const;
   // Null for abstract classes, which data cannot name.
   std::unique_ptr<Component> create() const { return create_ ? create_() : nullptr; }
+  // PhaseBits of the per-frame steps the class overrides.
+  unsigned phases() const { return phases_; }
 
   const FieldInfo* field(std::string_view name) const;
   const std::vector<FieldInfo>& fields() const { return fields_; }
@@ -62,6 +65,7 @@ class ClassInfo {
   const ClassInfo* base_;
   std::type_index type_;
   std::unique_ptr<Component> (*create_)();
+  unsigned phases_;
   std::vector<FieldInfo> fields_;
   std::unordered_map<std::uint64_t, OpInfo> ops_;
 };
@@ -130,7 +134,7 @@ ClassInfo makeClassInfo() {
   std::unique_ptr<Component> (*create)() = nullptr;
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
     create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-  ClassInfo info(T::kClassName, base, typeid(T), create);
+  ClassInfo info(T::kClassName, base, typeid(T), create, overriddenPhases<T>());
   if constexpr (HasOwnDescribe<T>) {
     ClassBuilder<T> builder(info);
     T::describe(builder);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "platform/gradient.h"
 #include "platform/svg_size.h"
 
 namespace eng {
@@ -87,6 +88,7 @@ Vec2 screenSize(Engine& engine) {
 void registerRenderingComponents(ClassRegistry& classes) {
   classes.add<SpriteRenderer>();
   classes.add<LineRenderer>();
+  classes.add<GradientRenderer>();
   classes.add<Camera>();
 }
 

@@ -106,7 +106,7 @@ class Display : public Module {
 // The display's size in pixels; 1280x720 when there is no display.
 Vec2 screenSize(Engine& engine);
 
-// SpriteRenderer, LineRenderer and Camera.
+// SpriteRenderer, LineRenderer, GradientRenderer and Camera.
 void registerRenderingComponents(ClassRegistry& classes);
 
 }  // namespace eng

@@ -4,8 +4,13 @@
 
 #include "platform/clone.h"
 #include "platform/engine.h"
+#include "platform/reflection.h"
 
 namespace eng {
+
+namespace {
+constexpr std::size_t kNotInScene = static_cast<std::size_t>(-1);
+}
 
 Scene::Scene(Engine& engine) : engine_(engine) {}
 
@@ -46,14 +51,32 @@ GameObject& Scene::instantiate(const GameObject& original, Vec3 position, float 
   return obj;
 }
 
+void Scene::join(Component& c) {
+  c.liveIndex_ = live_.size();
+  c.order_ = nextOrder_++;
+  live_.push_back(&c);
+}
+
 void Scene::enterScene(GameObject& obj) {
   obj.scene_ = this;
   obj.activeInHierarchy_ = false;
-  for (auto& c : obj.components_) {
-    c->liveIndex_ = live_.size();
-    live_.push_back(c.get());
-  }
+  for (auto& c : obj.components_) join(*c);
   for (auto& ch : obj.children_) enterScene(*ch);
+}
+
+void Scene::relist(Component& c) {
+  const bool live = c.liveIndex_ != kNotInScene && c.awoken_ && c.isActiveAndEnabled();
+  const bool pending = live && !c.started_, running = live && c.started_;
+  if (pending != c.pending_) {
+    c.pending_ = pending;
+    pending ? starts_.insert(c, c.order_) : starts_.erase(c, c.order_);
+  }
+  if (running == c.running_) return;
+  c.running_ = running;
+  const unsigned phases = c.classInfo().phases();
+  for (auto [bit, list] : {std::pair{kFixedUpdatePhase, &fixedUpdates_}, std::pair{kUpdatePhase, &updates_},
+                           std::pair{kLateUpdatePhase, &lateUpdates_}})
+    if (phases & bit) running ? list->insert(c, c.order_) : list->erase(c, c.order_);
 }
 
 GameObject* Scene::find(std::string_view name) const {
@@ -73,8 +96,7 @@ GameObject* Scene::find(std::string_view name) const {
 }
 
 void Scene::componentAdded(Component& c) {
-  c.liveIndex_ = live_.size();
-  live_.push_back(&c);
+  join(c);
   if (c.object_->activeInHierarchy()) {
     c.awoken_ = true;
     c.awake();
@@ -83,6 +105,7 @@ void Scene::componentAdded(Component& c) {
       c.onEnable();
     }
   }
+  relist(c);
 }
 
 void Scene::activeChanged(GameObject& obj, bool nowActive) {
@@ -97,6 +120,7 @@ void Scene::activeChanged(GameObject& obj, bool nowActive) {
     }
   }
   notifyEnable(obj, nowActive);
+  for (std::size_t i = 0; i < obj.components_.size(); ++i) relist(*obj.components_[i]);
 }
 
 void Scene::notifyEnable(GameObject& obj, bool on) {
@@ -113,6 +137,7 @@ void Scene::notifyEnable(GameObject& obj, bool on) {
 }
 
 void Scene::enabledChanged(Component& c) {
+  relist(c);
   if (!c.object_->activeInHierarchy()) return;
   if (c.enabled_ && !c.enabledNotified_) {
     c.enabledNotified_ = true;
@@ -123,33 +148,22 @@ void Scene::enabledChanged(Component& c) {
   }
 }
 
-template <class F>
-void Scene::forEachLive(F&& step) {
-  // Index, not iterators: a step may add components, which join at the end.
-  for (std::size_t i = 0; i < live_.size(); ++i) {
-    Component* c = live_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) step(*c);
-  }
-}
-
 void Scene::runStarts() {
-  for (std::size_t i = 0; i < live_.size(); ++i) {
-    Component* c = live_[i];
-    if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
-      c->started_ = true;
-      c->start();
-    }
-  }
+  starts_.run([this](Component& c) {
+    c.started_ = true;
+    relist(c);
+    c.start();
+  });
 }
 
 void Scene::fixedUpdate() {
-  forEachLive([](Component& c) { c.fixedUpdate(); });
+  fixedUpdates_.run([](Component& c) { c.fixedUpdate(); });
 }
 void Scene::update() {
-  forEachLive([](Component& c) { c.update(); });
+  updates_.run([](Component& c) { c.update(); });
 }
 void Scene::lateUpdate() {
-  forEachLive([](Component& c) { c.lateUpdate(); });
+  lateUpdates_.run([](Component& c) { c.lateUpdate(); });
 }
 
 void Scene::requestDestroy(GameObject& obj) { pendingDestroy_.emplace_back(&obj); }
@@ -187,6 +201,8 @@ void Scene::destroyTree(GameObject& obj) {
       live_[c->liveIndex_] = nullptr;
       liveHasHoles_ = true;
     }
+    c->liveIndex_ = kNotInScene;
+    relist(*c);
   }
 }
 

@@ -1,6 +1,15 @@
 #pragma once
 // The scene owns its root objects (and through them every object and component)
-// and runs the per-frame steps over the live components in creation order.
+// and runs the per-frame steps.
+//
+// Each step runs from a list of the components that take part in it: active and
+// enabled, started, and of a class that overrides that step; the first-frame step
+// runs from a list of those not yet started. The lists change as components are
+// enabled, disabled, activated, deactivated and destroyed, so an inactive object
+// (a pooled one) costs nothing per frame. Within a step, components are called in
+// the order they joined the scene (created, loaded, cloned or added), whatever
+// becomes of the tree later.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +17,7 @@
 
 #include "platform/game_object.h"
 #include "platform/math.h"
+#include "platform/phase_list.h"
 
 namespace eng {
 
@@ -49,6 +59,11 @@ class Scene {
   std::size_t rootCount() const { return roots_.size(); }
   GameObject& root(std::size_t i) const { return *roots_.at(i); }
   std::size_t liveComponentCount() const { return live_.size(); }
+  // Components each step will call, for telling what a frame costs.
+  std::size_t pendingStartCount() const { return starts_.size(); }
+  std::size_t fixedUpdateCount() const { return fixedUpdates_.size(); }
+  std::size_t updateCount() const { return updates_.size(); }
+  std::size_t lateUpdateCount() const { return lateUpdates_.size(); }
 
   // Frame steps, in the order the engine runs them.
   void runStarts();
@@ -67,8 +82,9 @@ class Scene {
 
  private:
   friend class GameObject;
-  template <class F>
-  void forEachLive(F&& step);
+  void join(Component& c);
+  // Puts the component in, or takes it out of, the lists its state calls for.
+  void relist(Component& c);
   void enterScene(GameObject& obj);
   void wake(GameObject& obj);
   void notifyEnable(GameObject& obj, bool on);
@@ -78,6 +94,8 @@ class Scene {
   Engine& engine_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> live_;
+  PhaseList starts_, fixedUpdates_, updates_, lateUpdates_;
+  std::uint64_t nextOrder_ = 0;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<GameObject>> destroyBatch_;
   bool liveHasHoles_ = false;

@@ -27,16 +27,39 @@ void GameplayCameraVorrel::update() {
   PlayingScript* playing = PlayingScript::Instance.get();
   eng::GameObject* panel = playing ? playing->PlayingPanel.get() : nullptr;
   if (!panel || !panel->activeSelf()) return;
+  const bool ahead = LooksAhead();
   if (!_isDraging) {
     float x = LeftBound();
-    BirdVorrel* bird = GameWorldVorrel::Instance().GetCurrentBird();
-    if (bird && bird->OutOfSlingShot && bird->IsInFrontOfSlingshot())
+    if (ahead)
       x = RightBound() / 2;
     else if (_dragDistance < 0)
       x = RightBound();
     FollowTarget({x, 0, 0});
   }
   _isDraging = false;
+}
+
+bool GameplayCameraVorrel::LooksAhead() {
+  // A level that never quite comes to rest gives the view back after this long.
+  constexpr float kMostHold = 6;
+  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  BirdVorrel* bird = world.GetCurrentBird();
+  if (bird && bird->OutOfSlingShot && bird->IsInFrontOfSlingshot()) {
+    _birdAhead = bird;
+    _followsBird = true;
+    _heldFor = -1;
+    return true;
+  }
+  if (_followsBird) {
+    _followsBird = false;
+    // Still the current bird, back behind the slingshot: nothing to watch ahead.
+    if (!bird || bird != _birdAhead.get()) _heldFor = 0;
+  }
+  if (_heldFor < 0) return false;
+  _heldFor += engine().time().deltaTime();
+  if (_heldFor < kMostHold && !world.IsLevelStable()) return true;
+  _heldFor = -1;
+  return false;
 }
 
 void GameplayCameraVorrel::FollowTarget(eng::Vec3 target) {
@@ -65,7 +88,7 @@ void GameplayCameraVorrel::DragCamera(eng::Vec3 d) {
 }
 
 void GameplayCameraVorrel::ZoomCamera(float f) {
-  _initialCameraRect.width = eng::clamp(_initialCameraRect.width + f, _minWidth, _maxWidth);
+  _initialCameraRect.width = eng::clamp(_initialCameraRect.width + f, _minWidth, MaxWidth());
 }
 
-void GameplayCameraVorrel::SetCameraWidth(float w) { _initialCameraRect.width = eng::clamp(w, _minWidth, _maxWidth); }
+void GameplayCameraVorrel::SetCameraWidth(float w) { _initialCameraRect.width = eng::clamp(w, _minWidth, MaxWidth()); }

@@ -2,8 +2,12 @@
 // The gameplay camera: eases its size toward the target view width and its x
 // toward the slingshot side, the far side, or half-way while a launched bird
 // flies ahead; the player drags it within bounds and zooms between two widths.
+#include <algorithm>
+
 #include "platform/reflection.h"
 #include "platform/rendering.h"
+
+class BirdVorrel;
 
 // x, y are the bottom-left corner.
 struct CameraRect {
@@ -23,8 +27,11 @@ class GameplayCameraVorrel : public eng::Component {
   void awake() override;
   void update() override;
 
-  float LeftBound() const { return _initialCameraRect.width / 2 - _maxWidth / 2; }
-  float RightBound() const { return _maxWidth / 2 - _initialCameraRect.width / 2; }
+  // A screen wider than the world starts wider than `_maxWidth`; the world is
+  // then as wide as that view, so the bounds stay ordered and zoom-out never narrows.
+  float MaxWidth() const { return std::max(_maxWidth, _minWidth); }
+  float LeftBound() const { return _initialCameraRect.width / 2 - MaxWidth() / 2; }
+  float RightBound() const { return MaxWidth() / 2 - _initialCameraRect.width / 2; }
   void DragCamera(eng::Vec3 dragDistance);
   void ZoomCamera(float zoomFactor);
   void SetCameraWidth(float width);
@@ -39,5 +46,12 @@ class GameplayCameraVorrel : public eng::Component {
 
  private:
   void FollowTarget(eng::Vec3 targetPosition);
+  bool LooksAhead();
+
+  // The bird last seen flying ahead; once it has left the queue (a burst, an
+  // egg, the level's edge) the view stays ahead while what it hit settles.
+  eng::Ref<BirdVorrel> _birdAhead;
+  bool _followsBird = false;
+  float _heldFor = -1;  // seconds the view has stayed ahead since that bird left; below 0: not holding
   float step() const { return _dampTime * engine().time().deltaTime(); }
 };

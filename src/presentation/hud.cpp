@@ -49,11 +49,6 @@ void HUD::update() {
   pinch();
   wheel();
   pointer();
-  if (check == 1 && oneTouch()) {
-    eng::GameObject* birds = GameWorldVorrel::Instance()._birdsTransform.get();
-    _selectedBird = birds && birds->childCount() > 0 ? birds->child(0).getComponent<BirdVorrel>() : nullptr;
-    Drag(_inputPos);
-  }
 }
 
 void HUD::pinch() {
@@ -122,21 +117,35 @@ void HUD::lateUpdate() {
   if (_input->GetMouseButton(0) && oneTouch()) _dragOrigin = _inputPos;
 }
 
+std::optional<eng::Ref<BirdVorrel>> HUD::pressedBird(eng::Vec3 position) {
+  eng::Camera* cam = eng::Camera::main(engine());
+  if (!cam) return std::nullopt;
+  const eng::Camera::Ray ray = cam->ScreenPointToRay(position.xy());
+  auto* physics = engine().module<eng::PhysicsWorld>();
+  eng::Collider2D* hit = physics ? physics->Raycast(ray.origin.xy(), ray.direction.xy()) : nullptr;
+  BirdVorrel* current = GameWorldVorrel::Instance().GetCurrentBird();
+  const bool onBird = hit && hit->gameObject().compareTag("Bird");
+  if (onBird && hit->gameObject().getComponent<BirdVorrel>() == current) return current;
+  // The grab area stands for the bird waiting on the slingshot, queued birds in it included.
+  AreaScript* area = AreaScript::Instance.get();
+  if (current && !current->IsFlying && !current->IsDying && area && area->Covers(ray.origin.xy())) {
+    check = 1;
+    return current;
+  }
+  if (onBird) return hit->gameObject().getComponent<BirdVorrel>();
+  return std::nullopt;
+}
+
 void HUD::ClickDown(eng::Vec3 position) {
   _dragOrigin = position;
   GameWorldVorrel& world = GameWorldVorrel::Instance();
-  if (eng::Camera* cam = eng::Camera::main(engine())) {
-    const eng::Camera::Ray ray = cam->ScreenPointToRay(position.xy());
-    auto* physics = engine().module<eng::PhysicsWorld>();
-    eng::Collider2D* hit = physics ? physics->Raycast(ray.origin.xy(), ray.direction.xy()) : nullptr;
-    if (hit && hit->gameObject().compareTag("Bird")) {
-      _selectedBird = hit->gameObject().getComponent<BirdVorrel>();
-      BirdVorrel* bird = _selectedBird.get();
-      if (bird && !bird->IsSelected && bird == world.GetCurrentBird()) {
-        bird->SelectBird();
-        _usedSpecialPower = false;
-        return;
-      }
+  if (auto pressed = pressedBird(position)) {
+    _selectedBird = *pressed;
+    BirdVorrel* bird = _selectedBird.get();
+    if (bird && !bird->IsSelected && bird == world.GetCurrentBird()) {
+      bird->SelectBird();
+      _usedSpecialPower = false;
+      return;
     }
   }
   BirdVorrel* bird = _selectedBird.get();
@@ -162,7 +171,11 @@ void HUD::Drag(eng::Vec3 position) {
 
 void HUD::ClickUp() {
   BirdVorrel* bird = _selectedBird.get();
-  if (bird && !bird->IsFlying && !bird->IsDying && bird == GameWorldVorrel::Instance().GetCurrentBird())
+  if (!bird || bird->IsFlying || bird->IsDying || bird != GameWorldVorrel::Instance().GetCurrentBird()) return;
+  // Let go at the rest point: no player means that launch, so the bird stays to be taken again.
+  if (bird->PullLength() < kReleaseDeadZone)
+    bird->ReturnToRest();
+  else
     bird->LaunchBird();
 }
 
@@ -188,14 +201,14 @@ void HUD::showScore() {
   if (eng::Text* label = labelOf(*display)) label->text = std::to_string(_totalScore);
 }
 
-void AreaScript::update() {
-  // A press that lands on the grab area.
-  eng::Engine& e = engine();
-  const eng::Input* in = e.module<eng::Input>();
-  if (!in || !in->GetMouseButtonDown(0) || in->pointerConsumed()) return;
-  eng::Camera* cam = eng::Camera::main(e);
+bool AreaScript::Covers(eng::Vec2 worldPoint) const {
   auto* own = gameObject().getComponent<eng::Collider2D>();
-  if (!cam || !own) return;
-  const eng::Vec3 p = cam->ScreenToWorldPoint(eng::Vec3(in->mousePosition(), 0));
-  if (own->bounds().contains(p.xy())) HUD::Instance().check = 1;
+  return own && own->isActiveAndEnabled() && own->bounds().contains(worldPoint);
+}
+
+void AreaScript::lateUpdate() {
+  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  if (!world.Slingshot()) return;
+  const eng::Vec3 rest = world.SelectPosition();
+  gameObject().setPosition({rest.x, rest.y, gameObject().position().z});
 }

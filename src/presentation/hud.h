@@ -3,6 +3,7 @@
 // and releasing it, the special-power tap, camera drag, pinch and wheel zoom;
 // and the keeper of the level score shown on screen.
 #include <cstdint>
+#include <optional>
 
 #include "platform/math.h"
 #include "platform/reflection.h"
@@ -45,6 +46,12 @@ class HUD : public SingletonVorrel<HUD> {
   static void describe(eng::ClassBuilder<HUD>& b);
 
  private:
+  // Within this distance of the rest point a release puts the bird back instead of launching it.
+  static constexpr float kReleaseDeadZone = 0.25f;
+
+  // The bird a press takes hold of: the one under the point, or the current one for a
+  // press on the grab area. Empty inside when the press landed on a bird object without one.
+  std::optional<eng::Ref<BirdVorrel>> pressedBird(eng::Vec3 position);
   void ClickDown(eng::Vec3 position);
   void Drag(eng::Vec3 position);
   void ClickUp();
@@ -71,10 +78,13 @@ class HUD : public SingletonVorrel<HUD> {
   eng::Input* _input = nullptr;  // the engine's, for the engine's whole life
 };
 
-// A grab area around the slingshot: a press on its collider takes hold of the bird.
+// A grab area around the slingshot: a press on its collider takes hold of the bird,
+// exactly as a press on the bird itself does. It keeps to the rest point of the
+// level's slingshot, wherever the level has put it.
 class AreaScript : public eng::Component {
   ENG_COMPONENT(AreaScript, eng::Component)
   static inline eng::Ref<AreaScript> Instance;
   void awake() override { Instance = this; }
-  void update() override;
+  void lateUpdate() override;
+  bool Covers(eng::Vec2 worldPoint) const;
 };

@@ -11,6 +11,8 @@ void SlingshotVorrel::start() {
   if (line->positionCount() < 2) line->setPositionCount(2);
   line->SetPosition(static_cast<int>(SLINGSHOT_LINE_POS::SLING), gameObject().position() + _positionOffset);
   line->setEnabled(false);
+  if (eng::GameObject* slingshot = gameObject().parent())
+    if (eng::GameObject* pouch = slingshot->findChild("Pouch")) _pouch = pouch->getComponent<SlingshotPouch>();
   StartCoroutine(DelayLine());
 }
 
@@ -24,5 +26,9 @@ void SlingshotVorrel::update() {
   GameWorldVorrel& world = GameWorldVorrel::Instance();
   if (!line || !world._slingshotBaseTransform || !world.IsSlingshotBaseActive()) return;
   line->setEnabled(true);
-  line->SetPosition(static_cast<int>(SLINGSHOT_LINE_POS::BIRD), world.GetSlingshotBasePosition());
+  PouchShape pouch;
+  const SlingshotPouch* own = _pouch.get();
+  const eng::Vec3 end = own && own->currentShape(pouch) ? (_frontOfBird ? pouch.frontEnd() : pouch.backEnd())
+                                                        : world.GetSlingshotBasePosition();
+  line->SetPosition(static_cast<int>(SLINGSHOT_LINE_POS::BIRD), end);
 }

@@ -8,7 +8,7 @@ class GameoverScript : public eng::Component {
   bool isGameOver = false;
   eng::Ref<eng::GameObject> GameoverPanel;
 
-  void awake() override { Instance = this; }
+  void awake() override;
   void GameoverUI();
   void GameoverAd();
 

@@ -1,10 +1,24 @@
 #include "screens/level_complete_script.h"
 
 #include "platform/engine.h"
+#include "platform/routine.h"
+#include "platform/setup_error.h"
+#include "platform/store.h"
 #include "platform/widgets.h"
 #include "presentation/hud.h"
 #include "presentation/label.h"
+#include "screens/level_grid.h"
+#include "screens/level_trees.h"
+#include "screens/map_screen.h"
+#include "screens/playing_script.h"
+#include "screens/progress_keys.h"
 #include "screens/result_screen.h"
+#include "screens/screen_instance.h"
+
+void LevelCompleteScript::awake() {
+  Instance = this;
+  eng::requireField(*this, LevelCompletePanel, "LevelCompletePanel");
+}
 
 void LevelCompleteScript::LevelcompleteUI() {
   result_screen::askForAdvert(engine());
@@ -14,7 +28,52 @@ void LevelCompleteScript::LevelcompleteUI() {
 void LevelCompleteScript::LevelCompleteAd() {
   if (eng::GameObject* score = Score.get())
     if (eng::Text* label = labelOf(*score)) label->text = std::to_string(HUD::Instance().GetScore());
+  showStars(0);
   LevelCompletePanel->setActive(true);
+  // A level placed by hand in its own scene has no place in the progress.
+  if (HasLevelTrees()) {
+    PlayingScript& playing = screenInstance(PlayingScript::Instance);
+    playing.Star();
+    StartCoroutine(DelayStar(playing.StarCount));
+    unlockNext();
+  }
   result_screen::clear(*LevelCompletePanel.get());
   StartCoroutine(result_screen::darken(LevelCompletePanel));
+}
+
+void LevelCompleteScript::unlockNext() {
+  const std::int32_t m = screenInstance(NewLevelScript::Instance).MapCounter;
+  const std::int32_t l = screenInstance(NewParentScript::Instance).Counter;
+  eng::Store& store = engine().store();
+  progress_keys::writeBestOf(store, progress_keys::Level(m), l + 1);
+  const auto levels = static_cast<std::int32_t>(screenInstance(NewLevelSelectScript::Instance).LevelBG.size());
+  const bool last = l == levels - 1;
+  if (eng::GameObject* next = NextButton.get()) next->setActive(!last);
+  if (!last) return;
+  if (progress_keys::read(store, progress_keys::Map1()) <= m) store.setInt(progress_keys::Map1(), m + 1);
+  store.setInt(progress_keys::Level(m), l);
+}
+
+void LevelCompleteScript::showStars(std::int32_t filled) {
+  eng::GameObject* stars = Star.get();
+  if (!stars) return;
+  if (StarFill.size() < 2) throw eng::SetupError("LevelCompleteScript needs two StarFill sprites");
+  for (std::size_t i = 0; i < 3 && i < stars->childCount(); ++i) {
+    eng::GameObject& image = stars->child(i);
+    image.setActive(static_cast<std::int32_t>(i) < filled);
+    if (auto* picture = image.getComponent<eng::Image>()) picture->sprite = StarFill[1];
+  }
+}
+
+eng::Routine LevelCompleteScript::DelayStar(std::int32_t count) {
+  eng::Ref<eng::GameObject> stars = Star;
+  if (!stars || count < 1 || count > 3) co_return;
+  for (std::size_t i = 0; i < 3 && i < stars->childCount(); ++i) {
+    if (i > 0) co_await eng::seconds(0.5f);
+    if (!stars) co_return;
+    eng::GameObject& image = stars->child(i);
+    image.setActive(true);
+    if (static_cast<std::int32_t>(i) < count)
+      if (auto* picture = image.getComponent<eng::Image>()) picture->sprite = StarFill[0];
+  }
 }

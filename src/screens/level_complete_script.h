@@ -1,9 +1,11 @@
 #pragma once
 // The screen shown when a level ends in success.
+#include <cstdint>
 #include <vector>
 
 #include "platform/reflection.h"
 #include "platform/rendering.h"
+#include "platform/routine.h"
 
 class LevelCompleteScript : public eng::Component {
   ENG_COMPONENT(LevelCompleteScript, eng::Component)
@@ -14,7 +16,7 @@ class LevelCompleteScript : public eng::Component {
   std::vector<eng::SpriteRef> StarFill;
   eng::Ref<eng::GameObject> NextButton;
 
-  void awake() override { Instance = this; }
+  void awake() override;
   void LevelcompleteUI();
   void LevelCompleteAd();
 
@@ -28,4 +30,12 @@ class LevelCompleteScript : public eng::Component {
         .op("LevelcompleteUI", &L::LevelcompleteUI)
         .op("LevelCompleteAd", &L::LevelCompleteAd);
   }
+
+ private:
+  // The next level of the map, or after its last level the next map.
+  void unlockNext();
+  // Empty star images, the first `shown` of them shown.
+  void showStars(std::int32_t shown);
+  // One more filled star every half second, the rest shown empty.
+  eng::Routine DelayStar(std::int32_t count);
 };

@@ -1,7 +1,51 @@
 #include "screens/playing_script.h"
 
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/setup_error.h"
+#include "platform/store.h"
 #include "presentation/hud.h"
+#include "presentation/label.h"
+#include "screens/click_sound.h"
+#include "screens/level_grid.h"
+#include "screens/level_manager.h"
+#include "screens/level_trees.h"
+#include "screens/map_screen.h"
+#include "screens/pause_script.h"
+#include "screens/progress_keys.h"
+#include "screens/screen_instance.h"
 #include "world/game_world.h"
+
+namespace {
+
+std::optional<std::int32_t> parseInt(const std::string& text) {
+  std::int32_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// The score as the HUD shows it.
+std::int32_t shownScore() {
+  eng::GameObject* display = HUD::Instance()._scoreDisplay.get();
+  eng::Text* label = display ? labelOf(*display) : nullptr;
+  if (!label) throw eng::SetupError("the HUD has no score display to rate");
+  auto score = parseInt(label->text);
+  if (!score) throw eng::SetupError("the score display reads \"" + label->text + "\", which is no number");
+  return *score;
+}
+
+}  // namespace
+
+void PlayingScript::awake() {
+  Instance = this;
+  eng::requireField(*this, PlayingPanel, "PlayingPanel");
+  eng::requireField(*this, GameController, "GameController");
+  eng::requireField(*this, blackPanel, "blackPanel");
+}
 
 void PlayingScript::fixedUpdate() {
   if (PlayingScript* p = Instance.get())
@@ -14,4 +58,43 @@ void PlayingScript::PlayUI(int) {
   HUD::Instance().ResetScore();
   GameWorldVorrel::Instance().TivGameWordUI();
   blackPanel->setActive(false);
+}
+
+void PlayingScript::Pause() {
+  playClickSound();
+  screenInstance(PauseScript::Instance).PauseUI();
+}
+
+std::int32_t PlayingScript::StarsFor(std::int32_t score, std::int32_t reference) {
+  const auto third = static_cast<float>(reference / 3);
+  const auto s = static_cast<float>(score);
+  if (s <= third) return 1;
+  if (s <= 2 * third) return 2;
+  return 3;
+}
+
+void PlayingScript::Star() {
+  const std::int32_t m = screenInstance(NewLevelScript::Instance).MapCounter;
+  const NewParentScript& grid = screenInstance(NewParentScript::Instance);
+  const std::int32_t l = grid.Counter;
+  eng::GameObject& entry = CurrentLevelEntry();
+  auto* manager = entry.getComponent<LevelManager>();
+  if (!manager) throw eng::SetupError("the level entry \"" + entry.name() + "\" has no LevelManager");
+  const auto reference = parseInt(manager->Score_Count);
+  if (!reference)
+    throw eng::SetupError("the reference score of \"" + entry.name() + "\" reads \"" + manager->Score_Count +
+                          "\", which is no number");
+  StarCount = StarsFor(shownScore(), *reference);
+
+  eng::Store& store = engine().store();
+  progress_keys::writeBestOf(store, progress_keys::Starr(m, l), StarCount);
+  // Every level of the map, so replaying an early level does not lower the map's rating.
+  const auto levels = static_cast<std::int32_t>(grid.levelButtons(m).childCount());
+  std::int32_t stars = 0;
+  for (std::int32_t i = 0; i < levels; ++i) stars += progress_keys::read(store, progress_keys::Starr(m, i));
+  store.setInt(progress_keys::Starrr(m), stars);
+  progress_keys::writeBestOf(store, progress_keys::Score(m, l), shownScore());
+  std::int32_t scores = 0;
+  for (std::int32_t j = 0; j < levels; ++j) scores += progress_keys::read(store, progress_keys::Score(m, j));
+  store.setInt(progress_keys::HighScore(m), scores);
 }

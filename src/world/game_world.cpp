@@ -11,6 +11,7 @@
 #include "screens/gameover_script.h"
 #include "screens/level_complete_script.h"
 #include "screens/playing_script.h"
+#include "screens/screen_instance.h"
 
 void GameWorldVorrel::describe(eng::ClassBuilder<GameWorldVorrel>& b) {
   using W = GameWorldVorrel;
@@ -29,15 +30,6 @@ void GameWorldVorrel::describe(eng::ClassBuilder<GameWorldVorrel>& b) {
       .op("TivGameWordUI", &W::TivGameWordUI);
 }
 
-namespace {
-// A screen the world hands over to; a scene without it cannot run a level.
-template <class Screen>
-Screen& screen(const eng::Ref<Screen>& instance) {
-  if (!instance) throw std::runtime_error(std::string("the level needs a ") + Screen::kClassName + " in the scene");
-  return *instance.get();
-}
-}  // namespace
-
 eng::GameObject& GameWorldVorrel::requireObject(const char* name) const {
   eng::GameObject* obj = engine().scene().find(name);
   if (!obj) throw std::runtime_error(std::string("the level needs an active object named \"") + name + "\"");
@@ -50,9 +42,9 @@ void GameWorldVorrel::TivGameWordUI() {
   _birdsTransform = &requireObject("Birds");
   _plaftformsTransform = &requireObject("Platforms");
 
-  _levelFailedBanner = screen(GameoverScript::Instance).GameoverPanel;
+  _levelFailedBanner = screenInstance(GameoverScript::Instance).GameoverPanel;
   if (auto* banner = _levelFailedBanner.get()) banner->setActive(false);
-  _levelClearedBanner = screen(LevelCompleteScript::Instance).LevelCompletePanel;
+  _levelClearedBanner = screenInstance(LevelCompleteScript::Instance).LevelCompletePanel;
   if (auto* banner = _levelClearedBanner.get()) banner->setActive(false);
 
   GameplayCam = requireObject("Camera").getComponent<GameplayCameraVorrel>();
@@ -77,9 +69,13 @@ void GameWorldVorrel::Startmethod() {
   eng::GameObject* slingshot = engine().scene().find("Slingshot");
   bool placedByHand = _blocksTransform->childCount() > 0 || _birdsTransform->childCount() > 0 ||
                       _plaftformsTransform->childCount() > 0 || slingshot;
-  if (!placedByHand)
-    throw std::runtime_error(
-        "the scene holds no level, and levels are built from their entries only by the level screens");
+  if (!placedByHand) {
+    DecodeLevel();
+    AdaptCameraWidthToLevel();
+    _levelTimesTried = 0;
+    _slingshotBaseTransform = &requireObject("slingshot_base");
+    return;
+  }
 
   for (std::size_t i = 0; i < _birdsTransform->childCount(); ++i)
     AddBird(_birdsTransform->child(i).getComponent<BirdVorrel>());
@@ -118,7 +114,7 @@ void GameWorldVorrel::AddBird(BirdVorrel* readyBird) {
 void GameWorldVorrel::KillPig(TivPig* pig) {
   auto it = std::find(_pigs.begin(), _pigs.end(), eng::Ref<TivPig>(pig));
   if (it != _pigs.end()) _pigs.erase(it);
-  ScoreHud::Instance().SpawnScorePoint(50, gameObject().position());
+  ScoreHud::Instance().SpawnScorePoint(kPigPoints, gameObject().position());
   if (_pigs.empty() && !_isSimulation) {
     _levelCleared = true;
     Invoke("ShowLevelClearedBanner", _timeToResetLevel);
@@ -152,8 +148,8 @@ void GameWorldVorrel::ShowLevelClearedBanner() {
     Invoke("ShowLevelClearedBanner", 1);
     return;
   }
-  screen(PlayingScript::Instance).blackPanel->setActive(true);
-  screen(LevelCompleteScript::Instance).LevelcompleteUI();
+  screenInstance(PlayingScript::Instance).blackPanel->setActive(true);
+  screenInstance(LevelCompleteScript::Instance).LevelcompleteUI();
 }
 
 void GameWorldVorrel::ShowLevelFailedBanner() {
@@ -162,9 +158,9 @@ void GameWorldVorrel::ShowLevelFailedBanner() {
     Invoke("ShowLevelFailedBanner", 1);
     return;
   }
-  screen(PlayingScript::Instance).blackPanel->setActive(true);
+  screenInstance(PlayingScript::Instance).blackPanel->setActive(true);
   if (_levelTimesTried < _timesToGiveUp - 1)
-    screen(GameoverScript::Instance).GameoverUI();
+    screenInstance(GameoverScript::Instance).GameoverUI();
   else
-    screen(LevelCompleteScript::Instance).LevelcompleteUI();
+    screenInstance(LevelCompleteScript::Instance).LevelcompleteUI();
 }

@@ -8,6 +8,7 @@
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/rendering.h"
+#include "platform/resources.h"
 #include "world/foundation.h"
 
 class BirdVorrel;
@@ -69,6 +70,23 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   bool LevelCleared() const;
   bool LevelFailed() const;
 
+  // Building a level from its level entry.
+  void DecodeLevel();
+  void ClearWorld();
+  // Widens the camera until the buildings fit; public for the tests of its rule.
+  void AdaptCameraWidthToLevel();
+  eng::GameObject& AddBird1(const eng::TemplateRef& original);
+  eng::GameObject& AddBird(const eng::TemplateRef& original, float rotation);
+  eng::GameObject& AddPig(const eng::TemplateRef& original, std::int32_t i, float scale);
+  eng::GameObject& AddBlock(const eng::TemplateRef& original, eng::Vec3 position, float rotation, float scaleX,
+                            float scaleY);
+  eng::GameObject& AddBlock1(const eng::TemplateRef& original, float scaleX, float scaleY);
+  eng::GameObject& AddPlatform(const eng::TemplateRef& original, eng::Vec3 position, float rotation, float scaleX,
+                               float scaleY);
+
+  // What a killed pig is worth.
+  static constexpr std::uint32_t kPigPoints = 50;
+
   // Queries over the world.
   bool IsObjectOutOfWorld(const eng::GameObject& t, const eng::Collider2D& c) const;
   float GetLevelStability() const;
@@ -86,6 +104,9 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   eng::GameObject* Slingshot() const { return _slingshot.get(); }
   // Where a bird rests on the slingshot.
   eng::Vec3 SelectPosition() const;
+  // The top of the scene's "Ground", where loose debris comes to rest; far below
+  // everything when the scene has no ground.
+  static float GroundLine(const eng::Scene& scene);
 
   void update() override { ManageBirds(); }
   static void describe(eng::ClassBuilder<GameWorldVorrel>& b);
@@ -95,4 +116,7 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   void ShowLevelClearedBanner();
   void ShowLevelFailedBanner();
   eng::GameObject& requireObject(const char* name) const;
+  // Where the next queued bird waits (its x and y; z of the rest point).
+  eng::Vec3 queuePosition(const eng::TemplateRef& original);
+  eng::GameObject& clone(const eng::TemplateRef& original, eng::Vec3 position, float rotation, eng::GameObject& parent);
 };

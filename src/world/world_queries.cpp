@@ -1,4 +1,6 @@
 // The questions the rest of the game asks about the level, and the slingshot base.
+#include <limits>
+
 #include "particles/particle.h"
 #include "pieces/pig.h"
 #include "world/game_world.h"
@@ -76,5 +78,11 @@ bool GameWorldVorrel::IsSlingshotBaseActive() const { return _slingshotBaseTrans
 eng::Vec3 GameWorldVorrel::GetSlingshotBasePosition() const { return _slingshotBaseTransform->position(); }
 
 eng::Vec3 GameWorldVorrel::SelectPosition() const { return _slingshot->position() - ConstantsVorrel::SLING_SELECT_POS; }
+
+float GameWorldVorrel::GroundLine(const eng::Scene& scene) {
+  const eng::GameObject* ground = scene.find("Ground");
+  const auto* collider = ground ? ground->getComponent<eng::Collider2D>() : nullptr;
+  return collider ? collider->bounds().max.y : std::numeric_limits<float>::lowest();
+}
 
 eng::Vec3 GameWorldVorrel::DragDistance() const { return _slingshotBaseTransform->position() - SelectPosition(); }

@@ -22,6 +22,8 @@ TEST(Options, WindowAndScreenshot) {
   EXPECT_EQ(d.windowWidth, 1280);
   EXPECT_EQ(d.windowHeight, 720);
   EXPECT_FALSE(d.fullscreen);
+  EXPECT_FALSE(d.sound);
+  EXPECT_TRUE(parseOptions({"--headless", "--sound"}).sound);
 }
 
 TEST(Options, BadWindowSizesAreUsageErrors) {

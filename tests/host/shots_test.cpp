@@ -18,10 +18,10 @@ struct Played {
   int status;
 };
 
-Played play(const std::string& args) {
+Played play(const std::string& args, const std::string& dt = "0.016666667") {
   const std::string dir = "/tmp/slingfall-shots-" + std::to_string(::getpid());
   const std::string cmd = std::string(SLINGFALL_BINARY) +
-                          " --headless --scene Playground --dt 0.016666667 --seed 1 --data-dir " + dir + " --log " +
+                          " --headless --scene Playground --dt " + dt + " --seed 1 --data-dir " + dir + " --log " +
                           dir + "/log.txt " + args + " 2>/dev/null";
   FILE* p = ::popen(cmd.c_str(), "r");
   Played r;
@@ -35,9 +35,12 @@ TEST(Shots, AGoodShotClearsTheLevelTheSameWayEveryTime) {
   // The red bird, then the blue one split by a tap 0.6 s after its release.
   const char* shots = "--shot -0.9,-0.5 --shot -1.0,-0.3@0.6 --until-result";
   Played first = play(shots);
-  EXPECT_EQ(first.out, "result: cleared score=320\n");
+  EXPECT_EQ(first.out, "result: cleared score=350\n");
   EXPECT_EQ(first.status, 0);
   EXPECT_EQ(play(shots).out, first.out);
+  // The pull is eased by time passed, so the same shots clear at every display rate.
+  for (const char* dt : {"0.033333333", "0.011111111", "0.006944444"})
+    EXPECT_EQ(play(shots, dt).out.rfind("result: cleared", 0), 0u) << dt;
 }
 
 TEST(Shots, MissesFailTheLevelAndTooFewShotsLeaveItUndecided) {

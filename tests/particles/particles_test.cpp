@@ -174,4 +174,23 @@ TEST_F(EmitterTest, PointsReachTheScoreLabel) {
   EXPECT_EQ(label.text, "75");
 }
 
+TEST_F(EmitterTest, DebrisComesToRestOnTheGround) {
+  auto& ground = scene().createObject("Ground");
+  ground.setPosition({0, -5.3f, 0});
+  ground.addComponent<eng::BoxCollider2D>().setSize({60, 4});
+  auto& e = emitter(1);
+  e._applyGravity = true;
+  e._minAngle = e._maxAngle = 200;  // down and to the left, as debris flies
+  e._minVel = e._maxVel = 6;
+  e._minMass = e._maxMass = 0.2f;
+  e.gameObject().setPosition({0, -2.5f, 0});
+  ParticleVorrel* p = e.ShootParticle();
+  frames(120);
+  EXPECT_NEAR(p->gameObject().position().y, -3.3f, 1e-4);  // the ground's top
+  const eng::Vec3 resting = p->gameObject().position();
+  frames(30);
+  EXPECT_EQ(p->gameObject().position(), resting);
+  EXPECT_TRUE(p->gameObject().activeSelf());
+}
+
 }  // namespace

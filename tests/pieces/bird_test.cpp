@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "particles/particle_system.h"
+#include "pieces/block.h"
 #include "support/game_fixture.h"
 #include "support/mini_level.h"
 #include "world/game_world.h"
@@ -38,14 +41,19 @@ TEST_F(BirdTest, TheDragIsClampedToTheRadius) {
   EXPECT_NEAR(bird.gameObject().position().x, P().x - 1, 1e-5);
 }
 
-TEST_F(BirdTest, TheDragFollowsAFractionPerFrame) {
+TEST_F(BirdTest, TheDragEasesByTheTimePassed) {
   BirdVorrel& bird = load();
   bird._dragSpeed = 1;
   engine().frame(0.02f);
   const eng::Vec3 start = bird.gameObject().position();
   const eng::Vec3 target = P() + eng::Vec3{-0.5f, 0, 0};
   bird.DragBird(target);
-  EXPECT_NEAR(bird.gameObject().position().x, start.x + (target.x - start.x) * 0.02f, 1e-5);
+  // About 2 % of the way in 0.02 s, and never past the target however long the frame.
+  EXPECT_NEAR(bird.gameObject().position().x, start.x + (target.x - start.x) * (1 - std::exp(-0.02f)), 1e-5);
+  bird._dragSpeed = 25;
+  engine().frame(0.1f);
+  bird.DragBird(target);
+  EXPECT_GT(bird.gameObject().position().x, target.x);
 }
 
 TEST_F(BirdTest, TheLaunchImpulseIsThePullTimesTheForce) {
@@ -127,6 +135,45 @@ TEST_F(BirdTest, TheNextShotFadesThePreviousMarks) {
   auto fresh = second.trail()->GetUsedParticles();
   ASSERT_FALSE(fresh.empty());
   for (ParticleVorrel* p : fresh) EXPECT_FALSE(p->_isDying);
+}
+
+TEST_F(BirdTest, AHitThatBreaksTheBlockStillEndsTheFlight) {
+  // A cracked plank straight ahead of the bird: it breaks on the hit, whichever body hears first.
+  BirdVorrel& bird = load(pieceAt("Plank", "Blocks/RectBig/wood", -6, -2.03f) + "," +
+                          pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f));
+  auto& plank = *scene().find("Plank")->getComponent<BlockVorrel>();
+  plank.gameObject().setRotation(90);
+  plank.rigidBody().setGravityScale(0);
+  frames(1);
+  plank.DealDamage(plank.currentLife() - 0.01f);
+  bird.IsFlying = true;
+  bird.OutOfSlingShot = true;
+  bird.rigidBody().setGravityScale(0);
+  bird.rigidBody().setVelocity({12, 0});
+  ASSERT_TRUE(runUntil([&] { return plank.hasDied(); }, 2));
+  EXPECT_FALSE(bird.IsFlying);
+  EXPECT_TRUE(bird.IsDying);
+  EXPECT_TRUE(bird.IsInvoking("CheckVelocityToDie"));
+  EXPECT_FALSE(bird.trail()->_shootParticles);
+}
+
+TEST_F(BirdTest, APullLaunchesTheSameAtEveryFrameRate) {
+  eng::Vec2 reference;
+  for (float hz : {20.0f, 30.0f, 60.0f, 90.0f, 144.0f, 250.0f}) {
+    SCOPED_TRACE(hz);
+    BirdVorrel& bird = load();
+    bird.SelectBird();
+    const float dt = 1 / hz;
+    for (float t = 0; t < 0.5f; t += dt) {
+      engine().frame(dt);
+      bird.DragBird(P() + eng::Vec3{-1.5f, -0.6f, 0});
+    }
+    bird.LaunchBird();
+    const eng::Vec2 v = bird.rigidBody().velocity();
+    if (hz == 20.0f) reference = v;
+    EXPECT_NEAR(v.x, reference.x, 1e-3);
+    EXPECT_NEAR(v.y, reference.y, 1e-3);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "particles/particle_system.h"
+#include "pieces/block.h"
 #include "pieces/pig.h"
 #include "presentation/hud.h"
 #include "support/game_fixture.h"
@@ -95,6 +96,44 @@ TEST_F(PieceTest, BlinkingWaitsForIdleAndKeepsItsSchedule) {
   EXPECT_FALSE(pig.IsIdle());
   frames(6 * 60);
   EXPECT_TRUE(pig.IsInvoking("Blink"));
+}
+
+TEST_F(PieceTest, APlankThatBreaksOnAPigHurtsItAsAnIntactOneWould) {
+  float lost[2] = {};
+  for (bool cracked : {false, true}) {
+    SCOPED_TRACE(cracked ? "cracked" : "intact");
+    writeAsset("scenes/Mini.json",
+               miniLevel(birdAt("Bird1", -9.15f, -2.03f),
+                         pieceAt("Plank", "Blocks/RectBig/wood", 0, 0) + "," +
+                             pieceAt("Pig", "Characters/Pigs/BasicSmall", 3, 0, R"({"type": "TivPig", "_life": 100})")));
+    engine().scenes().loadNow("Mini");
+    frames(1);
+    auto& plank = *scene().find("Plank")->getComponent<BlockVorrel>();
+    auto& pig = *scene().find("Pig")->getComponent<TivPig>();
+    for (GameObjectVorrel* piece : {static_cast<GameObjectVorrel*>(&plank), static_cast<GameObjectVorrel*>(&pig)})
+      piece->rigidBody().setGravityScale(0);
+    plank.gameObject().setRotation(90);
+    frames(1);
+    if (cracked) plank.DealDamage(plank.currentLife() - 0.01f);
+    const float before = pig.currentLife();
+    plank.rigidBody().setVelocity({6, 0});
+    ASSERT_TRUE(runUntil([&] { return pig.currentLife() < before; }, 2));
+    lost[cracked] = before - pig.currentLife();
+    EXPECT_EQ(plank.hasDied(), cracked);
+  }
+  EXPECT_NEAR(lost[1], lost[0], 0.05f);
+  EXPECT_NEAR(lost[0], 6, 0.2f);
+}
+
+TEST_F(PieceTest, APieceDiesOnceWhateverCallsItsDeath) {
+  TivPig& pig = loadPig();
+  frames(2);
+  pig.DealDamage(100);  // dies of its wounds
+  pig.Die(true);        // and again, as a second cause in the same frame would
+  pig.gameObject().setPosition({20, 3, 0});
+  frames(2);  // and it leaves the level
+  EXPECT_EQ(HUD::Instance().GetScore(), 50u);
+  EXPECT_TRUE(pig.hasDied());
 }
 
 }  // namespace

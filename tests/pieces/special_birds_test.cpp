@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "support/game_fixture.h"
 #include "support/mini_level.h"
+#include "audio/audio_controller.h"
 #include "world/game_world.h"
 
 namespace {
@@ -112,6 +115,74 @@ TEST_F(SpecialBirdTest, AWhiteBirdWithoutAnEggIgnoresTheTap) {
   bare.SendMessage("SpecialAttack");
   EXPECT_EQ(lone.rigidBody().velocity(), (eng::Vec2{0, 0}));
   EXPECT_EQ(white.egg(), nullptr);
+}
+
+TEST_F(SpecialBirdTest, TheBlackBirdTappedWhileExplodingBurstsOnce) {
+  auto& black = load<BirdVorrelBlack>("BirdBlack");
+  frames(70);  // settled, so its death sounds
+  fly(black, {3, 0});
+  black.onCollisionEnter(eng::Collision{});  // starts "explode"
+  black.gameObject().SendMessage("SpecialAttack");
+  black.call("Explode");  // the animation's end
+  EXPECT_EQ(AudioControllerVorrel::Instance()._independentAudioSources.size(), 1u);
+  EXPECT_TRUE(black.hasDied());
+}
+
+TEST_F(SpecialBirdTest, EveryBirdLeavesItsMarksAndRetiresTheEarlierOnes) {
+  struct Case {
+    const char* templ;
+    const char* end;
+    std::function<void(BirdVorrel&)> endFlight;
+  } cases[] = {
+      {"BirdRed", "a hit", [](BirdVorrel& b) { b.onCollisionEnter(eng::Collision{}); }},
+      {"BirdYellow", "a hit", [](BirdVorrel& b) { b.onCollisionEnter(eng::Collision{}); }},
+      {"BirdWhite", "a hit", [](BirdVorrel& b) { b.onCollisionEnter(eng::Collision{}); }},
+      {"BirdBlack", "a hit", [](BirdVorrel& b) { b.onCollisionEnter(eng::Collision{}); }},
+      {"BirdBlack", "a burst in the air", [](BirdVorrel& b) { b.gameObject().SendMessage("SpecialAttack"); }},
+      {"BirdBlue", "the split", [](BirdVorrel& b) { b.gameObject().SendMessage("SpecialAttack"); }},
+      {"BirdRed", "leaving the level", [](BirdVorrel& b) { b.gameObject().setPosition({30, 0, 1}); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.templ) + ", " + c.end);
+    auto& bird = load<BirdVorrel>(c.templ);
+    GameWorldVorrel& world = GameWorldVorrel::Instance();
+    // A mark of an earlier shot, from another emitter.
+    auto* pig = scene().find("Pig")->getComponent<ParticleSystemVorrel>();
+    ParticleVorrel* earlier = pig->ShootParticle();
+    ASSERT_NE(earlier, nullptr);
+    world.AddTrajectoryParticle(earlier);
+    fly(bird, {3, 0});
+    bird.trail()->_shootParticles = true;
+    frames(25);
+    const auto dots = bird.trail()->GetUsedParticles();
+    ASSERT_FALSE(dots.empty());
+    c.endFlight(bird);
+    frames(1);
+    EXPECT_FALSE(bird.trail()->_shootParticles);
+    EXPECT_TRUE(earlier->_isDying);
+    for (ParticleVorrel* dot : dots) {
+      EXPECT_FALSE(dot->_isDying);
+      EXPECT_NE(std::find(world._birdTrajectory.begin(), world._birdTrajectory.end(), eng::Ref<ParticleVorrel>(dot)),
+                world._birdTrajectory.end());
+    }
+  }
+}
+
+TEST_F(SpecialBirdTest, TheBlueBirdsChildrenAddToItsShotsMarks) {
+  auto& blue = load<BirdBlueVorrel>("BirdBlue");
+  fly(blue, {3, 0});
+  blue.trail()->_shootParticles = true;
+  frames(25);
+  const auto parentDots = blue.trail()->GetUsedParticles();
+  blue.gameObject().SendMessage("SpecialAttack");
+  frames(25);
+  for (auto& child : blue.children()) child->onCollisionEnter(eng::Collision{});
+  for (ParticleVorrel* dot : parentDots) EXPECT_FALSE(dot->_isDying);
+  for (auto& child : blue.children()) {
+    EXPECT_FALSE(child->trail()->_shootParticles);
+    EXPECT_FALSE(child->trail()->GetUsedParticles().empty());
+    for (ParticleVorrel* dot : child->trail()->GetUsedParticles()) EXPECT_FALSE(dot->_isDying);
+  }
 }
 
 }  // namespace

@@ -7,16 +7,19 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/sdl/audio_device.h"
 #include "platform/sdl/audio_events.h"
+#include "platform/sdl/audio_headroom.h"
 #include "support/engine_fixture.h"
 
 namespace {
 
 constexpr int kFramesPerSecond = 60;
 
-// A silent mono 16-bit WAV of the given length.
-std::string wav(float seconds) {
+// A mono 16-bit WAV of the given length, every sample at `level` (silent by default).
+std::string wav(float seconds, std::int16_t level = 0) {
   const std::uint32_t rate = 8000, bytesPerSecond = rate * 2;
   const auto dataSize = static_cast<std::uint32_t>(seconds * static_cast<float>(bytesPerSecond));
   std::string s;
@@ -41,7 +44,7 @@ std::string wav(float seconds) {
   u16(16);  // bits per sample
   tag("data");
   u32(dataSize);
-  s.append(dataSize, '\0');
+  for (std::uint32_t i = 0; i < dataSize / 2; ++i) u16(static_cast<std::uint16_t>(level));
   return s;
 }
 
@@ -203,6 +206,36 @@ TEST_F(AudioWithoutModuleTest, PlayingNeedsTheModuleButASilentSourceDoesNot) {
   EXPECT_FALSE(s.isPlaying());
   obj.destroy();
   frames(1);
+}
+
+TEST(MixHeadroom, OneGainKeepsTheSummedPeaksUnderTheCeiling) {
+  EXPECT_EQ(eng::peakOf(std::vector<std::int16_t>{0, -32768, 100}), 1);
+  EXPECT_EQ(eng::peakOf(std::vector<std::int16_t>{16384, -8192}), 0.5f);
+  EXPECT_EQ(eng::peakOf({}), 0);
+  struct Case {
+    float summed, gain;
+  } cases[] = {{0, 1}, {0.5f, 1}, {eng::kMixCeiling, 1}, {2 * eng::kMixCeiling, 0.5f}, {8 * eng::kMixCeiling, 0.125f}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(eng::headroomGain(c.summed), c.gain) << c.summed;
+}
+
+class MixDeviceTest : public EngineTest {};
+
+TEST_F(MixDeviceTest, OverlappingLoudSoundsShareTheHeadroomAndGetItBackWhenTheyStop) {
+  writeAsset("sounds/loud.wav", wav(2, 24576));  // three quarters of full scale
+  eng::Log log(eng::Log::Echo::silent);
+  auto device = eng::AudioDevice::open(log);
+  if (!device) GTEST_SKIP() << "no audio device";
+  const auto file = assets() / "sounds/loud.wav";
+  std::vector<eng::AudioDevice::Handle> playing;
+  playing.push_back(device->play(file, true, 1));
+  EXPECT_EQ(device->gain(), 1);
+  for (int i = 0; i < 3; ++i) playing.push_back(device->play(file, true, 1));
+  // Resampled to the device's rate the peak may ring a little above the file's.
+  EXPECT_LE(device->gain(), eng::kMixCeiling / (4 * 0.75f));
+  EXPECT_GE(device->gain(), eng::kMixCeiling / 4);
+  for (auto h : playing) device->stop(h);
+  device->balance();
+  EXPECT_EQ(device->gain(), 1);
 }
 
 }  // namespace

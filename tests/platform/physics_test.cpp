@@ -229,7 +229,8 @@ TEST_F(PhysicsTest, ADisabledColliderStopsReporting) {
   }
 }
 
-TEST_F(PhysicsTest, AColliderDisabledByAHandlerReportsNothingMore) {
+TEST_F(PhysicsTest, AReportReachesBothSidesWhateverTheFirstSideDoes) {
+  // A trigger that switches off its visitor: the visitor still hears the entry, then nothing more.
   auto& area = object("Area", {0, 0});
   box(area).setTrigger(true);
   auto& areaLog = area.addComponent<Recorder>();
@@ -240,7 +241,38 @@ TEST_F(PhysicsTest, AColliderDisabledByAHandlerReportsNothingMore) {
   auto& visitorLog = visitor.addComponent<Recorder>();
   frames(5);
   EXPECT_EQ(areaLog.journal, (std::vector<std::string>{"enter:Visitor"}));
-  EXPECT_TRUE(visitorLog.journal.empty());
+  EXPECT_EQ(visitorLog.journal, (std::vector<std::string>{"enter:Area"}));
+
+  // Two bodies meet and each breaks itself on the hit, as a cracked block does: both hear it in full.
+  struct Case {
+    const char* name;
+    bool aBreaks, bBreaks;
+  } cases[] = {{"first breaks", true, false}, {"second breaks", false, true}, {"both break", true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene().unload();
+    auto& a = object("A", {0, 0});
+    box(a);
+    body(a, {4, 0}, 0);
+    auto& b = object("B", {2, 0});
+    box(b);
+    body(b, {-4, 0}, 0);
+    auto& aLog = a.addComponent<Recorder>();
+    auto& bLog = b.addComponent<Recorder>();
+    auto breakSelf = [](eng::GameObject& self) {
+      return [&self](const eng::Collision&) { self.getComponent<eng::Collider2D>()->setEnabled(false); };
+    };
+    if (c.aBreaks) aLog.onHit = breakSelf(a);
+    if (c.bBreaks) bLog.onHit = breakSelf(b);
+    ASSERT_GT(stepUntil([&] { return !aLog.hits.empty() || !bLog.hits.empty(); }, 60), 0);
+    ASSERT_EQ(aLog.hits.size(), 1u);
+    ASSERT_EQ(bLog.hits.size(), 1u);
+    EXPECT_EQ(aLog.hits[0].gameObject, &b);
+    EXPECT_EQ(bLog.hits[0].gameObject, &a);
+    EXPECT_EQ(bLog.hits[0].rigidbody, a.getComponent<eng::Rigidbody2D>());
+    EXPECT_NEAR(bLog.hits[0].relativeVelocity.x, 8, 1e-3);
+    EXPECT_NEAR(aLog.hits[0].relativeVelocity.x, -8, 1e-3);
+  }
 }
 
 TEST_F(PhysicsTest, HandlersMayDestroyObjectsOrTheWholeScene) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "platform/gradient.h"
+#include "platform/sdl/render_line.h"
 #include "platform/sdl/video_module.h"
 #include "platform/svg_size.h"
 #include "support/engine_fixture.h"
@@ -227,10 +230,68 @@ TEST_F(RenderingTest, SpritesAreDrawnAgainOnlyWhenShownMuchLarger) {
   EXPECT_EQ(video.rasterizations(), first + 2);
 }
 
+TEST_F(RenderingTest, GradientsBlendTheirStopsAcrossTheirArea) {
+  auto& video = offscreen(100, 100);
+  camera(5);  // ten units across: ten pixels a unit
+  auto& sky = scene().createObject("Sky").addComponent<eng::GradientRenderer>();
+  sky.size = {10, 10};
+  sky.stops = {{0, {1, 0, 0, 1}}, {1, {0, 0, 1, 1}}};
+  auto& sun = scene().createObject("Sun").addComponent<eng::GradientRenderer>();
+  sun.gameObject().setLocalPosition({2.5f, 0, 0});
+  sun.radial = true;
+  sun.size = {4, 4};
+  sun.stops = {{0, {0, 1, 0, 1}}, {1, {0, 1, 0, 0}}};
+  sun.sortingOrder = 1;
+  frames(1);
+  const auto c = video.capture();
+  struct Case {
+    const char* where;
+    int x, y;
+    Rgba near;
+  } cases[] = {
+      {"top edge", 20, 1, {250, 0, 5, 255}},        {"middle", 20, 50, {128, 0, 128, 255}},
+      {"bottom edge", 20, 98, {5, 0, 250, 255}},    {"disc centre", 75, 50, {0, 255, 0, 255}},
+      {"halfway out", 85, 50, {64, 128, 64, 255}},  // half of the green over the middle purple
+      {"past the rim", 98, 50, {128, 0, 128, 255}},
+  };
+  for (const Case& k : cases) {
+    const Rgba p = pixelAt(c, k.x, k.y);
+    EXPECT_NEAR(p.r, k.near.r, 12) << k.where;
+    EXPECT_NEAR(p.g, k.near.g, 12) << k.where;
+    EXPECT_NEAR(p.b, k.near.b, 12) << k.where;
+  }
+}
+
 TEST_F(RenderingTest, ScreenSizeComesFromTheDisplay) {
   EXPECT_EQ(eng::screenSize(engine()), (eng::Vec2{1280, 720}));
   offscreen(300, 200);
   EXPECT_EQ(eng::screenSize(engine()), (eng::Vec2{300, 200}));
+}
+
+TEST(LineGeometry, EdgesAndEndsFadeOutForSmoothLinesAtAnyZoom) {
+  eng::RenderBatch batch;
+  const eng::Vec2 points[] = {{10, 50}, {110, 50}};
+  eng::addLine(batch, eng::TexturePatch{}, points, 10, 10, {200, 100, 50, 255});
+  float top = 1e9f, bottom = -1e9f, left = 1e9f, right = -1e9f;
+  float solidTop = 1e9f, solidBottom = -1e9f;
+  for (const SDL_Vertex& v : batch.vertices()) {
+    top = std::min(top, v.position.y);
+    bottom = std::max(bottom, v.position.y);
+    left = std::min(left, v.position.x);
+    right = std::max(right, v.position.x);
+    if (v.color.a == 0) continue;
+    EXPECT_EQ(v.color.a, 255);
+    solidTop = std::min(solidTop, v.position.y);
+    solidBottom = std::max(solidBottom, v.position.y);
+    EXPECT_GE(v.position.x, 10);  // solid only between the ends
+    EXPECT_LE(v.position.x, 110);
+  }
+  EXPECT_FLOAT_EQ(solidTop, 45);  // the full width is solid
+  EXPECT_FLOAT_EQ(solidBottom, 55);
+  EXPECT_LT(top, solidTop);  // and a clear fringe lies beyond every edge
+  EXPECT_GT(bottom, solidBottom);
+  EXPECT_LT(left, 10);
+  EXPECT_GT(right, 110);
 }
 
 }  // namespace

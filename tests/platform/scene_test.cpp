@@ -32,7 +32,164 @@ class Watcher : public eng::Component {
   eng::Ref<eng::GameObject> other;
 };
 
+// Has work in one step only, so the scene should list it in that one alone.
+class LateOnly : public eng::Component {
+  ENG_COMPONENT(LateOnly, eng::Component)
+  void lateUpdate() override { journal.push_back("late-only"); }
+};
+
+// During its update, turns the other on or off, or gives `host` a new Recorder.
+class Toggler : public eng::Component {
+  ENG_COMPONENT(Toggler, eng::Component)
+  eng::Component* other = nullptr;
+  eng::GameObject* host = nullptr;
+  bool turnOn = true;
+  void update() override {
+    journal.push_back("toggler.update");
+    if (other) other->setEnabled(turnOn);
+    if (host) host->addComponent<Recorder>("added");
+    other = nullptr;
+    host = nullptr;
+  }
+};
+
 using SceneTest = EngineTest;
+
+struct StepCounts {
+  std::size_t starts, fixed, update, late;
+  bool operator==(const StepCounts&) const = default;
+};
+
+std::vector<std::string> linesOf(const char* step) {
+  std::vector<std::string> out;
+  for (const auto& line : journal)
+    if (line.ends_with(step)) out.push_back(line);
+  return out;
+}
+
+StepCounts counts(const eng::Scene& s) {
+  return {s.pendingStartCount(), s.fixedUpdateCount(), s.updateCount(), s.lateUpdateCount()};
+}
+
+TEST_F(SceneTest, StepListsHoldOnlyLiveComponentsOfTheStepsTheyOverride) {
+  auto& parent = scene().createObject("parent");
+  auto& obj = scene().createObject("obj", &parent);
+  auto& rec = obj.addComponent<Recorder>("r");
+  obj.addComponent<LateOnly>();
+  obj.addComponent<Watcher>();  // overrides no step: started, then in no list
+  const StepCounts waiting{3, 0, 0, 0}, running{0, 1, 1, 2}, none{0, 0, 0, 0};
+  EXPECT_EQ(counts(scene()), waiting);
+  frames(1);
+  EXPECT_EQ(counts(scene()), running);
+
+  struct Case {
+    const char* what;
+    void (*change)(eng::GameObject& parent, eng::GameObject& obj, Recorder& rec);
+    StepCounts after;
+  } cases[] = {
+      {"component disabled", [](auto&, auto&, Recorder& r) { r.setEnabled(false); }, {0, 0, 0, 1}},
+      {"component enabled again", [](auto&, auto&, Recorder& r) { r.setEnabled(true); }, running},
+      {"object deactivated", [](auto&, eng::GameObject& o, auto&) { o.setActive(false); }, none},
+      {"disabled while inactive", [](auto&, auto&, Recorder& r) { r.setEnabled(false); }, none},
+      {"object activated", [](auto&, eng::GameObject& o, auto&) { o.setActive(true); }, {0, 0, 0, 1}},
+      {"enabled while active", [](auto&, auto&, Recorder& r) { r.setEnabled(true); }, running},
+      {"parent deactivated", [](eng::GameObject& p, auto&, auto&) { p.setActive(false); }, none},
+      {"parent activated", [](eng::GameObject& p, auto&, auto&) { p.setActive(true); }, running},
+      {"moved under an inactive parent",
+       [](eng::GameObject& p, eng::GameObject& o, auto&) {
+         auto& hidden = p.scene()->createObject("hidden");
+         hidden.setActive(false);
+         o.setParent(&hidden);
+       },
+       none},
+      {"moved back", [](eng::GameObject& p, eng::GameObject& o, auto&) { o.setParent(&p); }, running},
+      {"destroyed", [](auto&, eng::GameObject& o, auto&) { o.destroy(); }, running},  // until the frame ends
+  };
+  for (const Case& c : cases) {
+    c.change(parent, obj, rec);
+    EXPECT_EQ(counts(scene()), c.after) << c.what;
+  }
+  frames(1);
+  EXPECT_EQ(counts(scene()), none);
+}
+
+TEST_F(SceneTest, AnInactivePoolCostsNoStepCalls) {
+  journal.clear();
+  auto& pool = scene().createObject("pool");
+  for (int i = 0; i < 100; ++i) {
+    auto& slot = scene().createObject("slot", &pool);
+    slot.setActive(false);
+    slot.addComponent<Recorder>("slot");
+  }
+  frames(3);
+  EXPECT_EQ(counts(scene()), (StepCounts{0, 0, 0, 0}));
+  EXPECT_TRUE(journal.empty());
+  pool.child(7).setActive(true);
+  frames(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"slot.awake", "slot.enable", "slot.start", "slot.fixed", "slot.update",
+                                               "slot.late"}));
+}
+
+TEST_F(SceneTest, StepsCallComponentsInTheOrderTheyJoinedTheScene) {
+  journal.clear();
+  auto& a = scene().createObject("a");
+  a.addComponent<Recorder>("a");
+  auto& b = scene().createObject("b");
+  b.addComponent<Recorder>("b");
+  auto& c = scene().createObject("c");
+  auto& cRec = c.addComponent<Recorder>("c");
+  // Neither moving in the tree nor turning off and on changes a component's place.
+  a.setParent(&c);
+  cRec.setEnabled(false);
+  cRec.setEnabled(true);
+  b.setActive(false);
+  b.setActive(true);
+  journal.clear();
+  frames(1);
+  EXPECT_EQ(linesOf(".update"), (std::vector<std::string>{"a.update", "b.update", "c.update"}));
+}
+
+TEST_F(SceneTest, ChangesDuringAStepTakeEffectAsIfTheSceneWereWalked) {
+  auto& front = scene().createObject("front");
+  auto& frontRec = front.addComponent<Recorder>("front");
+  auto& toggler = scene().createObject("toggler").addComponent<Toggler>();
+  auto& behind = scene().createObject("behind");
+  auto& behindRec = behind.addComponent<Recorder>("behind");
+  frames(1);
+  frontRec.setEnabled(false);
+  behindRec.setEnabled(false);
+
+  struct Case {
+    const char* what;
+    eng::Component* other;
+    bool turnOn;
+    std::vector<std::string> updates;
+  } cases[] = {
+      // The pass has gone by the one in front, so it waits for the next frame.
+      {"enabling one in front", &frontRec, true, {"toggler.update"}},
+      // The pass has yet to reach the one behind, so it runs this frame.
+      {"enabling one behind", &behindRec, true, {"front.update", "toggler.update", "behind.update"}},
+      {"disabling one behind", &behindRec, false, {"front.update", "toggler.update"}},
+  };
+  for (const Case& c : cases) {
+    toggler.other = c.other;
+    toggler.turnOn = c.turnOn;
+    journal.clear();
+    engine().frame(0);  // no physics step: the updates alone
+    EXPECT_EQ(linesOf(".update"), c.updates) << c.what;
+  }
+}
+
+TEST_F(SceneTest, AComponentAddedDuringAStepStartsBeforeItsFirstUpdate) {
+  auto& host = scene().createObject("host");
+  auto& toggler = scene().createObject("toggler").addComponent<Toggler>();
+  frames(1);
+  toggler.host = &host;
+  journal.clear();
+  frames(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"toggler.update", "added.awake", "added.enable", "added.start",
+                                               "added.fixed", "toggler.update", "added.update", "added.late"}));
+}
 
 TEST_F(SceneTest, LifecycleStepsRunInTheDocumentedOrder) {
   journal.clear();

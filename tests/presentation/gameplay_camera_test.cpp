@@ -5,6 +5,7 @@
 
 #include "pieces/bird.h"
 #include "screens/playing_script.h"
+#include "support/fixed_screen.h"
 #include "support/game_fixture.h"
 #include "support/mini_level.h"
 #include "world/game_world.h"
@@ -85,6 +86,55 @@ TEST_F(CameraTest, BehindAnotherScreenOnlyTheSizeEases) {
   frames(60);
   EXPECT_EQ(x(cam), before);
   EXPECT_GT(cam._camera->orthographicSize, 4.6f);
+}
+
+TEST_F(CameraTest, BoundsStayOrderedAtEveryScreenShape) {
+  struct Case {
+    const char* name;
+    float w, h;
+  } cases[] = {
+      {"4:3", 1024, 768}, {"16:9", 1280, 720}, {"21:9", 2520, 1080}, {"32:9", 2560, 720}, {"portrait", 720, 1280}};
+  auto& screen = engine().addModule<FixedScreen>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    screen.size = {c.w, c.h};
+    GameplayCameraVorrel& cam = load();
+    const float start = cam._initialCameraRect.width;
+    EXPECT_NEAR(start, 9 * c.w / c.h, 1e-3);
+    for (float zoom : {0.0f, 3.0f, 100.0f}) {
+      cam.ZoomCamera(zoom);
+      EXPECT_GE(cam._initialCameraRect.width, start) << "zooming out narrowed the view";
+      EXPECT_LE(cam.LeftBound(), 0);
+      EXPECT_GE(cam.RightBound(), 0);
+      for (float drag : {-40.0f, 40.0f}) {
+        cam.DragCamera({drag, 0, 0});
+        frames(300);
+        EXPECT_GE(x(cam), cam.LeftBound() - 1e-3f);
+        EXPECT_LE(x(cam), cam.RightBound() + 1e-3f);
+      }
+    }
+  }
+}
+
+TEST_F(CameraTest, TheViewStaysAheadAfterABurstUntilThePiecesSettle) {
+  GameplayCameraVorrel& cam = load();
+  BirdVorrel* bird = GameWorldVorrel::Instance().GetCurrentBird();
+  bird->OutOfSlingShot = true;
+  bird->rigidBody().setGravityScale(0);
+  bird->gameObject().setPosition({0, 2, 1});
+  frames(300);
+  const float ahead = cam.RightBound() / 2;
+  ASSERT_NEAR(x(cam), ahead, 1e-2);
+  bird->Die(true);  // as a burst in mid-flight: the bird leaves the queue at once
+  auto* pig = scene().find("Pig")->getComponent<eng::Rigidbody2D>();
+  for (int i = 0; i < 120; ++i) {  // the burst sets a piece rolling
+    pig->setVelocity({2, 0});
+    frames(1);
+  }
+  EXPECT_NEAR(x(cam), ahead, 1e-2);
+  frames(600);
+  EXPECT_TRUE(GameWorldVorrel::Instance().IsLevelStable());
+  EXPECT_NEAR(x(cam), cam.LeftBound(), 1e-2);
 }
 
 }  // namespace

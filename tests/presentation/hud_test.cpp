@@ -72,12 +72,15 @@ TEST_F(HudTest, TwoFingersNeitherPressNorDragButLiftingStillReleases) {
   in().injectTouch(7, eng::TouchPhase::Began, birdOnScreen());  // one finger takes hold
   frames(1);
   ASSERT_TRUE(bird().IsSelected);
+  const eng::Vec2 pulled = birdOnScreen() + eng::Vec2{-80, -40};
+  in().injectTouch(7, eng::TouchPhase::Moved, pulled);
+  frames(20);
   const eng::Vec3 held = bird().gameObject().position();
   in().injectTouch(8, eng::TouchPhase::Began, {10, 10});
-  in().injectTouch(7, eng::TouchPhase::Moved, birdOnScreen() + eng::Vec2{-80, -40});
+  in().injectTouch(7, eng::TouchPhase::Moved, pulled + eng::Vec2{-40, 0});
   frames(5);
   EXPECT_EQ(bird().gameObject().position(), held);  // no drag with two fingers
-  in().injectTouch(7, eng::TouchPhase::Ended, birdOnScreen());
+  in().injectTouch(7, eng::TouchPhase::Ended, pulled);
   frames(1);
   EXPECT_TRUE(bird().IsFlying);
 }
@@ -104,7 +107,10 @@ TEST_F(HudTest, SimulatedInputRunsPressDragReleaseWithOneFingerDown) {
 TEST_F(HudTest, OneSpecialAttackPerBirdTakenHold) {
   auto& counter = bird().gameObject().addComponent<AttackCounter>();
   pressAt(birdOnScreen());
-  release(birdOnScreen());
+  const eng::Vec2 pulled = birdOnScreen() + eng::Vec2{-80, -40};
+  in().injectMouseMove(pulled);
+  frames(20);
+  release(pulled);
   ASSERT_TRUE(bird().IsFlying);
   bird().gameObject().setPosition({0, 3, 1});  // ahead of the slingshot
   const eng::Vec2 sky{640, 650};
@@ -157,6 +163,69 @@ TEST_F(HudTest, APressOnTheSkyDragsTheCameraAgainstTheFinger) {
   frames(1);
   EXPECT_GT(cam().gameObject().position().x, before);
   EXPECT_EQ(HUD::Instance().selectedBird(), nullptr);
+}
+
+TEST_F(HudTest, APressOnTheGrabAreaIsAPressOnTheBird) {
+  writeAsset("scenes/Grab.json",
+             miniLevel(birdAt("Bird1", -9.15f, -2.03f) + "," + birdAt("Bird2", -10.5f, -3.08f),
+                       pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f),
+                       R"({"name": "GrabArea", "position": [-9.15, -2.03], "components": [
+                            {"type": "BoxCollider2D", "isTrigger": true, "size": [2.6, 2.6]}, {"type": "AreaScript"}]})"));
+  engine().scenes().loadNow("Grab");
+  frames(2);
+  HUD::Instance()._dragSpeed = 15;
+  const eng::Vec3 p = GameWorldVorrel::Instance().SelectPosition();
+  const eng::Vec2 sky{640, 650};
+
+  for (int shot = 0; shot < 2; ++shot) {
+    SCOPED_TRACE(shot == 0 ? "first bird" : "right after the first bird's death");
+    BirdVorrel& taken = bird();
+    auto& counter = taken.gameObject().addComponent<AttackCounter>();
+    const eng::Vec2 beside = screenOf(p + eng::Vec3{0.9f, 0.9f, 0});  // the view may have moved since
+    pressAt(beside);
+    EXPECT_TRUE(taken.IsSelected);  // in the press frame, as a press on the bird
+    EXPECT_EQ(HUD::Instance().selectedBird(), &taken);
+    in().injectMouseMove(beside + eng::Vec2{-30, 0});  // a small move left is a pull, not a pan
+    frames(1);
+    EXPECT_EQ(cam()._dragDistance, 1);
+    in().injectMouseMove(screenOf(p + eng::Vec3{-1, -0.4f, 0}));
+    frames(30);
+    release(screenOf(p + eng::Vec3{-1, -0.4f, 0}));
+    ASSERT_TRUE(taken.IsFlying);
+    taken.gameObject().setPosition({0, 3, 1});  // ahead of the slingshot
+    pressAt(sky);
+    release(sky);
+    EXPECT_EQ(counter.attacks, 1);  // its power was its own to use
+    if (shot == 1) break;
+    taken.Die(true);  // its remains stay a while; the next press must take the next bird
+    ASSERT_TRUE(runUntil([&] { return !bird().JumpToSlingshot; }, 0.5f));
+  }
+}
+
+TEST_F(HudTest, ALetGoAtTheRestPointPutsTheBirdBack) {
+  const eng::Vec3 p = GameWorldVorrel::Instance().SelectPosition();
+  struct Case {
+    float pull;
+    bool launched;
+  } cases[] = {{0, false}, {0.1f, false}, {0.24f, false}, {0.3f, true}, {1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pull);
+    engine().scenes().loadNow("Mini");
+    frames(180);  // the view settled, so a point on screen stays a point in the world
+    pressAt(birdOnScreen());
+    ASSERT_TRUE(bird().IsSelected);
+    const eng::Vec2 to = screenOf(p + eng::Vec3{-c.pull, 0, 0});
+    in().injectMouseMove(to);
+    frames(40);
+    release(to);
+    EXPECT_EQ(bird().IsFlying, c.launched);
+    if (c.launched) continue;
+    EXPECT_FALSE(bird().IsSelected);
+    EXPECT_EQ(bird().gameObject().position(), p);
+    pressAt(birdOnScreen());
+    EXPECT_TRUE(bird().IsSelected);  // to be taken again
+    release(birdOnScreen());
+  }
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 // The slingshot band, parallax layers, the spinner and the interface scaling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "platform/gradient.h"
 #include "presentation/canvas_scaler.h"
 #include "presentation/gameplay_camera.h"
 #include "presentation/parallax_layer.h"
 #include "presentation/rotate_script.h"
 #include "presentation/slingshot_band.h"
+#include "presentation/slingshot_pouch.h"
+#include "support/fixed_screen.h"
 #include "support/game_fixture.h"
 #include "support/mini_level.h"
 #include "world/game_world.h"
@@ -21,18 +27,53 @@ class SceneryTest : public GameTest {
   }
 };
 
-TEST_F(SceneryTest, TheBandRunsFromTheSlingshotToTheBase) {
-  auto* band = scene().find("BandBack")->getComponent<eng::LineRenderer>();
+TEST_F(SceneryTest, TheBandsRunFromTheForksToThePouchEnds) {
+  auto* back = scene().find("BandBack")->getComponent<eng::LineRenderer>();
+  auto* front = scene().find("BandFront")->getComponent<eng::LineRenderer>();
+  auto* pouch = scene().find("Pouch")->getComponent<SlingshotPouch>();
   frames(1);
   GameWorldVorrel& world = GameWorldVorrel::Instance();
-  EXPECT_TRUE(band->enabled());  // the base is shown from the level start
-  EXPECT_EQ(band->material.shader, "Custom/Solid Color");
-  EXPECT_EQ(band->GetPosition(1), world.GetSlingshotBasePosition());
-  const eng::Vec3 fixed = band->GetPosition(0);
-  world.ChangeSlingshotBasePosition(world.SelectPosition() + eng::Vec3{-1, -0.2f, 0});
-  frames(1);
-  EXPECT_EQ(band->GetPosition(1), world.GetSlingshotBasePosition());
-  EXPECT_EQ(band->GetPosition(0), fixed);
+  EXPECT_TRUE(back->enabled());  // the base is shown from the level start
+  EXPECT_EQ(back->material.shader, "Custom/Solid Color");
+  const eng::Vec3 fixed = back->GetPosition(0);
+  for (eng::Vec3 pull : {eng::Vec3{}, eng::Vec3{-1, -0.2f, 0}}) {
+    world.ChangeSlingshotBasePosition(world.SelectPosition() + pull);
+    frames(1);
+    PouchShape shape;
+    ASSERT_TRUE(pouch->currentShape(shape));
+    EXPECT_EQ(back->GetPosition(1), shape.backEnd());
+    EXPECT_EQ(front->GetPosition(1), shape.frontEnd());
+    EXPECT_EQ(back->GetPosition(0), fixed);
+    auto* drawn = pouch->gameObject().getComponent<eng::LineRenderer>();
+    EXPECT_EQ(drawn->GetPosition(PouchShape::kPoints / 2), shape.middle());
+  }
+}
+
+TEST(Pouch, HangsUnderTheBirdSitsBehindAPullAndNeverPassesTheFork) {
+  const PouchSize size;
+  const eng::Vec3 rest{-9.15f, -2.03f, 1};
+  struct Case {
+    const char* name;
+    eng::Vec3 base;
+    eng::Vec2 middle;
+  } cases[] = {
+      {"at rest, under the bird", rest, {-9.15f, -2.03f - size.drop}},
+      {"pulled back", rest + eng::Vec3{-1, 0, 0}, {-10.15f, -2.03f}},
+      {"pulled down and back", rest + eng::Vec3{-0.6f, -0.8f, 0}, {-9.75f, -2.83f}},
+      {"pushed forward, held at the fork", rest + eng::Vec3{1, 0, 0}, {-9.15f, -2.03f - size.drop}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PouchShape shape = shapePouch(c.base, rest, size);
+    EXPECT_NEAR(shape.middle().x, c.middle.x, 1e-4);
+    EXPECT_NEAR(shape.middle().y, c.middle.y, 1e-4);
+    for (const eng::Vec3& p : shape.arc) EXPECT_LE(p.x, rest.x + size.halfWidth + 1e-4f);
+    // The ends curl toward the bird, one on each side of the pull.
+    const eng::Vec2 span = (shape.frontEnd() - shape.backEnd()).xy();
+    EXPECT_NEAR(span.length(), 2 * size.halfWidth, 1e-4);
+  }
+  // At rest the back band's end is on the side of the back prong.
+  EXPECT_GT(shapePouch(rest, rest, size).backEnd().x, shapePouch(rest, rest, size).frontEnd().x);
 }
 
 TEST_F(SceneryTest, WithoutALineTheBandDoesNothing) {
@@ -68,6 +109,54 @@ TEST_F(SceneryTest, TheSpinnerTurnsBySpeedTimesFrameTime) {
   frames(30);
   EXPECT_NEAR(spinner.gameObject().localRotation() - before, 100, 1e-2);
 }
+
+struct ScreenShape {
+  const char* name;
+  float w, h;
+};
+
+class SceneryCoverage : public GameTest, public ::testing::WithParamInterface<ScreenShape> {};
+
+// Every view the camera allows shows scenery edge to edge: sky or earth at every
+// point, and the hills and clouds across the whole width.
+TEST_P(SceneryCoverage, EveryViewTheCameraAllowsIsCovered) {
+  engine().addModule<FixedScreen>().size = {GetParam().w, GetParam().h};
+  engine().scenes().loadNow("Playground");
+  frames(1);
+  GameplayCameraVorrel& cam = *GameWorldVorrel::Instance().GameplayCam.get();
+  auto bounds = [&](const std::string& name) {
+    return scene().find(name)->getComponent<eng::SpriteRenderer>()->bounds();
+  };
+  for (float zoom : {0.0f, 100.0f})
+    for (float drag : {-40.0f, 40.0f}) {
+      cam.ZoomCamera(zoom);
+      cam.DragCamera({drag, 0, 0});
+      frames(400);
+      const eng::Rect view = eng::Camera::main(engine())->view().visible();
+      auto sky = [&](const std::string& name) {
+        return scene().find(name)->getComponent<eng::GradientRenderer>()->bounds();
+      };
+      const eng::Rect solid[] = {sky("Sky"), sky("SkyHigh"), bounds("GroundLeft"), bounds("GroundRight"),
+                                 bounds("DeepDirt")};
+      for (int i = 0; i <= 10; ++i)
+        for (int j = 0; j <= 10; ++j) {
+          const eng::Vec2 p = view.min + eng::Vec2{view.size().x * i / 10, view.size().y * j / 10};
+          EXPECT_TRUE(
+              std::any_of(std::begin(solid), std::end(solid), [&](const eng::Rect& r) { return r.contains(p); }))
+              << "bare at " << p.x << ", " << p.y << " (zoom " << zoom << ", drag " << drag << ")";
+        }
+      for (const std::string layer : {"HillsFar", "HillsNear", "Clouds"}) {
+        EXPECT_LE(bounds(layer + "Left").min.x, view.min.x) << layer;
+        EXPECT_GE(bounds(layer + "Right").max.x, view.max.x) << layer;
+      }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SceneryCoverage,
+                         ::testing::Values(ScreenShape{"4x3", 1024, 768}, ScreenShape{"16x9", 1280, 720},
+                                           ScreenShape{"21x9", 2520, 1080}, ScreenShape{"9x16", 720, 1280},
+                                           ScreenShape{"9x20", 720, 1600}),
+                         [](const auto& shape) { return std::string(shape.param.name); });
 
 TEST(CanvasScaler, ScreenShapes) {
   struct Case {

@@ -3,7 +3,8 @@
 // panels, and whatever birds and blocks a test asks for.
 #include <string>
 
-inline std::string miniLevel(const std::string& birds, const std::string& blocks) {
+// `extra` adds objects of its own, e.g. a grab area.
+inline std::string miniLevel(const std::string& birds, const std::string& blocks, const std::string& extra = "") {
   return R"({"objects": [
  {"name": "Camera", "position": [0, 0, -10],
   "components": [{"type": "Camera", "orthographicSize": 4.5}, {"type": "GameplayCameraVorrel", "_dampTime": 2.5, "_maxWidth": 25.5}]},
@@ -19,7 +20,8 @@ inline std::string miniLevel(const std::string& birds, const std::string& blocks
          blocks + R"(]},
  {"name": "Birds", "children": [)" +
          birds + R"(]},
- {"name": "Slingshot", "template": "Prefabs/GameWorld/Slingshot", "position": [-9.0, -2.83]},
+ {"name": "Slingshot", "template": "Prefabs/GameWorld/Slingshot", "position": [-9.0, -2.83]},)" +
+         (extra.empty() ? "" : extra + ",") + R"(
  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
    {"name": "Playing", "active": false, "children": [{"name": "Score", "components": [{"type": "Text", "text": "0"}]}]},
    {"name": "Controller", "active": false},

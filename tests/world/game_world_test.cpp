@@ -17,7 +17,11 @@ class GameWorldTest : public GameTest {
  protected:
   void load(int birds, const std::string& blocks) {
     std::string list = birdAt("Bird1", kRestX, kRestY);
-    for (int i = 1; i < birds; ++i) list += "," + birdAt("Bird" + std::to_string(i + 1), -10.0f - 0.7f * i, -3.08f);
+    // Appended in two steps: `"," + std::string` trips a false -Wrestrict in GCC 12's optimised builds.
+    for (int i = 1; i < birds; ++i) {
+      list += ",";
+      list += birdAt("Bird" + std::to_string(i + 1), -10.0f - 0.7f * i, -3.08f);
+    }
     writeAsset("scenes/Mini.json", miniLevel(list, blocks));
     engine().scenes().loadNow("Mini");
     frames(1);

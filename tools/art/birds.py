@@ -1,5 +1,6 @@
 import re
 from common import *
+from bounds import write_fitted
 
 FRAMES = ["idle", "blink", "flying", "die"]
 
@@ -329,18 +330,12 @@ def write_birds():
     for name, P in [("red", red), ("blue", blue), ("yellow", yellow), ("white", white)]:
         fix_die(P)
         W, H = {"red": (52, 52), "blue": (34, 34), "yellow": (62, 54), "white": (58, 66)}[name]
-        for fr in FRAMES:
-            gid = "%s_%s" % (name, fr)
-            body, defs = build_bird(P, fr, gid)
-            write("birds", gid, W, H, body, defs)
+        write_fitted("birds", W, H, [("%s_%s" % (name, fr),) + build_bird(P, fr, "%s_%s" % (name, fr)) for fr in FRAMES])
 
     P = black_params()
     fix_die(P)
     P["back_extra"] = {fr: fuse(fr) for fr in FRAMES}
-    for fr in FRAMES:
-        gid = "black_%s" % fr
-        body, defs = build_bird(P, fr, gid)
-        write("birds", gid, 60, 60, body, defs)
+    black = [("black_%s" % fr,) + build_bird(P, fr, "black_%s" % fr) for fr in FRAMES]
 
     # swelling frames
     for i, (k, col, glow) in enumerate([
@@ -373,7 +368,9 @@ def write_birds():
         bg = circle(30, 31, 29.5, fill="url(#%s_glow)" % gid)
         if i == 2:
             glowc += "\n" + rad(gid + "_hot", 0.5, 0.5, 0.5, [(0, "#fff8c0", 0.85), (1, "#ffd23a", 0)])
-        write("birds", gid, 60, 60, bg + "\n" + grow, defs + "\n" + glowc)
+        black.append((gid, bg + "\n" + grow, defs + "\n" + glowc))
+    # The swelling frames play on from the others, so all share one fit.
+    write_fitted("birds", 60, 60, black)
 
     # egg
     egg = "M13,2 C20,2 24,13 24,20 C24,26.5 19,30 13,30 C7,30 2,26.5 2,20 C2,13 6,2 13,2 Z"
@@ -432,5 +429,9 @@ def write_explosion():
     write("birds", "explosion", 200, 200, "\n".join(out), "\n".join(defs))
 
 
-if __name__ == "__main__":
+def main():
     write_birds()
+
+
+if __name__ == "__main__":
+    main()

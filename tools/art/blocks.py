@@ -10,6 +10,7 @@ as pieces, each a polygon of one material; its textures, bands and cracks are
 cut to the piece's outline - including the chunks broken off it - before they
 are written out.
 """
+import functools
 import json
 import math
 import random
@@ -285,6 +286,9 @@ class Region:
         self.holes = list(holes)
         self.rings = [outer] + self.holes
         self.edges = [(r[i - 1], r[i]) for r in self.rings for i in range(len(r))]
+        # Each edge with its bounds and direction, so a point far from it is passed over at once.
+        self._spans = [(min(a[0], b[0]), max(a[0], b[0]), min(a[1], b[1]), max(a[1], b[1]), a, b, sub(b, a))
+                       for (a, b) in self.edges]
         xs = [p[0] for p in outer]
         ys = [p[1] for p in outer]
         self.bbox = (min(xs), min(ys), max(xs), max(ys))
@@ -292,9 +296,9 @@ class Region:
     def inside(self, p):
         x, y = p
         c = False
-        for (a, b) in self.edges:
+        for (_, _, _, _, a, b, ab) in self._spans:
             if (a[1] > y) != (b[1] > y):
-                if x < a[0] + (y - a[1]) * (b[0] - a[0]) / (b[1] - a[1]):
+                if x < a[0] + (y - a[1]) * ab[0] / ab[1]:
                     c = not c
         return c
 
@@ -304,7 +308,21 @@ class Region:
             return False
         if not self.inside(p):
             return False
-        return margin <= 0 or all(seg_dist(p, a, b) >= margin for (a, b) in self.edges)
+        return margin <= 0 or self._clear_of_edges(p, margin)
+
+    def _clear_of_edges(self, p, margin):
+        """seg_dist(p, edge) >= margin for every edge, worked out inline: this is the generator's hot loop."""
+        px, py = p
+        hypot = math.hypot
+        for (x0, x1, y0, y1, a, _, ab) in self._spans:
+            if px < x0 - margin or px > x1 + margin or py < y0 - margin or py > y1 + margin:
+                continue
+            ax, ay = a
+            abx, aby = ab
+            t = max(0.0, min(1.0, ((px - ax) * abx + (py - ay) * aby) / ((abx * abx + aby * aby) or 1.0)))
+            if hypot(px - (ax + abx * t), py - (ay + aby * t)) < margin:
+                return False
+        return True
 
     def d(self):
         return " ".join("M" + " L".join(pt(p) for p in r) + " Z" for r in self.rings)
@@ -1593,15 +1611,30 @@ def write_kind(kind):
         write(GROUP, name, kind.W, kind.H, "\n".join(body), "\n".join(ctx.defs))
 
 
-def write_blocks():
-    shapes = {}
-    for kind in kinds():
-        write_kind(kind)
-        shapes[kind.name] = shape_entry(kind)
+def write_shapes():
+    os.makedirs(os.path.join(ROOT, GROUP), exist_ok=True)
     with open(os.path.join(ROOT, GROUP, "shapes.json"), "w") as fh:
-        json.dump(shapes, fh, indent=1)
+        json.dump({kind.name: shape_entry(kind) for kind in kinds()}, fh, indent=1)
         fh.write("\n")
 
 
+def write_share(part, parts):
+    """Every parts-th kind from the part-th on, so that processes can share the work."""
+    for kind in kinds()[part::parts]:
+        write_kind(kind)
+
+
+PARTS = 6
+
+
+def jobs():
+    return [write_shapes] + [functools.partial(write_share, i, PARTS) for i in range(PARTS)]
+
+
+def main():
+    for job in jobs():
+        job()
+
+
 if __name__ == "__main__":
-    write_blocks()
+    main()

@@ -1,7 +1,15 @@
 """Shared helpers for writing the Slingfall SVG sprites (plain SVG text, nanosvg-safe)."""
-import math, os
+import argparse, math, os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
+
+def _sprites_root():
+    """The game's sprites, or those under --assets DIR, so that a fresh run can be compared with them."""
+    ap = argparse.ArgumentParser(add_help=False)
+    ap.add_argument("--assets", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
+    return os.path.join(ap.parse_known_args()[0].assets, "sprites")
+
+
+ROOT = _sprites_root()
 OUT = "#2b1d14"
 
 

@@ -1,4 +1,5 @@
 from common import *
+from bounds import write_fitted
 
 
 def blob_cluster(cs, outline, shade, lit, sw):
@@ -6,6 +7,10 @@ def blob_cluster(cs, outline, shade, lit, sw):
     out += [circle(x, y, r, fill=shade) for (x, y, r) in cs]
     out += [circle(x - r * 0.12, y - r * 0.2, r * 0.78, fill=lit) for (x, y, r) in cs]
     return out
+
+
+def write(group, name, W, H, body, defs=""):
+    write_fitted(group, W, H, [(name, body, defs)])
 
 
 def write_particles():
@@ -77,5 +82,9 @@ def write_particles():
     ]))
 
 
-if __name__ == "__main__":
+def main():
     write_particles()
+
+
+if __name__ == "__main__":
+    main()

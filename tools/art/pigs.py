@@ -1,4 +1,5 @@
 from common import *
+from bounds import write_fitted
 
 # design space: 80 x 74 (the big pig); medium / small are the same drawing scaled
 LIGHT, MAIN, DARK = "#c4ee7e", "#9ad452", "#6ea93a"
@@ -120,14 +121,18 @@ def write_pigs():
     for name, (W, H, swpx, ek) in sizes.items():
         sx, sy = W / 80.0, H / 74.0
         s_avg = (sx + sy) / 2
+        frames = []
         for st in ["0", "1", "2", "3", "blink"]:
-            gid = "pig_%s_%s" % (name, st)
-            body, defs = pig(st, swpx / s_avg, gid, ek)
+            body, defs = pig(st, swpx / s_avg, "pig_%s_%s" % (name, st), ek)
             if name != "big":
                 body = g(body, "scale(%.4f %.4f)" % (sx, sy))
-            fname = "%s_%s" % (name, st)
-            write("pigs", fname, W, H, body, defs)
+            frames.append(("%s_%s" % (name, st), body, defs))
+        write_fitted("pigs", W, H, frames)
+
+
+def main():
+    write_pigs()
 
 
 if __name__ == "__main__":
-    write_pigs()
+    main()

@@ -1,4 +1,5 @@
 from common import *
+from scenery import palm, shell
 
 G = "ui"
 W_ = "#ffffff"
@@ -68,28 +69,36 @@ def icons():
         write(G, k, 64, 64, v)
 
 
+def darker(col, k=0.8):
+    return "#" + "".join("%02x" % int(int(col[i:i + 2], 16) * k) for i in (1, 3, 5))
+
+
+def button_face(name, stops, lip, pressed, shade=None):
+    """A big round button; pressed, its face sinks into the lip and darkens."""
+    face_y, hl = (59.5, 0.22) if pressed else (56.5, 0.4)
+    if pressed and shade is None:
+        stops, lip, shade = [(o, darker(c)) for (o, c) in stops], darker(lip, 0.75), darker(lip, 0.55)
+    defs = lin(name + "_face", 0, 0, 0, 1, stops)
+    out = [circle(60, 60, 54, fill=lip, stroke=OUT, sw=6),
+           circle(60, face_y, 50.5 if not pressed else 51, fill="url(#%s_face)" % name),
+           ellipse(60, face_y - 27, 33, 15, fill="#ffffff", op=hl),
+           ellipse(33, face_y - 14, 5, 3.2, -50, fill="#ffffff", op=hl + 0.2)]
+    if pressed:
+        out.insert(1, circle(60, 60, 51, fill=shade, op=0.6))
+    write(G, name, 120, 120, "\n".join(out), defs)
+
+
 def buttons():
-    for name, pressed in [("button_round", False), ("button_round_pressed", True)]:
-        gid = name
-        if not pressed:
-            stops = [(0, "#9cef6e"), (0.45, "#4fcf8a"), (1, "#249ad8")]
-            lip, face_y, hl = "#17628f", 56.5, 0.4
-        else:
-            stops = [(0, "#74c95a"), (0.45, "#37a875"), (1, "#1b78b0")]
-            lip, face_y, hl = "#11496b", 59.5, 0.22
-        defs = lin(gid + "_face", 0, 0, 0, 1, stops)
-        out = [circle(60, 60, 54, fill=lip, stroke=OUT, sw=6),
-               circle(60, face_y, 50.5 if not pressed else 51, fill="url(#%s_face)" % gid),
-               ellipse(60, face_y - 27, 33, 15, fill="#ffffff", op=hl),
-               ellipse(33, face_y - 14, 5, 3.2, -50, fill="#ffffff", op=hl + 0.2)]
-        if pressed:
-            out.insert(1, circle(60, 60, 51, fill="#0d3a55", op=0.6))
-        write(G, name, 120, 120, "\n".join(out), defs)
+    button_face("button_round", [(0, "#9cef6e"), (0.45, "#4fcf8a"), (1, "#249ad8")], "#17628f", False)
+    button_face("button_round_pressed", [(0, "#74c95a"), (0.45, "#37a875"), (1, "#1b78b0")], "#11496b", True, "#0d3a55")
+
+
+def star_shape(c, ro, ri, corners=(5, 3)):
+    return rounded_poly(star_pts(c, ro, ri, 5, -90), list(corners) * 5)
 
 
 def stars():
-    pts = star_pts((48, 51), 44, 21, 5, -90)
-    d = rounded_poly(pts, [5, 3] * 5)
+    d = star_shape((48, 51), 44, 21)
     defs = lin("star_full_grad", 0, 0, 0, 1, [(0, "#fff27a"), (0.5, "#ffcc22"), (1, "#f5a010")])
     out = [path(d, fill="#d9820c"),
            g(path(d, fill="url(#star_full_grad)"), homothety(44, 44, 0.86)),
@@ -103,38 +112,55 @@ def stars():
     write(G, "star_empty", 96, 96, "\n".join(out))
 
 
-def lock():
-    defs = lin("lock_body", 0, 0, 0, 1, [(0, "#ffe27a"), (0.5, "#ffc22a"), (1, "#e0920e")])
+LOCK_DEFS = lin("lock_body", 0, 0, 0, 1, [(0, "#ffe27a"), (0.5, "#ffc22a"), (1, "#e0920e")])
+
+
+def lock_body():
     shackle = "M21,31 L21,22 Q21,10 32,10 Q43,10 43,22 L43,31"
-    out = [path(shackle, stroke=OUT, sw=12, cap="round"),
-           path(shackle, stroke="#b5bec8", sw=5.5, cap="round"),
-           path("M24.5,28 L24.5,22 Q24.5,13.5 32,13.5", stroke="#e6ebf0", sw=1.6, cap="round"),
-           rect(11, 28, 42, 31, 7, fill="url(#lock_body)", stroke=OUT, sw=3.5),
-           rect(15, 31, 34, 5, 2.5, fill="#ffffff", op=0.4),
-           path("M32,39 A4.6 4.6 0 0 1 34.6,47.4 L36,54 L28,54 L29.4,47.4 A4.6 4.6 0 0 1 32,39 Z", fill=OUT)]
-    write(G, "lock", 64, 64, "\n".join(out), defs)
+    return "\n".join([path(shackle, stroke=OUT, sw=12, cap="round"),
+                      path(shackle, stroke="#b5bec8", sw=5.5, cap="round"),
+                      path("M24.5,28 L24.5,22 Q24.5,13.5 32,13.5", stroke="#e6ebf0", sw=1.6, cap="round"),
+                      rect(11, 28, 42, 31, 7, fill="url(#lock_body)", stroke=OUT, sw=3.5),
+                      rect(15, 31, 34, 5, 2.5, fill="#ffffff", op=0.4),
+                      path("M32,39 A4.6 4.6 0 0 1 34.6,47.4 L36,54 L28,54 L29.4,47.4 A4.6 4.6 0 0 1 32,39 Z", fill=OUT)])
+
+
+def lock():
+    write(G, "lock", 64, 64, lock_body(), LOCK_DEFS)
+
+
+def panel_board(name, W, H, notice=False):
+    """The wooden board with a cream inside that every panel is; a notice has a warning sign on it."""
+    sx, sy = lambda v: int(round(v * W / 600.0)), lambda v: int(round(v * H / 440.0))
+    defs = "\n".join([lin("panel_wood", 0, 0, 0, 1, [(0, "#e6ad68"), (0.5, "#c98a48"), (1, "#9a6531")]),
+                      lin("panel_inner", 0, 0, 0, 1, [(0, "#fff6e0"), (1, "#f4dcae")])])
+    out = [rect(4, 4, W - 8, H - 8, min(44, H / 4), fill="url(#panel_wood)", stroke=OUT, sw=6)]
+    # grain in the frame band
+    for (y, x0, x1) in [(17, 70, 330), (22, 380, 530), (H - 21, 90, 260), (H - 16, 320, 520)]:
+        x0, x1 = sx(x0), sx(x1)
+        out.append(path("M%d,%d Q%d,%d %d,%d" % (x0, y, (x0 + x1) // 2, y - 3, x1, y), stroke="#8a5a2e", sw=2, cap="round", op=0.6))
+    for (x, y0, y1) in [(16, 90, 230), (20, 270, 360), (W - 16, 80, 200), (W - 20, 250, 370)]:
+        y0, y1 = sy(y0), sy(y1)
+        out.append(path("M%d,%d Q%d,%d %d,%d" % (x, y0, x + 3, (y0 + y1) // 2, x, y1), stroke="#8a5a2e", sw=2, cap="round", op=0.6))
+    out.append(path("M48,10 L%d,10" % (W - 48), stroke="#f7cf93", sw=3, cap="round", op=0.8))
+    # inner area with a soft inner shadow at the top
+    out.append(rect(32, 32, W - 64, H - 64, 26, fill="#7b4d26"))
+    out.append(rect(34, 36, W - 68, H - 70, 24, fill="url(#panel_inner)"))
+    out.append(rect(32, 32, W - 64, H - 64, 26, stroke=OUT, sw=4))
+    # bolts
+    for (x, y) in [(20, 20), (W - 20, 20), (20, H - 20), (W - 20, H - 20)]:
+        out.append(circle(x, y, 6.5, fill="#8797ab", stroke=OUT, sw=2.5))
+        out.append(line(x - 3, y + 2, x + 3, y - 2, stroke=OUT, sw=1.6))
+    if notice:
+        cy = H / 2.0
+        out.append(path(rounded_poly([(80, cy - 34), (118, cy + 30), (42, cy + 30)], 7), fill="#ffc42a", stroke=OUT, sw=5))
+        out.append(line(80, cy - 12, 80, cy + 8, stroke=OUT, sw=7))
+        out.append(circle(80, cy + 20, 4, fill=OUT))
+    write(G, name, W, H, "\n".join(out), defs)
 
 
 def panel():
-    W, H = 600, 440
-    defs = "\n".join([lin("panel_wood", 0, 0, 0, 1, [(0, "#e6ad68"), (0.5, "#c98a48"), (1, "#9a6531")]),
-                      lin("panel_inner", 0, 0, 0, 1, [(0, "#fff6e0"), (1, "#f4dcae")])])
-    out = [rect(4, 4, 592, 432, 44, fill="url(#panel_wood)", stroke=OUT, sw=6)]
-    # grain in the frame band
-    for (y, x0, x1) in [(17, 70, 330), (22, 380, 530), (419, 90, 260), (424, 320, 520)]:
-        out.append(path("M%d,%d Q%d,%d %d,%d" % (x0, y, (x0 + x1) // 2, y - 3, x1, y), stroke="#8a5a2e", sw=2, cap="round", op=0.6))
-    for (x, y0, y1) in [(16, 90, 230), (20, 270, 360), (584, 80, 200), (580, 250, 370)]:
-        out.append(path("M%d,%d Q%d,%d %d,%d" % (x, y0, x + 3, (y0 + y1) // 2, x, y1), stroke="#8a5a2e", sw=2, cap="round", op=0.6))
-    out.append(path("M48,10 L552,10", stroke="#f7cf93", sw=3, cap="round", op=0.8))
-    # inner area with a soft inner shadow at the top
-    out.append(rect(32, 32, 536, 376, 26, fill="#7b4d26"))
-    out.append(rect(34, 36, 532, 370, 24, fill="url(#panel_inner)"))
-    out.append(rect(32, 32, 536, 376, 26, stroke=OUT, sw=4))
-    # bolts
-    for (x, y) in [(20, 20), (580, 20), (20, 420), (580, 420)]:
-        out.append(circle(x, y, 6.5, fill="#8797ab", stroke=OUT, sw=2.5))
-        out.append(line(x - 3, y + 2, x + 3, y - 2, stroke=OUT, sw=1.6))
-    write(G, "panel", W, H, "\n".join(out), defs)
+    panel_board("panel", 600, 440)
 
 
 def tiles():
@@ -156,8 +182,18 @@ def map_frame_land(top_pts, color, W=300, H=200, inset=4, r=20):
     return path(d, fill=color)
 
 
+def map_frame():
+    return rect(4, 4, 292, 192, 20, stroke=OUT, sw=5)
+
+
 def maps():
-    frame = lambda: rect(4, 4, 292, 192, 20, stroke=OUT, sw=5)
+    for i, body, defs in map_pictures():
+        write(G, "map_%d" % i, 300, 200, "\n".join([body, map_frame()]), defs)
+
+
+def map_pictures():
+    """(index, picture without its frame, defs) of the three maps."""
+    pictures = []
     # 1 grassland
     defs = lin("map1_sky", 0, 0, 0, 1, [(0, "#7ccbf5"), (1, "#e3f6ff")])
     out = [rect(4, 4, 292, 192, 20, fill="url(#map1_sky)"),
@@ -175,28 +211,25 @@ def maps():
     out.append(path("M100,162 L100,136 M100,142 L93,128 M100,142 L107,128", stroke=OUT, sw=7, cap="round"))
     out.append(path("M100,162 L100,136 M100,142 L93,128 M100,142 L107,128", stroke="#b37637", sw=3.5, cap="round"))
     out.append(circle(100, 126, 7, fill="#e5392b", stroke=OUT, sw=2))
-    out.append(frame())
-    write(G, "map_1", 300, 200, "\n".join(out), defs)
+    pictures.append((1, "\n".join(out), defs))
 
-    # 2 desert canyon
-    defs = lin("map2_sky", 0, 0, 0, 1, [(0, "#ffb36b"), (1, "#ffe9b8")])
+    # 2 beach
+    defs = lin("map2_sky", 0, 0, 0, 1, [(0, "#3fa9e6"), (1, "#fff0d2")])
     out = [rect(4, 4, 292, 192, 20, fill="url(#map2_sky)"),
-           circle(80, 60, 24, fill="#fff1c2", op=0.9)]
-    # mesas
-    out.append(path("M150,150 L162,70 Q164,64 172,64 L232,64 Q240,64 242,70 L256,150 Z", fill="#d9774a", stroke=OUT, sw=3))
-    out.append(path("M166,84 L238,84 M170,104 L244,104", stroke="#b85a33", sw=3, cap="round"))
-    out.append(path("M16,150 L28,96 Q30,90 37,90 L78,90 Q85,90 87,96 L98,150 Z", fill="#e58e5a", stroke=OUT, sw=3))
-    out.append(path("M31,110 L84,110", stroke="#c26a3e", sw=3, cap="round"))
-    out.append(map_frame_land([(4, 152), (90, 144), (180, 154), (296, 146)], "#f1c27a"))
-    out.append(map_frame_land([(4, 172), (150, 166), (296, 172)], "#e0a85e"))
-    # cacti
-    for (x, y, s) in [(120, 150, 1.0), (270, 152, 0.75)]:
-        cd = "M%s L%s M%s L%s L%s M%s L%s L%s" % (pt((x, y)), pt((x, y - 34 * s)), pt((x, y - 14 * s)), pt((x - 10 * s, y - 14 * s)), pt((x - 10 * s, y - 24 * s)),
-                                                  pt((x, y - 20 * s)), pt((x + 9 * s, y - 20 * s)), pt((x + 9 * s, y - 30 * s)))
-        out.append(path(cd, stroke=OUT, sw=11 * s, cap="round"))
-        out.append(path(cd, stroke="#5aa83a", sw=6 * s, cap="round"))
-    out.append(frame())
-    write(G, "map_2", 300, 200, "\n".join(out), defs)
+           circle(232, 46, 18, fill="#fff6c8"),
+           map_frame_land([(4, 112), (296, 112)], "#2f92cf"),
+           path("M4,112 L296,112", stroke="#bfe9fa", sw=3)]
+    for (x, y) in [(40, 124), (120, 132), (200, 122), (262, 136), (160, 118)]:
+        out.append(line(x - 9, y, x + 9, y, stroke="#ffffff", sw=2, op=0.6))
+    out += [map_frame_land([(4, 150), (90, 140), (180, 148), (296, 138)], "#f7dd9c"),
+            map_frame_land([(4, 172), (150, 168), (296, 172)], "#e0b86a")]
+    out += palm(56, 150, 0.72)
+    out += shell(112, 164, 0.6)
+    # a little tower with its pig
+    out += [rect(196, 136, 40, 10, 2, fill="#dba15e", stroke=OUT, sw=2), rect(200, 116, 8, 20, 1.5, fill="#dba15e", stroke=OUT, sw=2),
+            rect(224, 116, 8, 20, 1.5, fill="#dba15e", stroke=OUT, sw=2), rect(196, 108, 40, 9, 2, fill="#dba15e", stroke=OUT, sw=2),
+            circle(216, 128, 7, fill="#9ad452", stroke=OUT, sw=2), ellipse(216, 130, 3.2, 2.3, fill="#c2ec7a", stroke=OUT, sw=1)]
+    pictures.append((2, "\n".join(out), defs))
 
     # 3 snowy peaks
     defs = lin("map3_sky", 0, 0, 0, 1, [(0, "#9fc4ef"), (1, "#eef6ff")])
@@ -214,8 +247,8 @@ def maps():
         out.append(path("M%s L%s L%s Z" % (pt((x - 5 * s, y - 22 * s)), pt((x, y - 36 * s)), pt((x + 5 * s, y - 22 * s))), fill="#ffffff"))
     for (x, y) in [(30, 30), (120, 22), (160, 70), (262, 96), (60, 100), (230, 24)]:
         out.append(circle(x, y, 2.5, fill="#ffffff", op=0.9))
-    out.append(frame())
-    write(G, "map_3", 300, 200, "\n".join(out), defs)
+    pictures.append((3, "\n".join(out), defs))
+    return pictures
 
 
 def score_plate():
@@ -225,7 +258,7 @@ def score_plate():
     write(G, "score_plate", 300, 70, "\n".join(out))
 
 
-if __name__ == "__main__":
+def main():
     icons()
     buttons()
     stars()
@@ -234,3 +267,7 @@ if __name__ == "__main__":
     tiles()
     maps()
     score_plate()
+
+
+if __name__ == "__main__":
+    main()

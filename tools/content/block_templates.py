@@ -2,13 +2,15 @@
 with its per-material asset tables, from the sprite shapes in
 assets/sprites/blocks/shapes.json.
 
-    python3 tools/content/block_templates.py
+    python3 tools/content/block_templates.py [--assets DIR]
 """
 import json
 import math
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+from assets_root import assets_root
+
+ROOT = assets_root()
 KINDS = ["wood", "stone", "sstone", "ice", "block", "sblock", "icewood", "btriangle", "squre", "kice",
          "ktriangl", "bice", "sice", "coco", "piller", "blockline", "box", "tipanu", "cross", "troly",
          "wheels", "trianglebox", "spiller"]

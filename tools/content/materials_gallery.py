@@ -1,13 +1,15 @@
 """Writes assets/scenes/Materials.json: every block kind in its four damage
 stages side by side, for looking at the art in the game's own drawing.
 
-    python3 tools/content/materials_gallery.py
+    python3 tools/content/materials_gallery.py [--assets DIR]
     build/slingfall --scene Materials
 """
 import json
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+from assets_root import assets_root
+
+ROOT = assets_root()
 
 
 def main():
@@ -25,6 +27,7 @@ def main():
                 "name": f"{kind}_{stage}", "scale": scale,
                 "position": [(col - columns / 2 + 0.5) * cell[0] + (stage - 1.5) * 1.05, 5.6 - row * cell[1] * 1.5],
                 "components": [{"type": "SpriteRenderer", "sprite": f"blocks/{kind}_{stage}"}]})
+    os.makedirs(os.path.join(ROOT, "scenes"), exist_ok=True)
     with open(os.path.join(ROOT, "scenes", "Materials.json"), "w") as f:
         json.dump({"objects": objects}, f, indent=1)
         f.write("\n")

@@ -35,23 +35,26 @@ bool attached(const Collider2D& c) {
 bool reportable(const Ref<Collider2D>& a, const Ref<Collider2D>& b) { return a && b && attached(*a) && attached(*b); }
 
 template <class Hook>
-void eachComponent(GameObject& object, Hook& hook) {
-  const auto life = object.watch();  // a handler may unload the whole scene
-  for (std::size_t i = 0; !life.expired() && i < object.componentCount(); ++i)
-    if (Component& c = object.componentAt(i); c.isActiveAndEnabled()) hook(c);
-}
-
-// The collider's object, then its body's object when that is another one.
-template <class Hook>
-void eachRecipient(Collider2D& self, Hook&& hook) {
-  GameObject& own = self.gameObject();
-  GameObject& bodyObject = *World::attachmentOf(self)->host->object;
-  Ref<GameObject> second = &bodyObject != &own ? &bodyObject : nullptr;
-  eachComponent(own, hook);
-  if (second) eachComponent(*second, hook);
+void eachComponent(GameObject* object, Hook& hook) {
+  if (!object) return;
+  const auto life = object->watch();  // a handler may unload the whole scene
+  for (std::size_t i = 0; !life.expired() && i < object->componentCount(); ++i)
+    if (Component& c = object->componentAt(i); c.isActiveAndEnabled()) hook(c);
 }
 
 }  // namespace
+
+Reports::Party Reports::partyOf(Collider2D& c) {
+  const Host& host = *World::attachmentOf(c)->host;
+  GameObject& own = c.gameObject();
+  return {&c, &own, host.object != &own ? host.object : nullptr, host.rigidbody};
+}
+
+template <class Hook>
+void Reports::eachRecipient(const Party& self, Hook&& hook) {
+  eachComponent(self.object.get(), hook);
+  eachComponent(self.bodyObject.get(), hook);
+}
 
 void Reports::BeginContact(b2Contact* contact) {
   b2Fixture* fa = contact->GetFixtureA();
@@ -117,28 +120,32 @@ void Reports::dispatch() {
 void Reports::deliverAll(const std::vector<Event>& events) {
   for (const Event& e : events) {
     if (!reportable(e.a, e.b)) continue;
-    deliver(e, *e.a, *e.b, e.velocityB - e.velocityA);
-    if (!reportable(e.a, e.b)) continue;  // the first side's handlers may have ended it
-    deliver(e, *e.b, *e.a, e.velocityA - e.velocityB);
+    // Both sides are taken before either acts: a handler that disables or breaks
+    // its own collider must not silence the other body of the same contact.
+    const Party a = partyOf(*e.a);
+    const Party b = partyOf(*e.b);
+    deliver(e, a, b, e.velocityB - e.velocityA);
+    deliver(e, b, a, e.velocityA - e.velocityB);
   }
 }
 
-void Reports::deliver(const Event& e, Collider2D& self, Collider2D& other, Vec2 relativeVelocity) {
+void Reports::deliver(const Event& e, const Party& self, const Party& other, Vec2 relativeVelocity) {
+  Collider2D* otherCollider = other.collider.get();
+  if (!otherCollider) return;  // the scene went away under the first side's handlers
   switch (e.kind) {
     case Kind::collision: {
-      const Collision hit{&other, &other.gameObject(), World::attachmentOf(other)->host->rigidbody, relativeVelocity,
-                          e.point};
+      const Collision hit{otherCollider, other.object.get(), other.body.get(), relativeVelocity, e.point};
       eachRecipient(self, [&](Component& c) { c.onCollisionEnter(hit); });
       break;
     }
     case Kind::enter:
-      eachRecipient(self, [&](Component& c) { c.onTriggerEnter(other); });
+      eachRecipient(self, [&](Component& c) { c.onTriggerEnter(*otherCollider); });
       break;
     case Kind::stay:
-      eachRecipient(self, [&](Component& c) { c.onTriggerStay(other); });
+      eachRecipient(self, [&](Component& c) { c.onTriggerStay(*otherCollider); });
       break;
     case Kind::exit:
-      eachRecipient(self, [&](Component& c) { c.onTriggerExit(other); });
+      eachRecipient(self, [&](Component& c) { c.onTriggerExit(*otherCollider); });
       break;
   }
 }

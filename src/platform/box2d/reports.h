@@ -9,6 +9,8 @@
 
 namespace eng {
 class Collider2D;
+class GameObject;
+class Rigidbody2D;
 }
 
 namespace eng::physics {
@@ -37,11 +39,22 @@ class Reports final : public b2ContactListener {
     long since;
   };
 
+  // One body of a contact as it stood when the report was taken.
+  struct Party {
+    Ref<Collider2D> collider;
+    Ref<GameObject> object;
+    Ref<GameObject> bodyObject;  // empty when the collider's own object carries the body
+    Ref<Rigidbody2D> body;       // empty for a static collider
+  };
+
+  static Party partyOf(Collider2D& c);
+  template <class Hook>
+  static void eachRecipient(const Party& self, Hook&& hook);
   std::vector<Overlap>::iterator find(const Collider2D& a, const Collider2D& b);
   void beginOverlap(Collider2D& a, Collider2D& b);
   void endOverlap(Collider2D& a, Collider2D& b, bool reported);
   void deliverAll(const std::vector<Event>& events);
-  void deliver(const Event& e, Collider2D& self, Collider2D& other, Vec2 relativeVelocity);
+  void deliver(const Event& e, const Party& self, const Party& other, Vec2 relativeVelocity);
 
   std::vector<Event> events_;
   std::vector<Event> stays_;

@@ -9,11 +9,13 @@ std::optional<int> AtlasPages::newPage(int w, int h, bool shared) {
   if (!t) return std::nullopt;
   SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-  // Fresh textures hold garbage; the padding between pictures must be clear.
-  std::vector<std::uint32_t> clearPixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-  if (shared)
+  // Fresh textures hold garbage; the padding between pictures must be clear. A page
+  // of its own is filled whole by its one picture.
+  if (shared) {
+    std::vector<std::uint32_t> clearPixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
     for (int y = 0; y < kWhite; ++y) std::fill_n(&clearPixels[static_cast<std::size_t>(y * w)], kWhite, 0xffffffffu);
-  SDL_UpdateTexture(t.get(), nullptr, clearPixels.data(), w * 4);
+    SDL_UpdateTexture(t.get(), nullptr, clearPixels.data(), w * 4);
+  }
   Page page{std::move(t), w, h, shared, 0, kWhite, shared ? kWhite + kPadding : 0};
   auto free = std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.texture; });
   if (free != pages_.end()) {

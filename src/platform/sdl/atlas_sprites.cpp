@@ -9,12 +9,20 @@
 namespace eng {
 namespace {
 
-constexpr int kPageSize = 2048;
-// Drawn again when shown past the drawn size, or this many times smaller.
+// Small enough that the few small pictures of a scene do not hold a large page.
+constexpr int kPageSize = 1024;
+// Drawn again when shown this many times smaller than drawn.
 constexpr float kShrinkRatio = 2.5f;
+// Scales step by an eighth of an octave (9%), rounding up, and a picture serves
+// until shown another eighth past its size: a slow zoom redraws a sprite only every
+// ~19%, and a large backdrop never holds a third more pixels than the screen shows
+// of it, as whole quarter-octave steps did.
+constexpr float kStepsPerOctave = 8;
+const float kStretchAllowed = std::exp2(1 / kStepsPerOctave);
 
-// Scales step by a quarter octave, so a slow zoom redraws a sprite only every ~19%.
-float quantized(float pixelsPerUnit) { return std::exp2(std::ceil(std::log2(std::max(pixelsPerUnit, 1.0f)) * 4) / 4); }
+float quantized(float pixelsPerUnit) {
+  return std::exp2(std::ceil(std::log2(std::max(pixelsPerUnit, 1.0f)) * kStepsPerOctave) / kStepsPerOctave);
+}
 
 }  // namespace
 
@@ -35,7 +43,7 @@ SpriteAtlas::Entry& SpriteAtlas::request(const SpriteRef& sprite, float pixelsPe
 }
 
 bool SpriteAtlas::needsRaster(const Entry& e) const {
-  return !e.failed && (e.have <= 0 || e.want > e.have || e.want * kShrinkRatio < e.have);
+  return !e.failed && (e.have <= 0 || e.want > e.have * kStretchAllowed || e.want * kShrinkRatio < e.have);
 }
 
 bool SpriteAtlas::placeRequested(bool mayGrow) {

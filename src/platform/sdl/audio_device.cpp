@@ -7,6 +7,7 @@
 
 #include "platform/log.h"
 #include "platform/math.h"
+#include "platform/sdl/audio_headroom.h"
 
 namespace eng {
 namespace {
@@ -15,7 +16,16 @@ constexpr int kFirstChannels = 16;
 // Past this many overlapping sounds the newest stay silent rather than growing without bound.
 constexpr int kMostChannels = 256;
 
-int mixVolume(float volume) { return static_cast<int>(std::lround(clamp01(volume) * MIX_MAX_VOLUME)); }
+// Rounded down, so the volumes heard never add up past the ceiling.
+int mixVolume(float volume) { return static_cast<int>(std::floor(clamp01(volume) * MIX_MAX_VOLUME)); }
+
+float chunkPeak(const Mix_Chunk& c) {
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  // Another sample format is taken at full scale: never quieter than it is.
+  if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS) return 1;
+  return peakOf(std::span{reinterpret_cast<const std::int16_t*>(c.abuf), c.alen / sizeof(std::int16_t)});
+}
 
 }  // namespace
 
@@ -34,7 +44,7 @@ std::unique_ptr<AudioDevice> AudioDevice::open(Log& log) {
 }
 
 AudioDevice::AudioDevice(Log& log)
-    : log_(log), serials_(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels))) {}
+    : log_(log), channels_(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels))) {}
 
 AudioDevice::~AudioDevice() {
   Mix_HaltChannel(-1);
@@ -43,41 +53,61 @@ AudioDevice::~AudioDevice() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* AudioDevice::chunk(const std::filesystem::path& file) {
+const AudioDevice::Decoded& AudioDevice::chunk(const std::filesystem::path& file) {
   auto it = chunks_.find(file);
   if (it == chunks_.end()) {
     Chunk c(Mix_LoadWAV(file.string().c_str()));
     if (!c) log_.line("audio: cannot decode " + file.string() + " (" + Mix_GetError() + "); it is silent");
-    it = chunks_.emplace(file, std::move(c)).first;
+    const float peak = c ? chunkPeak(*c) : 1;
+    it = chunks_.emplace(file, Decoded{std::move(c), peak}).first;
   }
-  return it->second.get();
+  return it->second;
 }
 
 int AudioDevice::freeChannel() {
   int channel = Mix_GroupAvailable(-1);
-  const int count = static_cast<int>(serials_.size());
+  const int count = static_cast<int>(channels_.size());
   if (channel < 0 && count < kMostChannels) {
-    serials_.resize(static_cast<std::size_t>(Mix_AllocateChannels(count * 2)));
+    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(count * 2)));
     channel = Mix_GroupAvailable(-1);
   }
   return channel;
 }
 
 AudioDevice::Handle AudioDevice::play(const std::filesystem::path& file, bool loop, float volume) {
-  Mix_Chunk* c = chunk(file);
-  const int channel = c ? freeChannel() : -1;
+  const Decoded& c = chunk(file);
+  const int channel = c.chunk ? freeChannel() : -1;
   if (channel < 0) return {};
-  // The volume is set first so the sound's opening samples are not heard too loud.
-  Mix_Volume(channel, mixVolume(volume));
-  if (Mix_PlayChannel(channel, c, loop ? -1 : 0) < 0) return {};
-  if (paused_) Mix_Pause(channel);
   Handle h{channel, ++lastSerial_};
-  serials_[static_cast<std::size_t>(channel)] = h.serial;
+  channels_[static_cast<std::size_t>(channel)] = {h.serial, volume, c.peak};
+  // The volume is set first so the sound's opening samples are not heard too loud.
+  balance(channel);
+  applyVolume(channel);
+  if (Mix_PlayChannel(channel, c.chunk.get(), loop ? -1 : 0) < 0) return {};
+  if (paused_) Mix_Pause(channel);
   return h;
 }
 
 bool AudioDevice::owns(Handle h) const {
-  return h.channel >= 0 && serials_[static_cast<std::size_t>(h.channel)] == h.serial;
+  return h.channel >= 0 && channels_[static_cast<std::size_t>(h.channel)].serial == h.serial;
+}
+
+void AudioDevice::applyVolume(int channel) const {
+  Mix_Volume(channel, mixVolume(channels_[static_cast<std::size_t>(channel)].volume * gain_));
+}
+
+void AudioDevice::balance(int starting) {
+  const int count = static_cast<int>(channels_.size());
+  float summed = 0;
+  for (int ch = 0; ch < count; ++ch) {
+    const ChannelUse& use = channels_[static_cast<std::size_t>(ch)];
+    if (ch == starting || Mix_Playing(ch)) summed += use.peak * clamp01(use.volume);
+  }
+  const float gain = headroomGain(summed);
+  if (gain == gain_) return;
+  gain_ = gain;
+  for (int ch = 0; ch < count; ++ch)
+    if (ch != starting && Mix_Playing(ch)) applyVolume(ch);
 }
 
 void AudioDevice::stop(Handle h) {
@@ -85,7 +115,10 @@ void AudioDevice::stop(Handle h) {
 }
 
 void AudioDevice::setVolume(Handle h, float volume) {
-  if (owns(h)) Mix_Volume(h.channel, mixVolume(volume));
+  if (!owns(h)) return;
+  channels_[static_cast<std::size_t>(h.channel)].volume = volume;
+  balance(-1);
+  applyVolume(h.channel);
 }
 
 void AudioDevice::setPaused(bool paused) {

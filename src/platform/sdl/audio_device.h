@@ -1,6 +1,7 @@
 #pragma once
 // The SDL_mixer side of Audio: the open device, one decoded chunk per clip file,
-// and channels added as more sounds overlap.
+// channels added as more sounds overlap, and one gain over them all that keeps
+// the mix from clipping.
 #include <SDL_mixer.h>
 
 #include <cstdint>
@@ -32,22 +33,40 @@ class AudioDevice {
   void stop(Handle h);
   void setVolume(Handle h, float volume);
   void setPaused(bool paused);
+  // Gives back the headroom of sounds that have ended; once a frame.
+  void balance() { balance(-1); }
+  float gain() const { return gain_; }
 
  private:
   struct FreeChunk {
     void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
   };
   using Chunk = std::unique_ptr<Mix_Chunk, FreeChunk>;
+  struct Decoded {
+    Chunk chunk;  // null where the file would not decode
+    float peak = 1;
+  };
+  // The sound on a channel: the serial tells it from a later sound there.
+  struct ChannelUse {
+    std::uint64_t serial = 0;
+    float volume = 0;
+    float peak = 0;
+  };
 
   explicit AudioDevice(Log& log);
-  Mix_Chunk* chunk(const std::filesystem::path& file);
+  const Decoded& chunk(const std::filesystem::path& file);
   int freeChannel();
   bool owns(Handle h) const;
+  // Sets the shared gain for the sounds playing and the one about to start on
+  // `starting` (-1: none), turning the others down before that one is heard.
+  void balance(int starting);
+  void applyVolume(int channel) const;
 
   Log& log_;
-  std::map<std::filesystem::path, Chunk> chunks_;  // null where the file would not decode
-  std::vector<std::uint64_t> serials_;             // by channel: the sound playing there
+  std::map<std::filesystem::path, Decoded> chunks_;
+  std::vector<ChannelUse> channels_;
   std::uint64_t lastSerial_ = 0;
+  float gain_ = 1;
   bool paused_ = false;
 };
 

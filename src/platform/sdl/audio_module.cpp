@@ -58,6 +58,7 @@ void Audio::setVolume(Voice voice, float volume) {
 
 void Audio::beginFrame() {
   if (paused_) return;
+  if (device_) device_->balance();
   const double dt = engine_.time().unscaledDeltaTime();
   // The device lets a finished sound's channel go by itself; only the clock is kept here.
   for (Playing& p : playing_) p.left -= dt;

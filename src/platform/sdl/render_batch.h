@@ -17,6 +17,7 @@ class RenderBatch {
   // A four-cornered shape (corners in order around it) over the whole patch;
   // the first corner takes the patch's top-left.
   void quad(const TexturePatch& patch, const SDL_FPoint (&corners)[4], SDL_Color color);
+  std::span<const SDL_Vertex> vertices() const { return vertices_; }
   // The texture of the run being built, null when there is none.
   SDL_Texture* lastTexture() const { return runs_.empty() ? nullptr : runs_.back().texture; }
 

@@ -31,9 +31,21 @@ SDL_FPoint pixel(const CameraView& view, Vec2 world) {
 void WorldRenderer::collect(const Scene& scene, const CameraView& view, SpriteAtlas& atlas) {
   sprites_.clear();
   lines_.clear();
+  gradients_.clear();
   items_.clear();
   scene.findComponents(sprites_);
   scene.findComponents(lines_);
+  scene.findComponents(gradients_);
+  for (const GradientRenderer* g : gradients_)
+    if (overlaps(g->bounds(), view.visible()))
+      items_.push_back({g->sortingOrder,
+                        g->gameObject().position().z,
+                        static_cast<std::uint32_t>(items_.size()),
+                        nullptr,
+                        nullptr,
+                        g,
+                        nullptr,
+                        {}});
   for (const SpriteRenderer* r : sprites_) collectSprite(*r, view, atlas);
   for (const LineRenderer* l : lines_)
     if (l->positionCount() >= 2 && l->drawColor().a > 0)
@@ -42,6 +54,7 @@ void WorldRenderer::collect(const Scene& scene, const CameraView& view, SpriteAt
                         static_cast<std::uint32_t>(items_.size()),
                         nullptr,
                         l,
+                        nullptr,
                         nullptr,
                         {}});
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -60,15 +73,17 @@ void WorldRenderer::collectSprite(const SpriteRenderer& r, const CameraView& vie
   float up = distance(corners[0], corners[3]) / r.sprite->size.y;
   SpriteAtlas::Entry& entry = atlas.request(r.sprite, view.pixelsPerUnit * std::max(across, up));
   items_.push_back({r.sortingOrder, r.gameObject().position().z, static_cast<std::uint32_t>(items_.size()), &r, nullptr,
-                    &entry, corners});
+                    nullptr, &entry, corners});
 }
 
 void WorldRenderer::emit(RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view) {
   for (const Item& item : items_) {
     if (item.sprite)
       emitSprite(item, batch, atlas, view);
-    else
+    else if (item.line)
       emitLine(*item.line, batch, atlas, view);
+    else
+      emitGradient(*item.gradient, batch, atlas, view);
   }
 }
 
@@ -90,6 +105,19 @@ void WorldRenderer::emitLine(const LineRenderer& line, RenderBatch& batch, Sprit
   }
   addLine(batch, atlas.white(batch.lastTexture()), linePoints_, line.startWidth * view.pixelsPerUnit,
           line.endWidth * view.pixelsPerUnit, toSdl(line.drawColor()));
+}
+
+void WorldRenderer::emitGradient(const GradientRenderer& g, RenderBatch& batch, SpriteAtlas& atlas,
+                                 const CameraView& view) {
+  meshVertices_.clear();
+  meshIndices_.clear();
+  g.mesh(meshVertices_, meshIndices_);
+  const TexturePatch white = atlas.white(batch.lastTexture());
+  const SDL_FPoint texel{(white.u0 + white.u1) / 2, (white.v0 + white.v1) / 2};
+  pixelVertices_.clear();
+  for (const GradientVertex& v : meshVertices_)
+    pixelVertices_.push_back({pixel(view, v.position), toSdl(v.color), texel});
+  batch.add(white.texture, pixelVertices_, meshIndices_);
 }
 
 }  // namespace eng

@@ -1,12 +1,13 @@
 #pragma once
-// The world's sprites and lines as one camera sees them, in drawing order:
-// by sorting order, then farthest first, then sprites before lines, each in
-// creation order.
+// The world's gradients, sprites and lines as one camera sees them, in drawing
+// order: by sorting order, then farthest first, then gradients, sprites and lines
+// in that order, each in creation order.
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "platform/camera.h"
+#include "platform/gradient.h"
 #include "platform/rendering.h"
 #include "platform/sdl/atlas_sprites.h"
 #include "platform/sdl/render_batch.h"
@@ -29,15 +30,21 @@ class WorldRenderer {
     std::uint32_t seq;
     const SpriteRenderer* sprite;
     const LineRenderer* line;
+    const GradientRenderer* gradient;
     SpriteAtlas::Entry* entry;
     std::array<Vec2, 4> corners;
   };
   void collectSprite(const SpriteRenderer& r, const CameraView& view, SpriteAtlas& atlas);
   void emitSprite(const Item& item, RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view);
   void emitLine(const LineRenderer& line, RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view);
+  void emitGradient(const GradientRenderer& g, RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view);
 
   std::vector<SpriteRenderer*> sprites_;
   std::vector<LineRenderer*> lines_;
+  std::vector<GradientRenderer*> gradients_;
+  std::vector<GradientVertex> meshVertices_;
+  std::vector<int> meshIndices_;
+  std::vector<SDL_Vertex> pixelVertices_;
   std::vector<Item> items_;
   std::vector<Vec2> linePoints_;
 };

@@ -1,0 +1,36 @@
+#pragma once
+// The components one frame step runs, kept in the order they joined the scene.
+// A step may enable, disable or add components while the list is being run: a
+// component that joins behind the one running is still reached in this pass, one
+// that joins in front waits for the next, exactly as if the whole scene were walked.
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class Component;
+
+class PhaseList {
+ public:
+  void insert(Component& c, std::uint64_t order);
+  void erase(Component& c, std::uint64_t order);
+  std::size_t size() const { return entries_.size(); }
+
+  template <class F>
+  void run(F&& step) {
+    for (next_ = 0; next_ < entries_.size();) step(*entries_[next_++].component);
+    next_ = 0;
+  }
+
+ private:
+  struct Entry {
+    std::uint64_t order;
+    Component* component;
+  };
+  std::vector<Entry>::iterator at(std::uint64_t order);
+
+  std::vector<Entry> entries_;
+  std::size_t next_ = 0;  // the entry the running pass visits next
+};
+
+}  // namespace eng

@@ -1,0 +1,111 @@
+#include "screens/level_grid.h"
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/setup_error.h"
+#include "platform/store.h"
+#include "platform/widgets.h"
+#include "presentation/label.h"
+#include "screens/click_sound.h"
+#include "screens/level_trees.h"
+#include "screens/map_screen.h"
+#include "screens/progress_keys.h"
+#include "screens/screen_instance.h"
+
+void NewParentScript::describe(eng::ClassBuilder<NewParentScript>& b) {
+  using N = NewParentScript;
+  b.field("NewParentPanel", &N::NewParentPanel)
+      .field("Panel", &N::Panel)
+      .field("Counter", &N::Counter)
+      .field("StarFill", &N::StarFill)
+      .field("NumberFill", &N::NumberFill)
+      .op("NewParentUI", &N::NewParentUI)
+      .op("Back", &N::Back);
+}
+
+void LevelSelect::describe(eng::ClassBuilder<LevelSelect>& b) {
+  b.field("isSelect", &LevelSelect::isSelect)
+      .field("levelBG", &LevelSelect::levelBG)
+      .field("Star", &LevelSelect::Star)
+      .op("Selected", &LevelSelect::Selected);
+}
+
+namespace {
+
+eng::Image& buttonImage(const eng::GameObject& button) {
+  auto* image = button.getComponent<eng::Image>();
+  if (!image) throw eng::SetupError("the level button \"" + button.name() + "\" has no Image");
+  return *image;
+}
+
+}  // namespace
+
+void NewParentScript::awake() {
+  Instance = this;
+  eng::requireField(*this, NewParentPanel, "NewParentPanel");
+  if (StarFill.size() < 2 || NumberFill.size() < 2)
+    throw eng::SetupError("NewParentScript needs two StarFill and two NumberFill sprites");
+}
+
+eng::GameObject& NewParentScript::levelButtons(std::int32_t map) const {
+  if (map < 0 || static_cast<std::size_t>(map) >= Panel.size() || !Panel[static_cast<std::size_t>(map)] ||
+      Panel[static_cast<std::size_t>(map)]->childCount() == 0)
+    throw eng::SetupError("NewParentScript has no page of level buttons for map " + std::to_string(map));
+  return Panel[static_cast<std::size_t>(map)]->child(0);
+}
+
+void NewParentScript::NewParentUI(int count) {
+  eng::Store& store = engine().store();
+  eng::GameObject& buttons = levelButtons(count);
+  const std::int32_t unlockedUpTo = progress_keys::read(store, progress_keys::Level(count));
+  NewParentPanel->setActive(true);
+  for (std::size_t i = 0; i < buttons.childCount(); ++i) buttonImage(buttons.child(i)).sprite = NumberFill[1];
+  for (std::int32_t i = 1; i <= unlockedUpTo && static_cast<std::size_t>(i) < buttons.childCount(); ++i)
+    buttonImage(buttons.child(static_cast<std::size_t>(i))).sprite = NumberFill[0];
+  if (buttons.childCount() > 0) buttonImage(buttons.child(0)).sprite = NumberFill[0];
+  for (std::size_t i = 0; i < buttons.childCount(); ++i) {
+    eng::GameObject& button = buttons.child(i);
+    if (button.childCount() < 3) throw eng::SetupError("the level button \"" + button.name() + "\" needs a number, an open and a locked face");
+    const bool open = buttonImage(button).sprite == NumberFill[0];
+    if (eng::Text* number = labelOf(button.child(0))) number->color = open ? kUnlockedNumber : kLockedNumber;
+    button.child(1).setActive(open);
+    button.child(2).setActive(!open);
+  }
+  for (auto& page : Panel)
+    if (eng::GameObject* p = page.get()) p->setActive(false);
+  Panel[static_cast<std::size_t>(count)]->setActive(true);
+  for (std::size_t i = 0; i < buttons.childCount(); ++i) {
+    auto* select = buttons.child(i).getComponent<LevelSelect>();
+    eng::GameObject* stars = select ? select->Star.get() : nullptr;
+    if (!stars) continue;
+    const std::int32_t earned = progress_keys::read(store, progress_keys::Starr(count, static_cast<std::int32_t>(i)));
+    for (std::size_t s = 0; s < 3 && s < stars->childCount(); ++s)
+      if (auto* image = stars->child(s).getComponent<eng::Image>())
+        image->sprite = earned >= 1 && earned <= 3 && static_cast<std::int32_t>(s) < earned ? StarFill[0] : StarFill[1];
+  }
+}
+
+void NewParentScript::Back() {
+  playClickSound();
+  screenInstance(NewLevelScript::Instance).NewLevelUI();
+  NewParentPanel->setActive(false);
+}
+
+void LevelSelect::awake() {
+  Instance = this;
+  image = gameObject().getComponent<eng::Image>();
+}
+
+void LevelSelect::Selected(int Level) {
+  playClickSound();
+  NewParentScript& grid = screenInstance(NewParentScript::Instance);
+  eng::GameObject& buttons = grid.levelButtons(screenInstance(NewLevelScript::Instance).MapCounter);
+  if (Level < 0 || static_cast<std::size_t>(Level) >= buttons.childCount())
+    throw eng::SetupError("LevelSelect.Selected(" + std::to_string(Level) + ") has no level button");
+  if (buttonImage(buttons.child(static_cast<std::size_t>(Level))).sprite != grid.NumberFill[0]) {
+    engine().log().line("level " + std::to_string(Level + 1) + " is locked");
+    return;
+  }
+  grid.Counter = Level;
+  screenInstance(NewLevelSelectParent::Instance).NewLevelSelectParentUI();
+}

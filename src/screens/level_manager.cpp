@@ -1,0 +1,24 @@
+#include "screens/level_manager.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "pieces/block.h"
+#include "world/game_world.h"
+
+void LevelManager::ScoreMethod() {
+  if (EnemyPrefab.empty() || !EnemyPrefab.front())
+    throw std::runtime_error("LevelManager on \"" + gameObject().name() + "\" has no building to score");
+  const eng::GameObject& building = EnemyPrefab.front()->root();
+  std::uint32_t total = 0;
+  for (std::size_t i = 0; i < building.childCount(); ++i) {
+    const eng::GameObject& child = building.child(i);
+    auto* block = child.getComponent<BlockVorrel>();
+    if (!block)
+      throw std::runtime_error("the building \"" + building.name() + "\" holds \"" + child.name() +
+                               "\", which is no block");
+    total += block->_points;
+  }
+  total += static_cast<std::uint32_t>(PigPrefab.size()) * GameWorldVorrel::kPigPoints;
+  Score_Count = std::to_string(total);
+}

@@ -1,0 +1,102 @@
+#include "screens/level_trees.h"
+
+#include <stdexcept>
+
+#include "platform/setup_error.h"
+#include "screens/level_grid.h"
+#include "screens/level_manager.h"
+#include "screens/map_screen.h"
+#include "screens/playing_script.h"
+#include "screens/progress_keys.h"
+#include "screens/screen_instance.h"
+
+void NewLevelSelectParent::describe(eng::ClassBuilder<NewLevelSelectParent>& b) {
+  b.field("Levels", &NewLevelSelectParent::Levels)
+      .op("NewLevelSelectParentUI", &NewLevelSelectParent::NewLevelSelectParentUI);
+}
+
+void NewLevelSelectScript::describe(eng::ClassBuilder<NewLevelSelectScript>& b) {
+  b.field("NewlevelSelectPanel", &NewLevelSelectScript::NewlevelSelectPanel)
+      .field("LevelBG", &NewLevelSelectScript::LevelBG)
+      .op("NewLevelSelectUI", &NewLevelSelectScript::NewLevelSelectUI);
+}
+
+void NewLevelSelectParent::awake() {
+  Instance = this;
+  if (mapCount() > progress_keys::kMaxMaps)
+    throw eng::SetupError("the level data holds " + std::to_string(mapCount()) + " maps; at most " +
+                          std::to_string(progress_keys::kMaxMaps) + " fit the progress keys");
+  for (std::int32_t m = 0; m < mapCount(); ++m)
+    if (levelCount(m) > progress_keys::kMaxLevelsPerMap)
+      throw eng::SetupError("map " + std::to_string(m + 1) + " holds " + std::to_string(levelCount(m)) +
+                            " levels; at most " + std::to_string(progress_keys::kMaxLevelsPerMap) +
+                            " fit the progress keys");
+}
+
+eng::GameObject& NewLevelSelectParent::entries(std::int32_t map) const {
+  if (map < 0 || map >= mapCount() || !Levels[static_cast<std::size_t>(map)])
+    throw eng::SetupError("there is no level tree for map " + std::to_string(map + 1));
+  eng::GameObject& tree = *Levels[static_cast<std::size_t>(map)].get();
+  if (tree.childCount() < 2)
+    throw eng::SetupError("the level tree \"" + tree.name() + "\" has no child 1 holding its level entries");
+  return tree.child(1);
+}
+
+std::int32_t NewLevelSelectParent::levelCount(std::int32_t map) const {
+  return static_cast<std::int32_t>(entries(map).childCount());
+}
+
+void NewLevelSelectParent::NewLevelSelectParentUI() {
+  const std::int32_t map = screenInstance(NewLevelScript::Instance).MapCounter;
+  entries(map);
+  for (auto& tree : Levels)
+    if (eng::GameObject* t = tree.get()) t->setActive(false);
+  Levels[static_cast<std::size_t>(map)]->setActive(true);
+  screenInstance(NewParentScript::Instance).NewParentPanel->setActive(false);
+  screenInstance(NewLevelSelectScript::Instance).NewLevelSelectUI();
+}
+
+void NewLevelSelectScript::awake() { Instance = this; }
+
+void NewLevelSelectScript::NewLevelSelectUI() {
+  Counter = screenInstance(NewParentScript::Instance).Counter;
+  screenInstance(PlayingScript::Instance).PlayUI(0);
+  for (auto& bg : LevelBG)
+    if (eng::GameObject* b = bg.get()) b->setActive(false);
+  if (static_cast<std::size_t>(Counter) < LevelBG.size())
+    if (eng::GameObject* b = LevelBG[static_cast<std::size_t>(Counter)].get()) b->setActive(true);
+  screenInstance(NewLevelScript::Instance).NewlevelPanel->setActive(false);
+  // The level being entered, not whichever manager woke last.
+  auto* manager = CurrentLevelEntry().getComponent<LevelManager>();
+  if (!manager) throw eng::SetupError("the level entry \"" + CurrentLevelEntry().name() + "\" has no LevelManager");
+  manager->ScoreMethod();
+}
+
+eng::GameObject& CurrentLevelEntry() {
+  const NewLevelSelectParent& trees = screenInstance(NewLevelSelectParent::Instance);
+  const std::int32_t map = screenInstance(NewLevelScript::Instance).MapCounter;
+  const std::int32_t level = screenInstance(NewParentScript::Instance).Counter;
+  eng::GameObject& entries = trees.entries(map);
+  if (level < 0 || static_cast<std::size_t>(level) >= entries.childCount())
+    throw eng::SetupError("map " + std::to_string(map + 1) + " has no level entry " + std::to_string(level + 1));
+  return entries.child(static_cast<std::size_t>(level));
+}
+
+bool HasLevelTrees() { return static_cast<bool>(NewLevelSelectParent::Instance); }
+
+void EnterLevel(std::int32_t map, std::int32_t level) {
+  const NewLevelSelectParent& trees = screenInstance(NewLevelSelectParent::Instance);
+  if (map < 0 || map >= trees.mapCount() || level < 0 || level >= trees.levelCount(map)) {
+    std::string known;
+    for (std::int32_t m = 0; m < trees.mapCount(); ++m)
+      for (std::int32_t l = 0; l < trees.levelCount(m); ++l)
+        known += (known.empty() ? "" : " ") + std::to_string(m + 1) + "-" + std::to_string(l + 1);
+    throw std::out_of_range("there is no level " + std::to_string(map + 1) + "-" + std::to_string(level + 1) +
+                            "; the levels are " + known);
+  }
+  screenInstance(NewLevelScript::Instance).MapCounter = map;
+  NewParentScript& grid = screenInstance(NewParentScript::Instance);
+  grid.Counter = level;
+  grid.NewParentPanel->setActive(false);
+  screenInstance(NewLevelSelectParent::Instance).NewLevelSelectParentUI();
+}

@@ -1,0 +1,137 @@
+#include "screens/map_screen.h"
+
+#include "platform/application.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/setup_error.h"
+#include "platform/store.h"
+#include "screens/click_sound.h"
+#include "screens/level_grid.h"
+#include "screens/progress_keys.h"
+#include "screens/screen_instance.h"
+
+void NewLevelScript::describe(eng::ClassBuilder<NewLevelScript>& b) {
+  using N = NewLevelScript;
+  b.field("NewlevelPanel", &N::NewlevelPanel)
+      .field("Maps", &N::Maps)
+      .field("MapCounter", &N::MapCounter)
+      .field("LevelFill", &N::LevelFill)
+      .field("Lock", &N::Lock)
+      .field("LockFill", &N::LockFill)
+      .field("StarFill", &N::StarFill)
+      .op("NewLevelUI", &N::NewLevelUI)
+      .op("Back", &N::Back);
+}
+
+void MapSelect::describe(eng::ClassBuilder<MapSelect>& b) {
+  using M = MapSelect;
+  b.field("starsNum", &M::starsNum)
+      .field("locks", &M::locks)
+      .field("panel", &M::panel)
+      .field("map", &M::map)
+      .field("starsText", &M::starsText)
+      .field("startNum", &M::startNum)
+      .field("endNum", &M::endNum)
+      .field("HighScore", &M::HighScore)
+      .field("Counter", &M::Counter)
+      .field("LevelFill", &M::LevelFill)
+      .field("Star", &M::Star)
+      .op("Selected", &M::Selected)
+      .op("panelSelect", &M::panelSelect);
+}
+
+namespace {
+
+eng::Image& imageOf(const eng::GameObject& button) {
+  auto* image = button.getComponent<eng::Image>();
+  if (!image) throw eng::SetupError("the button \"" + button.name() + "\" has no Image");
+  return *image;
+}
+
+MapSelect& mapSelectOf(const eng::GameObject& button) {
+  auto* select = button.getComponent<MapSelect>();
+  if (!select) throw eng::SetupError("the map button \"" + button.name() + "\" has no MapSelect");
+  if (select->LevelFill.size() < 2) throw eng::SetupError("MapSelect on \"" + button.name() + "\" needs two LevelFill sprites");
+  return *select;
+}
+
+void fillStars(eng::GameObject& stars, int filled, const std::vector<eng::SpriteRef>& fill) {
+  for (std::size_t i = 0; i < 3 && i < stars.childCount(); ++i)
+    if (auto* image = stars.child(i).getComponent<eng::Image>()) image->sprite = fill[static_cast<int>(i) < filled ? 0 : 1];
+}
+
+}  // namespace
+
+void NewLevelScript::awake() {
+  Instance = this;
+  eng::requireField(*this, NewlevelPanel, "NewlevelPanel");
+  eng::requireField(*this, Maps, "Maps");
+  if (StarFill.size() < 2) throw eng::SetupError("NewLevelScript needs two StarFill sprites");
+}
+
+void NewLevelScript::start() { NewLevelUI(); }
+
+std::int32_t NewLevelScript::MapStars(std::int32_t starSum) { return starSum <= 10 ? 1 : starSum <= 20 ? 2 : 3; }
+
+void NewLevelScript::NewLevelUI() {
+  eng::Store& store = engine().store();
+  const std::int32_t unlockedUpTo = progress_keys::read(store, progress_keys::Map1());
+  eng::GameObject& maps = *Maps.get();
+  NewlevelPanel->setActive(true);
+  const auto count = static_cast<std::int32_t>(maps.childCount());
+  for (std::int32_t i = 0; i < count; ++i) {
+    eng::GameObject& button = maps.child(static_cast<std::size_t>(i));
+    MapSelect& select = mapSelectOf(button);
+    imageOf(button).sprite = select.LevelFill[1];
+    if (eng::Text* label = select.HighScore.get())
+      label->text = std::to_string(progress_keys::read(store, progress_keys::HighScore(i)));
+  }
+  for (std::int32_t i = 0; i <= unlockedUpTo && i < count; ++i)
+    imageOf(maps.child(static_cast<std::size_t>(i))).sprite = mapSelectOf(maps.child(static_cast<std::size_t>(i))).LevelFill[0];
+  if (count > 0) imageOf(maps.child(0)).sprite = mapSelectOf(maps.child(0)).LevelFill[0];
+  for (std::int32_t i = 0; i < count; ++i) {
+    eng::GameObject& button = maps.child(static_cast<std::size_t>(i));
+    const bool open = mapSelectOf(button).unlocked();
+    if (button.childCount() < 2) throw eng::SetupError("the map button \"" + button.name() + "\" needs an open and a locked face");
+    button.child(0).setActive(open);
+    button.child(1).setActive(!open);
+    if (open && button.child(0).childCount() > 3) fillStars(button.child(0).child(3), 0, StarFill);
+  }
+  for (std::int32_t i = 0; i <= unlockedUpTo && i < count; ++i) {
+    MapSelect& select = mapSelectOf(maps.child(static_cast<std::size_t>(i)));
+    if (eng::GameObject* stars = select.Star.get())
+      fillStars(*stars, MapStars(progress_keys::read(store, progress_keys::Starrr(i))), StarFill);
+  }
+}
+
+void NewLevelScript::Back() {
+  playClickSound();
+  // No home screen yet: the map screen is the first one, and back from it leaves.
+  if (auto* app = engine().module<eng::Application>()) app->Quit();
+  NewlevelPanel->setActive(false);
+}
+
+bool MapSelect::unlocked() const {
+  auto* image = gameObject().getComponent<eng::Image>();
+  return image && !LevelFill.empty() && image->sprite == LevelFill[0];
+}
+
+void MapSelect::Selected(int count) {
+  playClickSound();
+  NewLevelScript& screen = screenInstance(NewLevelScript::Instance);
+  eng::GameObject& maps = *screen.Maps.get();
+  if (count < 0 || static_cast<std::size_t>(count) >= maps.childCount())
+    throw eng::SetupError("MapSelect.Selected(" + std::to_string(count) + ") has no map button");
+  if (!mapSelectOf(maps.child(static_cast<std::size_t>(count))).unlocked()) {
+    engine().log().line("map " + std::to_string(count + 1) + " is locked");
+    return;
+  }
+  screen.MapCounter = count;
+  screenInstance(NewParentScript::Instance).NewParentUI(count);
+  screen.NewlevelPanel->setActive(false);
+}
+
+void MapSelect::panelSelect() {
+  if (eng::GameObject* p = panel.get()) p->setActive(false);
+  if (eng::GameObject* m = map.get()) m->setActive(true);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The screen behind the pause button: game time stands still while it is open.
+#include "platform/reflection.h"
+
+class PauseScript : public eng::Component {
+  ENG_COMPONENT(PauseScript, eng::Component)
+  static inline eng::Ref<PauseScript> Instance;
+  eng::Ref<eng::GameObject> PausePanel;
+  eng::Ref<eng::GameObject> SoundButton;  // child 0 shown while sound is on, child 1 while off
+
+  void awake() override;
+  void PauseUI();
+  void Resume();
+
+  static void describe(eng::ClassBuilder<PauseScript>& b) {
+    b.field("PausePanel", &PauseScript::PausePanel)
+        .field("SoundButton", &PauseScript::SoundButton)
+        .op("PauseUI", &PauseScript::PauseUI)
+        .op("Resume", &PauseScript::Resume);
+  }
+};

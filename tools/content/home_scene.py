@@ -1,0 +1,329 @@
+"""Writes the scene "HomeScene" and one building template per level from the
+level files in assets/levels/mapM/levelL.json (see README, "Adding a level").
+
+    python3 tools/content/home_scene.py
+
+The world and its scenery are taken from the hand-placed Playground scene, so
+the two stay alike; its hand-placed level is left out.
+"""
+import json
+import os
+import sys
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+LEVELS = os.path.join(ROOT, "levels")
+MAX_MAPS = 10  # progress keys have no separator between map and level numbers
+MAX_LEVELS = 10
+BIRDS = ["BirdBlack", "BirdBlue", "BirdRed", "BirdWhite", "BirdYellow"]
+PIGS = ["BasicBig", "BasicMedium", "BasicSmall"]
+PIG_POINTS = 50
+# Material kind: (block shape folder, points of the material table).
+BLOCKS = {"wood": ("RectBig", 25), "stone": ("RectBig", 30), "sstone": ("SquareTiny", 25), "ice": ("RectBig", 25),
+          "block": ("RectBig", 30), "sblock": ("SquareTiny", 25), "icewood": ("RectMedium", 25),
+          "btriangle": ("Triangle", 30), "squre": ("SquareSmall", 30), "kice": ("SquareTiny", 25),
+          "ktriangl": ("Triangle", 35), "bice": ("RectFat", 30), "sice": ("RectMedium", 25),
+          "coco": ("RectMedium", 30), "piller": ("RectTiny", 35), "blockline": ("RectFat", 50),
+          "box": ("SquareSmall", 30), "tipanu": ("CircleSmall", 25), "cross": ("SquareHole", 25),
+          "troly": ("TriangleHole", 25), "wheels": ("Circle", 40), "trianglebox": ("SquareHole", 35),
+          "spiller": ("RectSmall", 35)}
+LEVEL_KEYS = {"birds", "slingshot", "building", "blocks", "pigs", "score"}
+UNLOCKED_NUMBER = "#03639b"
+
+
+class LevelError(Exception):
+    pass
+
+
+def fail(file, problem):
+    raise LevelError(f"{os.path.relpath(file, os.path.join(ROOT, '..'))}: {problem}")
+
+
+def point(file, where, value):
+    if not (isinstance(value, list) and len(value) == 2 and all(isinstance(v, (int, float)) for v in value)):
+        fail(file, f"{where} must be [x, y]")
+    return value
+
+
+def read_level(file):
+    with open(file) as f:
+        try:
+            level = json.load(f)
+        except json.JSONDecodeError as e:
+            fail(file, f"not valid JSON: {e}")
+    for key in level:
+        if key not in LEVEL_KEYS:
+            fail(file, f"unknown key \"{key}\"")
+    for key in LEVEL_KEYS:
+        if key not in level:
+            fail(file, f"needs \"{key}\"")
+    for i, bird in enumerate(level["birds"]):
+        if bird not in BIRDS:
+            fail(file, f"birds/{i}: \"{bird}\" is none of {', '.join(BIRDS)}")
+    point(file, "slingshot", level["slingshot"])
+    point(file, "building", level["building"])
+    for i, block in enumerate(level["blocks"]):
+        if block.get("kind") not in BLOCKS:
+            fail(file, f"blocks/{i}: kind \"{block.get('kind')}\" is none of the block kinds")
+        point(file, f"blocks/{i}/at", block.get("at"))
+    for i, pig in enumerate(level["pigs"]):
+        if pig.get("kind") not in PIGS:
+            fail(file, f"pigs/{i}: kind \"{pig.get('kind')}\" is none of {', '.join(PIGS)}")
+        point(file, f"pigs/{i}/at", pig.get("at"))
+    score = sum(BLOCKS[b["kind"]][1] for b in level["blocks"]) + PIG_POINTS * len(level["pigs"])
+    if level["score"] != score:
+        fail(file, f"score is {level['score']}, but its blocks and pigs are worth {score}")
+    return level
+
+
+def read_maps():
+    maps = []
+    for m in range(1, MAX_MAPS + 2):
+        folder = os.path.join(LEVELS, f"map{m}")
+        if not os.path.isdir(folder):
+            break
+        files = [os.path.join(folder, f"level{l}.json") for l in range(1, MAX_LEVELS + 2)]
+        files = [f for f in files if os.path.exists(f)]
+        if len(files) > MAX_LEVELS:
+            fail(folder, f"holds more than {MAX_LEVELS} levels")
+        maps.append([read_level(f) for f in files])
+    if len(maps) > MAX_MAPS:
+        fail(LEVELS, f"holds more than {MAX_MAPS} maps")
+    return maps
+
+
+def building_template(name, level):
+    children = []
+    for i, block in enumerate(level["blocks"]):
+        shape, points = BLOCKS[block["kind"]]
+        child = {"name": f"{block['kind']}{i}", "template": f"Prefabs/GameWorld/Blocks/{shape}/{block['kind']}",
+                 "position": block["at"],
+                 "components": [{"type": "BlockVorrel", "_points": points}]}
+        if block.get("rotation"):
+            child["rotation"] = block["rotation"]
+        children.append(child)
+    return {"name": name, "children": children}
+
+
+def level_entry(m, l, level):
+    return {"name": f"Level{l + 1}",
+            "components": [{"type": "LevelManager",
+                            "BirdsPrefab": [f"Prefabs/GameWorld/Characters/Birds/{b}" for b in level["birds"]],
+                            "EnemyPrefab": [f"Levels/Map{m + 1}/Level{l + 1}"],
+                            "PigPrefab": [f"Prefabs/GameWorld/Characters/Pigs/{p['kind']}" for p in level["pigs"]],
+                            "Score_Count": str(level["score"])}],
+            "children": [{"name": "Unused"},
+                         {"name": "Building", "position": level["building"]},
+                         {"name": "PigSpawns", "children": [{"name": f"Pig{i}", "position": p["at"]}
+                                                           for i, p in enumerate(level["pigs"])]},
+                         {"name": "SlingshotAnchor", "position": level["slingshot"]}]}
+
+
+# The interface, in reference pixels of a 1280x720 canvas.
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5), stretch=None):
+    r = {"type": "UiRect", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
+         "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if stretch:
+        r["anchorMin"], r["anchorMax"] = [0, 0], [1, 1]
+    return r
+
+
+def image(sprite, **extra):
+    return dict({"type": "Image", "sprite": sprite}, **extra)
+
+
+def text(value, size, color="#ffffff", align="MiddleCenter"):
+    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
+
+
+def button(target, component, op, arg=None):
+    click = {"object": target, "component": component, "op": op}
+    if arg is not None:
+        click["arg"] = arg
+    return {"type": "Button", "onClick": click}
+
+
+def stars(name, spacing, size, y=0):
+    return {"name": name, "components": [rect(pos=(0, y), size=(3 * spacing, size))],
+            "children": [{"name": f"Star{i + 1}",
+                          "components": [rect(pos=((i - 1) * spacing, 0), size=(size, size)),
+                                         image("ui/star_empty", preserveAspect=True)]} for i in range(3)]}
+
+
+def round_button(name, icon, pos, anchor, target, component, op, size=110):
+    return {"name": name, "components": [rect(anchor=anchor, pos=pos, size=(size, size)),
+                                         image("ui/button_round", preserveAspect=True),
+                                         button(target, component, op)],
+            "children": [{"name": "Icon", "components": [rect(size=(size * 0.55, size * 0.55)),
+                                                         image(f"ui/{icon}", preserveAspect=True)]}]}
+
+
+def title(value, y=-40):
+    return {"name": "Title", "components": [rect(anchor=(0.5, 1), pos=(0, y), size=(900, 90), pivot=(0.5, 1)),
+                                            text(value, 64, "#6b3a1a")]}
+
+
+def map_screen(maps):
+    buttons = []
+    count = len(maps)
+    for m in range(count):
+        x = (m - (count - 1) / 2) * 380
+        path = f"Canvas/MapScreen/Maps/Map{m + 1}"
+        buttons.append({
+            "name": f"Map{m + 1}",
+            "components": [rect(pos=(x, -10), size=(330, 220)), image(f"ui/map_{m % 3 + 1}"),
+                           {"type": "MapSelect", "LevelFill": [f"ui/map_{m % 3 + 1}", "ui/level_tile_locked"],
+                            "HighScore": f"{path}/HighScore", "Star": f"{path}/Open/Stars"},
+                           button(path, "MapSelect", "Selected", m)],
+            "children": [
+                {"name": "Open", "children": [
+                    {"name": "Name", "components": [rect(anchor=(0.5, 1), pos=(0, 36), size=(330, 60)),
+                                                    text(f"Map {m + 1}", 44, "#6b3a1a")]},
+                    {"name": "Spare1"}, {"name": "Spare2"},
+                    stars("Stars", 80, 64, y=-150)]},
+                {"name": "Locked", "children": [
+                    {"name": "Name", "components": [rect(anchor=(0.5, 1), pos=(0, 36), size=(330, 60)),
+                                                    text(f"Map {m + 1}", 44, "#6b3a1a")]},
+                    {"name": "Lock", "components": [rect(size=(110, 110)), image("ui/lock", preserveAspect=True)]}]},
+                {"name": "HighScore", "components": [rect(pos=(0, -210), size=(330, 56)),
+                                                     text("0", 40, "#3b2412")]}]})
+    return {"name": "MapScreen", "active": False,
+            "components": [image("ui/panel", raycastTarget=True), {"type": "UiRect", "anchorMin": [0, 0],
+                                                                   "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+            "children": [title("Choose a map"),
+                         {"name": "Maps", "components": [rect(size=(1200, 400))], "children": buttons},
+                         round_button("BackButton", "icon_back", (90, 90), (0, 0), "Screens", "NewLevelScript",
+                                      "Back")]}
+
+
+def level_grid(maps):
+    pages = []
+    for m, levels in enumerate(maps):
+        tiles = []
+        for l in range(len(levels)):
+            col, row = l % 5, l // 5
+            tiles.append({
+                "name": f"Level{l + 1}",
+                "components": [rect(pos=((col - 2) * 190, 95 - row * 200), size=(150, 150)),
+                               image("ui/level_tile"), {"type": "LevelSelect",
+                                                        "Star": f"Canvas/LevelGrid/Map{m + 1}Page/Levels/Level{l + 1}/Open/Stars"},
+                               button(f"Canvas/LevelGrid/Map{m + 1}Page/Levels/Level{l + 1}", "LevelSelect", "Selected",
+                                      l)],
+                "children": [
+                    {"name": "Number", "components": [rect(pos=(0, 10), size=(150, 100)),
+                                                      text(str(l + 1), 64, UNLOCKED_NUMBER)]},
+                    {"name": "Open", "children": [stars("Stars", 44, 40, y=-92)]},
+                    {"name": "Locked", "children": [
+                        {"name": "Lock", "components": [rect(pos=(48, -48), size=(56, 56)),
+                                                        image("ui/lock", preserveAspect=True)]}]}]})
+        pages.append({"name": f"Map{m + 1}Page", "active": False,
+                      "components": [rect(size=(1000, 420))],
+                      "children": [{"name": "Levels", "children": tiles},
+                                   {"name": "Heading", "components": [rect(anchor=(0.5, 1), pos=(0, 70), size=(900, 70)),
+                                                                      text(f"Map {m + 1}", 52, "#6b3a1a")]}]})
+    return {"name": "LevelGrid", "active": False,
+            "components": [image("ui/panel", raycastTarget=True), {"type": "UiRect", "anchorMin": [0, 0],
+                                                                   "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+            "children": [title("Choose a level")] + pages + [
+                round_button("BackButton", "icon_back", (90, 90), (0, 0), "Screens", "NewParentScript", "Back")]}
+
+
+def result_window(name, heading, extra):
+    return {"name": name, "active": False, "components": [image(None, color=[0, 0, 0, 0], raycastTarget=True)],
+            "children": [{"name": "Window", "components": [rect(size=(600, 440)), image("ui/panel")],
+                          "children": [{"name": "Title",
+                                        "components": [rect(anchor=(0, 1), pos=(0, -50), size=(-80, 90), pivot=(0.5, 1)),
+                                                       text(heading, 60, "#6b3a1a")]}] + extra}]}
+
+
+def canvas(maps):
+    playing = {"name": "PlayingPanel", "active": False, "children": [
+        {"name": "ScorePlate", "components": [rect(anchor=(1, 1), pos=(-24, -20), size=(300, 70), pivot=(1, 1)),
+                                              image("ui/score_plate")],
+         "children": [{"name": "Score", "components": [
+             {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [-12, 0],
+              "sizeDelta": [-24, 0]}, text("0", 44, "#ffffff", "MiddleRight")]}]},
+        round_button("PauseButton", "icon_pause", (70, -70), (0, 1), "Screens", "PlayingScript", "Pause", 96)]}
+    complete = result_window("LevelComplete", "Level cleared!", [
+        stars("Stars", 120, 100, y=40),
+        {"name": "Score", "components": [rect(pos=(0, -80), size=(400, 80)), text("0", 64, "#3b2412")]},
+        {"name": "NextButton", "active": False}])
+    complete["children"][0]["children"][0]["components"][0]["sizeDelta"] = [520, 90]
+    over = result_window("GameOver", "Level failed", [])
+    over["children"][0]["children"][0]["components"][0]["sizeDelta"] = [520, 90]
+    pause = result_window("PausePanel", "Paused", [
+        round_button("ResumeButton", "icon_play", (0, -40), (0.5, 0.5), "Screens", "PauseScript", "Resume", 130),
+        {"name": "SoundButton", "children": [{"name": "On"}, {"name": "Off"}]}])
+    pause["children"][0]["children"][0]["components"][0]["sizeDelta"] = [520, 90]
+    pause["components"][0]["color"] = [0, 0, 0, 0.47]
+    return {"name": "Canvas",
+            "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
+                            "sortingOrder": 10},
+                           {"type": "CanvasScalerScript", "is1536_1_ScaleChange": True, "is1125_0_ScaleChange": True,
+                            "NormalScal": 0.5}],
+            "children": [playing, {"name": "GameController", "active": False},
+                         {"name": "BlackPanel", "active": False, "components": [image(None, color=[0, 0, 0, 0.6])]},
+                         complete, over, pause, map_screen(maps), level_grid(maps)]}
+
+
+def screens(maps):
+    return {"name": "Screens", "components": [
+        {"type": "PlayingScript", "PlayingPanel": "Canvas/PlayingPanel", "GameController": "Canvas/GameController",
+         "blackPanel": "Canvas/BlackPanel"},
+        {"type": "LevelCompleteScript", "LevelCompletePanel": "Canvas/LevelComplete",
+         "Score": "Canvas/LevelComplete/Window/Score", "Star": "Canvas/LevelComplete/Window/Stars",
+         "StarFill": ["ui/star_full", "ui/star_empty"], "NextButton": "Canvas/LevelComplete/Window/NextButton"},
+        {"type": "GameoverScript", "GameoverPanel": "Canvas/GameOver"},
+        {"type": "PauseScript", "PausePanel": "Canvas/PausePanel",
+         "SoundButton": "Canvas/PausePanel/Window/SoundButton"},
+        {"type": "NewLevelScript", "NewlevelPanel": "Canvas/MapScreen", "Maps": "Canvas/MapScreen/Maps",
+         "StarFill": ["ui/star_full", "ui/star_empty"], "LevelFill": ["ui/level_tile", "ui/level_tile_locked"],
+         "Lock": "ui/lock"},
+        {"type": "NewParentScript", "NewParentPanel": "Canvas/LevelGrid",
+         "Panel": [f"Canvas/LevelGrid/Map{m + 1}Page" for m in range(len(maps))],
+         "StarFill": ["ui/star_full", "ui/star_empty"], "NumberFill": ["ui/level_tile", "ui/level_tile_locked"]},
+        {"type": "NewLevelSelectParent", "Levels": [f"LevelTrees/Map{m + 1}" for m in range(len(maps))]},
+        {"type": "NewLevelSelectScript", "NewlevelSelectPanel": "Canvas/LevelGrid",
+         "LevelBG": [f"LevelBackgrounds/Level{l + 1}" for l in range(max(len(levels) for levels in maps))]}]}
+
+
+def home_scene(maps, playground):
+    shared = [o for o in playground["objects"]
+              if o["name"] in ("Camera", "GameWorld", "AddedObjects", "HUD", "Audio", "Background", "Ground",
+                               "GrabArea")]
+    trees = {"name": "LevelTrees", "children": [
+        {"name": f"Map{m + 1}", "active": False,
+         "children": [{"name": "Scenery"},
+                      {"name": "Entries", "children": [level_entry(m, l, lv) for l, lv in enumerate(levels)]}]}
+        for m, levels in enumerate(maps)]}
+    backgrounds = {"name": "LevelBackgrounds", "children": [
+        {"name": f"Level{l + 1}", "active": False} for l in range(max(len(levels) for levels in maps))]}
+    containers = [{"name": n} for n in ("Platforms", "Pigs", "Blocks", "Birds")]
+    return {"objects": shared + containers + [trees, backgrounds, canvas(maps), screens(maps)]}
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def main():
+    try:
+        maps = read_maps()
+    except LevelError as e:
+        sys.exit(f"home_scene.py: {e}")
+    counts = {len(levels) for levels in maps}
+    if len(counts) != 1:
+        sys.exit("home_scene.py: every map needs the same number of levels (the level backgrounds are shared)")
+    with open(os.path.join(ROOT, "scenes", "Playground.json")) as f:
+        playground = json.load(f)
+    for m, levels in enumerate(maps):
+        for l, level in enumerate(levels):
+            write(os.path.join(ROOT, "templates", "Levels", f"Map{m + 1}", f"Level{l + 1}.json"),
+                  building_template(f"Map{m + 1}Level{l + 1}", level))
+    write(os.path.join(ROOT, "scenes", "HomeScene.json"), home_scene(maps, playground))
+
+
+if __name__ == "__main__":
+    main()

@@ -298,7 +298,10 @@ template <Record T>
 struct Codec<T> {
   static void read(const Json& j, T& out, LoadContext& ctx, const JsonPath& at) {
     if (!j.is_object()) ctx.fail(at, "expected an object, found " + jsonTypeName(j));
-    for (auto& [key, value] : j.items()) {
+    for (auto& item : j.items()) {
+      // Named, not bound: clang lets no lambda capture a structured binding.
+      const std::string& key = item.key();
+      const Json& value = item.value();
       bool known = false;
       std::apply(
           [&](auto&... f) {
@@ -331,15 +334,15 @@ struct Codec<Ref<T>> {
     out = nullptr;
     if (j.is_null()) return;
     if (!j.is_string()) ctx.fail(at, "expected an object path or null, found " + jsonTypeName(j));
-    ctx.deferReference(j.get<std::string>(), at.str(), [&out, &ctx, where = at.str()](GameObject& target) {
-      if constexpr (std::is_same_v<T, GameObject>) {
-        out = &target;
-      } else {
+    if constexpr (std::is_same_v<T, GameObject>) {
+      ctx.deferReference(j.get<std::string>(), at.str(), [&out](GameObject& target) { out = &target; });
+    } else {
+      ctx.deferReference(j.get<std::string>(), at.str(), [&out, &ctx, where = at.str()](GameObject& target) {
         T* c = target.getComponent<T>();
         if (!c) ctx.fail(where, "object \"" + target.name() + "\" has no " + T::kClassName);
         out = c;
-      }
-    });
+      });
+    }
   }
   static void remap(Ref<T>& ref, const CloneMap& map) {
     if (T* old = ref.get()) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/gradient.h"
+#include "platform/notice.h"
 #include "platform/sdl/render_line.h"
 #include "platform/sdl/video_module.h"
 #include "platform/svg_size.h"
@@ -104,6 +105,25 @@ TEST_F(RenderingTest, ASpriteOfImpossibleSizeIsALoadErrorNamingItsFile) {
     ADD_FAILURE() << "loaded";
   } catch (const eng::LoadError& e) {
     EXPECT_NE(std::string(e.what()).find("huge.svg"), std::string::npos) << e.what();
+  }
+}
+
+// A notice the player must read is drawn over the game along the bottom, and only while it lasts.
+TEST_F(RenderingTest, ANoticeBandsTheBottomOfTheScreenWhileItLasts) {
+  auto& video = offscreen(200, 100);
+  camera(5, {1, 1, 1, 1});
+  auto& notice = engine().service<eng::Notice>();
+  struct Case {
+    float postedAt;
+    bool shown;
+  } cases[] = {{0, true}, {-2 * eng::Notice::kShownSeconds, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.postedAt);
+    notice.post("Progress cannot be saved: disk full", engine().time().unscaledTime() + c.postedAt);
+    frames(1);
+    auto frame = video.capture();
+    EXPECT_EQ(pixelAt(frame, 2, 98).r < 128, c.shown);
+    EXPECT_EQ(pixelAt(frame, 2, 2).r, 255);  // the game above is left alone
   }
 }
 

@@ -247,9 +247,10 @@ TEST_F(StoreTest, StoredIntegersPastThirtyTwoBitsReadAsAbsent) {
 // needs root; elsewhere the test is skipped.
 class TinyDisk {
  public:
-  explicit TinyDisk(const fs::path& at) : at_(at) {
+  // Only a folder when not `mount`ed.
+  explicit TinyDisk(const fs::path& at, bool mount = true) : at_(at) {
     fs::create_directories(at_);
-    mounted_ = mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=512k") == 0;
+    mounted_ = mount && ::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=512k") == 0;
   }
   ~TinyDisk() {
     if (mounted_) umount2(at_.c_str(), MNT_DETACH);
@@ -335,37 +336,89 @@ bool readInt(int fd, int& value) {
   }
 }
 
-TEST_F(StoreTest, KilledWriterLosesNoCompletedWrite) {
-  std::mt19937 random(20240611);
-  for (int round = 0; round < 8; ++round) {
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeEnds[0]);
-      countUntilKilled(file(), pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
+// What a writer killed at a random moment had told of its writes.
+struct Told {
+  int first = 0, last = 0;
+};
 
-    int reported = 0;
-    const int writes = std::uniform_int_distribution(1, 25)(random);
-    for (int seen = 0; seen < writes && readInt(pipeEnds[0], reported); ++seen) {
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random)));
-    kill(child, SIGKILL);
-    for (int later = 0; readInt(pipeEnds[0], later);) reported = later;
+Told killAWriter(const fs::path& file, std::mt19937& random) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) ADD_FAILURE() << "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
     close(pipeEnds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own in round " << round;
-
-    const int stored = Store(file(), log_).getInt("count", 0);
-    EXPECT_GE(stored, reported) << "round " << round;
-    EXPECT_LE(stored, reported + 1) << "round " << round;  // the write it had no time to report
+    countUntilKilled(file, pipeEnds[1]);
   }
-  EXPECT_TRUE(logLines().empty());
+  close(pipeEnds[1]);
+  Told told;
+  const int writes = std::uniform_int_distribution(1, 25)(random);
+  for (int seen = 0; seen < writes && readInt(pipeEnds[0], told.last); ++seen)
+    if (seen == 0) told.first = told.last;
+  std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random)));
+  kill(child, SIGKILL);
+  for (int later = 0; readInt(pipeEnds[0], later);) told.last = later;
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own";
+  return told;
 }
+
+// The disk a writer is killed on, set up once the file holds a count.
+struct KillDisk {
+  const char* name;
+  bool tiny;                  // a small tmpfs of its own (needs root), not a plain folder
+  void (*spoil)(TinyDisk&);   // what happens to the disk then
+  bool writesLand;            // each completed write is on disk
+};
+
+void PrintTo(const KillDisk& disk, std::ostream* out) { *out << disk.name; }
+
+const KillDisk killDisks[] = {
+    {"Roomy", false, [](TinyDisk&) {}, true},
+    {"Full", true, [](TinyDisk& d) { d.fill(); }, false},
+    {"ReadOnly", true, [](TinyDisk& d) { ASSERT_TRUE(d.makeReadOnly()); }, false},
+};
+
+class KilledWriterTest : public StoreTest, public testing::WithParamInterface<KillDisk> {};
+
+// Whatever the disk, a writer killed mid-write leaves the file ours and readable, the next
+// run starts from what it holds, and it never goes back; where writes land, none is lost.
+TEST_P(KilledWriterTest, LosesNoCompletedWriteAndSpoilsNothing) {
+  const KillDisk& c = GetParam();
+  TinyDisk disk(dir_ / "disk", c.tiny);
+  if (c.tiny && !disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  const fs::path path = dir_ / "disk" / "progress.db";
+  Store(path, log_).setInt("count", 100);
+  c.spoil(disk);
+  std::mt19937 random(20240611);
+  int before = 100;
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const Told told = killAWriter(path, random);
+    const int stored = Store(path, log_).getInt("count", 0);
+    EXPECT_EQ(told.first, before + 1);  // the writer read the file
+    EXPECT_GE(stored, before);
+    EXPECT_LE(stored, told.last + 1);  // the write it had no time to report
+    if (c.writesLand) {
+      EXPECT_GE(stored, told.last);
+    }
+    before = stored;
+  }
+  if (!c.writesLand) {
+    EXPECT_EQ(before, 100) << "nothing can land on this disk";
+  }
+  const std::vector<std::string> expected = {"filler", "progress.db", "progress.db-shm", "progress.db-wal"};
+  for (const auto& entry : fs::directory_iterator(path.parent_path()))
+    EXPECT_NE(std::find(expected.begin(), expected.end(), entry.path().filename().string()), expected.end())
+        << "set aside: " << entry.path();
+  if (c.writesLand) {
+    EXPECT_TRUE(logLines().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, KilledWriterTest, testing::ValuesIn(killDisks),
+                         [](const auto& disk) { return std::string(disk.param.name); });
 
 }  // namespace
 }  // namespace eng

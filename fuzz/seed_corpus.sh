@@ -17,7 +17,7 @@ python3 - "$out/seed-store" <<'PY'
 import os, sqlite3, sys, tempfile
 path = os.path.join(tempfile.mkdtemp(), "progress.db")
 db = sqlite3.connect(path)
-db.executescript("PRAGMA application_id = 1399614567; PRAGMA user_version = 1;"
+db.executescript("PRAGMA application_id = 1399615079; PRAGMA user_version = 1;"
                  "CREATE TABLE entry (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
                  "INSERT INTO entry VALUES ('level', 3), ('name', 'Ada');")
 db.close()

@@ -114,6 +114,7 @@ TEST_F(StoreTest, DeleteAllEmptiesTheStore) {
 struct Spoiler {
   const char* name;
   void (*spoil)(const fs::path& file);
+  const char* reason;  // as the log gives it
 };
 
 void sqliteFile(const fs::path& file, const char* sql) {
@@ -126,16 +127,18 @@ void sqliteFile(const fs::path& file, const char* sql) {
 void PrintTo(const Spoiler& spoiler, std::ostream* out) { *out << spoiler.name; }
 
 const Spoiler spoilers[] = {
-    {"Garbage", [](const fs::path& file) { write(file, std::string(5000, '\x5a')); }},
-    {"ForeignDatabase", [](const fs::path& file) { sqliteFile(file, "CREATE TABLE other (x)"); }},
+    {"Garbage", [](const fs::path& file) { write(file, std::string(5000, '\x5a')); }, "not a database"},
+    {"ForeignDatabase", [](const fs::path& file) { sqliteFile(file, "CREATE TABLE other (x)"); }, "not Slingfall's"},
     {"MarkedButNoTable",
-     [](const fs::path& file) { sqliteFile(file, "PRAGMA application_id = 1399614567; PRAGMA user_version = 1"); }},
+     [](const fs::path& file) { sqliteFile(file, "PRAGMA application_id = 1399615079; PRAGMA user_version = 1"); },
+     "no entry table"},
     {"NewerSchema",
      [](const fs::path& file) {
        Log quiet(Log::Echo::silent);
        Store(file, quiet).setInt("old", 1);
        sqliteFile(file, "PRAGMA user_version = 2");
-     }},
+     },
+     "schema version 2"},
 };
 
 class UnusableFileTest : public StoreTest, public testing::WithParamInterface<Spoiler> {};
@@ -168,6 +171,7 @@ TEST_P(UnusableFileTest, IsMovedAsideWithItsCompanionsAndTheStoreStartsEmpty) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find(file().string()), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("moved it aside"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(GetParam().reason), std::string::npos) << lines[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Spoilt, UnusableFileTest, testing::ValuesIn(spoilers),

@@ -1,6 +1,7 @@
 // The engine's own cost: object churn and one frame over many components.
 #include <benchmark/benchmark.h>
 
+#include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/reflection.h"

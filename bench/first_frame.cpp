@@ -1,10 +1,11 @@
 // How long the windowed Playground takes to show its first frame, and the most
 // memory the program holds, measured from outside the process: each run starts
-// `slingfall --frames N` in a window and waits for it, timing the whole run and
-// reading the child's peak resident size from the kernel.
-// Prints "first frame: <ms>" (median, one frame, start to exit) and "peak rss: <MiB>"
-// (the largest over runs of a few seconds of play). Needs a display: run it under
-// xvfb-run where there is none.
+// `slingfall --scene Playground --frames N` in a window, reads what it says on
+// standard error, and waits for it, reading its peak resident size from the kernel.
+// Prints "first frame: <ms>" (median, start until it says the first frame is shown),
+// "one-frame run: <ms>" (median, start to exit of a one-frame run) and
+// "peak rss: <MiB>" (the largest over runs of a few seconds of play). Needs a
+// display: run it under xvfb-run where there is none.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,30 +22,58 @@ namespace {
 
 constexpr int kRuns = 5;
 constexpr const char* kPlayFrames = "180";  // three seconds at 60 Hz
+constexpr const char* kShownLine = "video: first frame shown";
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 struct Result {
-  double ms;
+  double shownMs = -1;  // never said: it did not show a frame
+  double exitMs;
   double peakMiB;
   int status;
 };
 
 Result runGame(const std::string& program, const std::string& frames, const std::filesystem::path& scratch) {
   const std::string data = (scratch / "data").string(), log = (scratch / "log.txt").string();
-  auto start = std::chrono::steady_clock::now();
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return {-1, 0, 0, -1};
+  const auto start = Clock::now();
   const pid_t child = fork();
   if (child == 0) {
-    // Its log goes to the file; what SDL and the sound library print is not wanted here.
-    if (FILE* quiet = std::freopen("/dev/null", "w", stdout)) dup2(fileno(quiet), STDERR_FILENO);
-    execl(program.c_str(), program.c_str(), "--frames", frames.c_str(), "--data-dir", data.c_str(), "--log",
-          log.c_str(), static_cast<char*>(nullptr));
+    close(pipeEnds[0]);
+    dup2(pipeEnds[1], STDERR_FILENO);
+    if (!std::freopen("/dev/null", "w", stdout)) _exit(126);
+    execl(program.c_str(), program.c_str(), "--scene", "Playground", "--frames", frames.c_str(), "--data-dir",
+          data.c_str(), "--log", log.c_str(), static_cast<char*>(nullptr));
     std::perror(program.c_str());
     _exit(127);
+  }
+  close(pipeEnds[1]);
+  Result result{};
+  result.shownMs = -1;
+  // Read to the end, so the program never waits on a full pipe.
+  if (FILE* said = fdopen(pipeEnds[0], "r")) {
+    char line[4096];
+    while (std::fgets(line, sizeof line, said))
+      if (result.shownMs < 0 && std::string(line).starts_with(kShownLine)) result.shownMs = msSince(start);
+    std::fclose(said);
   }
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  return {ms, static_cast<double>(usage.ru_maxrss) / 1024.0, status};  // ru_maxrss is in KiB
+  result.exitMs = msSince(start);
+  result.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+  result.status = status;
+  return result;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
 }
 
 }  // namespace
@@ -57,13 +86,14 @@ int main(int argc, char** argv) {
   }
   const auto scratch = std::filesystem::temp_directory_path() / ("slingfall-first-frame-" + std::to_string(getpid()));
   std::filesystem::create_directories(scratch);
-  std::vector<double> firstFrame;
+  std::vector<double> shown, oneFrame;
   double peak = 0;
   bool failed = false;
   for (int r = 0; r < kRuns; ++r) {
     Result one = runGame(program, "1", scratch), play = runGame(program, kPlayFrames, scratch);
-    failed = failed || one.status != 0 || play.status != 0;
-    firstFrame.push_back(one.ms);
+    failed = failed || one.status != 0 || play.status != 0 || one.shownMs < 0;
+    shown.push_back(one.shownMs);
+    oneFrame.push_back(one.exitMs);
     peak = std::max({peak, one.peakMiB, play.peakMiB});
   }
   std::filesystem::remove_all(scratch);
@@ -71,8 +101,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "first_frame: %s did not run cleanly\n", program.c_str());
     return 1;
   }
-  std::sort(firstFrame.begin(), firstFrame.end());
-  std::printf("first frame: %.0f ms\n", firstFrame[firstFrame.size() / 2]);
+  std::printf("first frame: %.0f ms\n", median(shown));
+  std::printf("one-frame run: %.0f ms\n", median(oneFrame));
   std::printf("peak rss: %.1f MiB\n", peak);
   return 0;
 }

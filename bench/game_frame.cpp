@@ -1,18 +1,12 @@
 // What one frame of the Playground costs once its towers have come to rest: the
 // program's own modules and components, headless, no drawing between screenshots.
 // Prints "frame: <median microseconds per frame>".
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
-#include "modules.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/store.h"
+#include "program_game.h"
 
 namespace {
 
@@ -26,21 +20,10 @@ using Clock = std::chrono::steady_clock;
 }  // namespace
 
 int main() {
-  namespace fs = std::filesystem;
-  const fs::path scratch = fs::temp_directory_path() / ("slingfall-bench-" + std::to_string(::getpid()));
-  fs::create_directories(scratch);
   double medianUs = 0;
   {
-    eng::Log log(eng::Log::Echo::silent);
-    eng::EngineSettings settings;
-    settings.assetRoots = {SLINGFALL_ASSET_DIR, SLINGFALL_GENERATED_DIR};
-    eng::Engine engine(settings, log);
-    engine.setStore(std::make_unique<eng::Store>(scratch / "progress.db", log));
-    registerAllComponents(engine.classes());
-    Options options;
-    options.headless = true;
-    installModules(engine, options);
-    engine.scenes().loadNow("Playground");
+    ProgramGame game("Playground");
+    eng::Engine& engine = game.engine();
     for (int i = 0; i < kSettleFrames; ++i) engine.frame(kStep);
 
     std::vector<double> perFrameUs;
@@ -57,7 +40,6 @@ int main() {
         kSettleFrames, engine.scene().liveComponentCount(), kBatches, kFramesPerBatch, perFrameUs.front(),
         perFrameUs.back());
   }
-  fs::remove_all(scratch);
   std::printf("frame: %.2f us\n", medianUs);
   return 0;
 }

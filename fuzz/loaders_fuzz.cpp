@@ -11,13 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game_registry.h"
+#include "game_setup.h"
 #include "options.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/object_loader.h"
-#include "platform/physics.h"
-#include "platform/platform_components.h"
 #include "platform/store.h"
 #include "platform/svg_size.h"
 
@@ -34,9 +32,7 @@ eng::Engine& engine() {
     eng::EngineSettings s;
     s.assetRoots = {SLINGFALL_ASSET_DIR};
     auto* made = new eng::Engine(s, log);
-    eng::installPhysics(*made);
-    eng::registerPlatformComponents(made->classes());
-    registerGameComponents(made->classes());
+    setUpGame(*made, {});
     return made;
   }();
   return *e;

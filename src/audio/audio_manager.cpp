@@ -1,6 +1,7 @@
 #include "audio/audio_manager.h"
 
 #include "audio/sound_manager.h"
+#include "platform/class_builder.h"
 #include "platform/engine.h"
 
 namespace Quorvane {

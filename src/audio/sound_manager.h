@@ -9,16 +9,12 @@ class SoundManager : public eng::Component {
   bool isSoundH = false;
   bool isMusicH = false;
 
-  void awake() override { Instance = this; }
+  void awake() override;
   // Off when there is no switch at all.
   static bool IsOn() {
     SoundManager* s = Instance.get();
     return s && s->isSoundH;
   }
 
-  static void describe(eng::ClassBuilder<SoundManager>& b) {
-    b.field("AudioPrefab", &SoundManager::AudioPrefab)
-        .field("isSoundH", &SoundManager::isSoundH)
-        .field("isMusicH", &SoundManager::isMusicH);
-  }
+  static void describe(eng::ClassBuilder<SoundManager>& b);
 };

@@ -1,13 +1,13 @@
 #pragma once
 // The program's loop: window events in, one engine frame each time round,
 // until the window closes, the game quits or the frame count is reached.
-#include <cstdint>
 #include <filesystem>
 
-#include "modules.h"
+#include "game_setup.h"
 #include "options.h"
-#include "press_player.h"
-#include "shot_player.h"
+#include "platform/sdl/event_loop.h"
+#include "screens/press_player.h"
+#include "screens/shot_player.h"
 
 namespace eng {
 class Engine;
@@ -15,7 +15,8 @@ class Engine;
 
 class FrameLoop {
  public:
-  FrameLoop(eng::Engine& engine, const HostModules& modules, const Options& options,
+  // The modules' display is the program's, never null.
+  FrameLoop(eng::Engine& engine, const GameModules& modules, const Options& options,
             std::filesystem::path screenshotFolder);
   // The exit status: 1 when the level was left undecided with --until-result, a
   // press found no button or the screenshot asked for could not be written, 2 when
@@ -23,14 +24,8 @@ class FrameLoop {
   int run();
 
  private:
-  // False when the program should end.
-  bool pumpEvents();
-  void setFocused(bool focused);
   // Real time since the last frame, unless the options fix it.
   float frameSeconds();
-  // A headless run with sound waits for real time to catch up with game time,
-  // so each sound is mixed where it falls.
-  void keepPaceWithSound();
   bool shouldStop() const;
   // With --until-result: true once the level is decided, the result printed.
   bool resultReached();
@@ -38,11 +33,10 @@ class FrameLoop {
   bool playScript(long frame);
 
   eng::Engine& engine_;
-  HostModules modules_;
+  GameModules modules_;
+  eng::Video& video_;
   const Options& options_;
-  std::filesystem::path screenshotFolder_;
-  std::uint64_t lastCounter_ = 0;
-  std::uint64_t startCounter_ = 0;
+  eng::EventLoop events_;
   ShotPlayer shots_;
   PressPlayer presses_;
   int status_ = 0;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "press_player.h"
-#include "shot_player.h"
+#include "screens/press_player.h"
+#include "screens/shot_player.h"
 
 struct Options {
   bool help = false;

@@ -1,29 +1,38 @@
 #include "program.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 
-#include "asset_roots.h"
 #include "frame_loop.h"
-#include "modules.h"
+#include "game_setup.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/notice.h"
+#include "platform/sdl/asset_roots.h"
 #include "platform/sdl/data_dir.h"
-#include "platform/sdl/video_module.h"
+#include "platform/sdl/sdl_shutdown.h"
 #include "platform/store.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// After everything else, whatever SDL still holds is let go.
-struct SdlShutdown {
-  ~SdlShutdown() { SDL_Quit(); }
+// While the engine lasts, a store that cannot save says so on screen.
+class StoreNotices {
+ public:
+  StoreNotices(eng::Store& store, eng::Engine& engine) : store_(store) {
+    store.tellPlayerWith([&engine](const std::string& message) {
+      engine.service<eng::Notice>().post(message, engine.time().unscaledTime());
+    });
+  }
+  ~StoreNotices() { store_.tellPlayerWith({}); }
+  StoreNotices(const StoreNotices&) = delete;
+  StoreNotices& operator=(const StoreNotices&) = delete;
+
+ private:
+  eng::Store& store_;
 };
 
 }  // namespace
@@ -48,20 +57,25 @@ int runProgram(const Options& o, const char* argv0) {
   }
   eng::Log& log = *logFile;
   eng::EngineSettings settings;
-  settings.assetRoots = assetRoots(argv0);
+  settings.assetRoots = eng::assetRoots(argv0);
   if (o.seed) settings.seed = *o.seed;
   log.line("Slingfall " SLINGFALL_VERSION);
   log.line("data folder: " + dataDir.string());
   log.line("asset folder: " + settings.assetRoots.front().string());
 
-  SdlShutdown sdl;
+  eng::SdlShutdown sdl;
+  eng::Store store(dataDir / "progress.db", log);
   eng::Engine engine(settings, log);
-  engine.setStore(std::make_unique<eng::Store>(dataDir / "progress.db", log, [&engine](const std::string& message) {
-    engine.service<eng::Notice>().post(message, engine.time().unscaledTime());
-  }));
-  registerAllComponents(engine.classes());
+  engine.setStore(store);
+  const StoreNotices notices(store, engine);
   try {
-    HostModules modules = installModules(engine, o);
+    eng::VideoSettings video;
+    video.width = o.windowWidth;
+    video.height = o.windowHeight;
+    video.fullscreen = o.fullscreen;
+    video.offscreen = o.headless;
+    video.drawEveryFrame = !o.headless;
+    const GameModules modules = setUpGame(engine, {.sound = !o.headless || o.sound, .video = video});
     engine.scenes().loadNow(o.scene.empty() ? "HomeScene" : o.scene);
     return FrameLoop(engine, modules, o, dataDir / "screenshots").run();
   } catch (const std::exception& e) {

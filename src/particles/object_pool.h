@@ -7,15 +7,16 @@
 
 #include "platform/engine.h"
 #include "platform/resources.h"
-#include "world/game_world.h"
 
 template <class T>
 class ObjectPoolVorrel {
  public:
   using InitObject = std::function<void(T&)>;
 
-  // `reference` may be null (empty objects) or hold at least one template.
-  ObjectPoolVorrel(int polledAmount, const std::vector<eng::TemplateRef>* reference, const InitObject& initMethod)
+  // `reference` may be null (empty objects) or hold at least one template. The
+  // pools' common root goes under `parent` (none: the top of the scene).
+  ObjectPoolVorrel(int polledAmount, const std::vector<eng::TemplateRef>* reference, const InitObject& initMethod,
+                   eng::GameObject* parent)
       : PolledAmount(polledAmount) {
     eng::Engine& engine = eng::Engine::active();
     eng::Scene& scene = engine.scene();
@@ -38,7 +39,7 @@ class ObjectPoolVorrel {
       if (initMethod) initMethod(component);
       _pool.emplace_back(&component);
     }
-    poolRoot(scene).setParent(GameWorldVorrel::Instance().AddParent.get());
+    poolRoot(scene).setParent(parent);
   }
 
   T* GetFreeObject() {

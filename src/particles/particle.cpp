@@ -1,7 +1,10 @@
 #include "particles/particle.h"
 
 #include "particles/particle_system.h"
+#include "platform/class_builder.h"
 #include "platform/engine.h"
+
+void ParticleVorrel::describe(eng::ClassBuilder<ParticleVorrel>& b) { b.op("Kill", &ParticleVorrel::Kill); }
 
 void ParticleVorrel::Create(ParticleSystemVorrel& emitter) {
   mass = 0.15f;

@@ -22,5 +22,5 @@ class ParticleVorrel : public PhysicalBody {
   void Kill() { _isDying = true; }
   void update() override;
 
-  static void describe(eng::ClassBuilder<ParticleVorrel>& b) { b.op("Kill", &ParticleVorrel::Kill); }
+  static void describe(eng::ClassBuilder<ParticleVorrel>& b);
 };

@@ -1,5 +1,6 @@
 #include "particles/particle_system.h"
 
+#include "platform/class_builder.h"
 #include "world/game_world.h"
 
 namespace {
@@ -32,7 +33,8 @@ void ParticleSystemVorrel::start() {
 
 void ParticleSystemVorrel::CreatePartical() {
   _particles = std::make_unique<ObjectPoolVorrel<ParticleVorrel>>(
-      ConstantsVorrel::BLOCK_PARTCICLE_PER_SYSTEM, &_particleSprites, [this](ParticleVorrel& p) { InitParticle(p); });
+      ConstantsVorrel::BLOCK_PARTCICLE_PER_SYSTEM, &_particleSprites, [this](ParticleVorrel& p) { InitParticle(p); },
+      GameWorldVorrel::Instance().AddParent.get());
 }
 
 void ParticleSystemVorrel::update() {

@@ -13,9 +13,5 @@ class PhysicalBody : public eng::Component {
   void ApplyForce(eng::Vec2 force) { acceleration += force / mass; }
   void update() override;
 
-  static void describe(eng::ClassBuilder<PhysicalBody>& b) {
-    b.field("mass", &PhysicalBody::mass)
-        .field("applyGravity", &PhysicalBody::applyGravity)
-        .field("velocity", &PhysicalBody::velocity);
-  }
+  static void describe(eng::ClassBuilder<PhysicalBody>& b);
 };

@@ -9,6 +9,7 @@ class ScoreHud : public SingletonVorrel<ScoreHud> {
   ENG_COMPONENT(ScoreHud, SingletonVorrel<ScoreHud>)
   eng::Ref<ParticleSystemVorrel> _scoreEmitter;
 
+  void awake() override;
   void start() override { _scoreEmitter = gameObject().getComponent<ParticleSystemVorrel>(); }
   // The position is where the points were earned; the label does not use it.
   void SpawnScorePoint(std::uint32_t point, eng::Vec3 position);

@@ -4,6 +4,7 @@
 
 #include "audio/audio_manager.h"
 #include "particles/particle_system.h"
+#include "platform/class_builder.h"
 #include "world/game_world.h"
 #include "world/world_assets.h"
 

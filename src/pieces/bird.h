@@ -4,10 +4,12 @@
 // with an impulse proportional to the pull. Its first contact after leaving the
 // slingshot ends the flight; it dies once it has come to rest.
 #include "pieces/character.h"
+#include "world/world_pieces.h"
 
 class ParticleSystemVorrel;
 
-class BirdVorrel : public CharacterVorrel {
+// The world queues it as a QueuedBird, which holds JumpToSlingshot.
+class BirdVorrel : public CharacterVorrel, public QueuedBird {
   ENG_COMPONENT(BirdVorrel, CharacterVorrel)
   float _dragSpeed = 1;
   float _dragRadius = 1;
@@ -23,7 +25,6 @@ class BirdVorrel : public CharacterVorrel {
   bool IsSelected = false;
   bool IsFlying = false;
   bool OutOfSlingShot = false;
-  bool JumpToSlingshot = false;
 
   void start() override;
   void onCollisionEnter(const eng::Collision& contact) override;
@@ -38,7 +39,11 @@ class BirdVorrel : public CharacterVorrel {
   float PullLength() const;
   // Back to rest on the slingshot, not held, the band slack: as if never taken.
   void ReturnToRest();
-  void SetBirdOnSlingshot();
+  void SetBirdOnSlingshot() override;
+  // The piece's own, which the world asks for too.
+  eng::Rigidbody2D& rigidBody() const override { return GameObjectVorrel::rigidBody(); }
+  eng::GameObject& gameObject() const override { return Component::gameObject(); }
+  BirdVorrel& bird() override { return *this; }
   bool IsInFrontOfSlingshot() const;
   ParticleSystemVorrel* trail() const { return _trailParticles.get(); }
 

@@ -5,7 +5,12 @@
 
 #include "particles/particle_system.h"
 #include "pieces/bird.h"
+#include "platform/class_builder.h"
 #include "world/game_world.h"
+
+void TestEnumScript::describe(eng::ClassBuilder<TestEnumScript>& b) {
+  b.field("_material", &TestEnumScript::_material).field("_materials", &TestEnumScript::_materials);
+}
 
 namespace {
 

@@ -86,7 +86,5 @@ class TestEnumScript : public eng::Component {
   void start() override { MethodStart(); }
   void MethodStart();
 
-  static void describe(eng::ClassBuilder<TestEnumScript>& b) {
-    b.field("_material", &TestEnumScript::_material).field("_materials", &TestEnumScript::_materials);
-  }
+  static void describe(eng::ClassBuilder<TestEnumScript>& b);
 };

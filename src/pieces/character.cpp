@@ -1,5 +1,10 @@
 #include "pieces/character.h"
 
+#include "platform/class_builder.h"
+
+void CharacterVorrel::describe(eng::ClassBuilder<CharacterVorrel>& b) {
+  b.field("_maxTimeToBlink", &CharacterVorrel::_maxTimeToBlink).op("Blink", &CharacterVorrel::Blink);
+}
 
 void CharacterVorrel::awake() {
   GameObjectVorrel::awake();

@@ -11,9 +11,7 @@ class CharacterVorrel : public GameObjectVorrel {
   void awake() override;
   bool IsIdle() const;
 
-  static void describe(eng::ClassBuilder<CharacterVorrel>& b) {
-    b.field("_maxTimeToBlink", &CharacterVorrel::_maxTimeToBlink).op("Blink", &CharacterVorrel::Blink);
-  }
+  static void describe(eng::ClassBuilder<CharacterVorrel>& b);
 
  protected:
   // A pause of 1 to 1 + `upTo` seconds.

@@ -6,6 +6,7 @@
 #include "audio/sound_manager.h"
 #include "particles/particle_system.h"
 #include "particles/score_hud.h"
+#include "platform/class_builder.h"
 #include "world/game_world.h"
 
 void GameObjectVorrel::describe(eng::ClassBuilder<GameObjectVorrel>& b) {

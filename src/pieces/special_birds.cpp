@@ -6,6 +6,7 @@
 #include "audio/audio_controller.h"
 #include "particles/particle_system.h"
 #include "pieces/piece.h"
+#include "platform/class_builder.h"
 #include "world/game_world.h"
 #include "world/world_assets.h"
 

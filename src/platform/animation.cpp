@@ -1,5 +1,6 @@
 #include "platform/animation.h"
 
+#include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/widgets.h"

@@ -20,7 +20,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/codec.h"
+#include "platform/codec_fwd.h"
 #include "platform/component.h"
 #include "platform/reflection.h"
 #include "platform/rendering.h"

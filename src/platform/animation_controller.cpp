@@ -3,6 +3,7 @@
 
 #include "platform/animation.h"
 #include "platform/object_loader.h"
+#include "platform/resource_codec.h"
 
 namespace eng {
 

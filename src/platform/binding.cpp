@@ -1,5 +1,6 @@
 #include "platform/binding.h"
 
+#include "platform/codec.h"
 #include "platform/reflection.h"
 #include "platform/resources.h"
 
@@ -43,5 +44,7 @@ void Codec<OpBinding>::read(const Json& j, OpBinding& out, LoadContext& ctx, con
     out.target = c;
   });
 }
+
+void Codec<OpBinding>::remap(OpBinding& b, const CloneMap& map) { Codec<Ref<Component>>::remap(b.target, map); }
 
 }  // namespace eng

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/codec.h"
+#include "platform/codec_fwd.h"
 #include "platform/component.h"
 
 namespace eng {
@@ -23,7 +23,7 @@ struct OpBinding {
 template <>
 struct Codec<OpBinding> {
   static void read(const Json& j, OpBinding& out, LoadContext& ctx, const JsonPath& at);
-  static void remap(OpBinding& b, const CloneMap& map) { Codec<Ref<Component>>::remap(b.target, map); }
+  static void remap(OpBinding& b, const CloneMap& map);
 };
 
 }  // namespace eng

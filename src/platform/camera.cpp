@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/rendering.h"
 

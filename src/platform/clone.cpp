@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/codec.h"
 #include "platform/reflection.h"
 
 namespace eng {

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/codec_fwd.h"
 #include "platform/game_object.h"
 #include "platform/json_path.h"
 #include "platform/math.h"
@@ -23,14 +24,7 @@
 
 namespace eng {
 
-using Json = nlohmann::json;
 class ResourceStore;
-
-// Bad data: the message names the file, the JSON path and the problem.
-class LoadError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // Old-to-new object and component addresses of one clone.
 class CloneMap {
@@ -76,19 +70,6 @@ class LoadContext {
   std::vector<std::function<void()>> checks_;
 };
 
-template <class T>
-struct Codec;
-
-// Enumerations may be given by name where EnumNames<T> lists them.
-template <class T>
-struct EnumNames;
-
-template <class T>
-concept Record = requires {
-  T::kFields;
-};
-
-
 inline std::string jsonTypeName(const Json& j) { return j.type_name(); }
 
 template <>
@@ -103,14 +84,6 @@ struct Codec<bool> {
 // Numbers from data beyond this size are typing slips or attacks, never a level's
 // content: past it a float's steps grow coarser than the physics can bear.
 inline constexpr double kMaxDataMagnitude = 1e6;
-
-// The range a number read from data must fall in, both ends included. A field may
-// declare a narrower one than its type allows; a value outside is a load error.
-// Unbounded by default: every float keeps within kMaxDataMagnitude anyway, every
-// integer within its type.
-struct Limits {
-  double min = -std::numeric_limits<double>::infinity(), max = std::numeric_limits<double>::infinity();
-};
 
 namespace detail {
 std::string numberText(const Json& j);
@@ -152,19 +125,6 @@ void checkLimits(const std::vector<T>& v, Limits l, LoadContext& ctx, const Json
 }
 }  // namespace detail
 
-// What a component's field must hold beyond its type: numbers within limits, and for a
-// list the component cannot work without, at least one entry and no null among them.
-struct FieldRule {
-  constexpr FieldRule(Limits numbers = {}) : limits(numbers) {}  // NOLINT: a Limits is a rule
-  Limits limits;
-  bool needsEntries = false;
-};
-inline constexpr FieldRule kNeedsEntries = [] {
-  FieldRule rule;
-  rule.needsEntries = true;
-  return rule;
-}();
-
 namespace detail {
 template <class F>
 void checkRule(const F& value, const FieldRule& rule, LoadContext& ctx, const JsonPath& at) {
@@ -177,18 +137,6 @@ void checkRule(const F& value, const FieldRule& rule, LoadContext& ctx, const Js
   }
 }
 }  // namespace detail
-
-// A field of a record type (see Record), with the limits its numbers must keep.
-template <class C, class F>
-struct RecordField {
-  const char* name;
-  F C::*member;
-  Limits limits;
-};
-template <class C, class F>
-constexpr RecordField<C, F> recordField(const char* name, F C::*member, Limits limits = {}) {
-  return {name, member, limits};
-}
 
 template <class T>
 requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct Codec<T> {

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "platform/log.h"
-#include "platform/store.h"
 
 namespace eng {
 
@@ -40,8 +39,6 @@ Store& Engine::store() {
   if (!store_) throw std::logic_error("no progress store is open");
   return *store_;
 }
-
-void Engine::setStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
 
 void Engine::frame(float seconds) {
   time_.beginFrame(seconds);

@@ -75,9 +75,10 @@ class Engine {
   ResourceStore& resources() { return resources_; }
   Scene& scene() { return *scene_; }
   SceneManager& scenes() { return scenes_; }
-  // The progress store the host opened; a logic error when there is none.
+  // The progress store the host opened and keeps open for the engine's whole
+  // life; a logic error when there is none.
   Store& store();
-  void setStore(std::unique_ptr<Store> store);
+  void setStore(Store& store) { store_ = &store; }
 
   template <class M, class... Args>
   M& addModule(Args&&... args) {
@@ -117,7 +118,7 @@ class Engine {
   std::vector<std::unique_ptr<Module>> modules_;
   std::map<std::type_index, std::shared_ptr<void>> services_;
   Scheduler scheduler_;
-  std::unique_ptr<Store> store_;
+  Store* store_ = nullptr;
   std::unique_ptr<Scene> scene_;
   SceneManager scenes_;
   float accumulator_ = 0;

@@ -2,6 +2,7 @@
 // Non-owning references across the scene tree. A Ref reads as empty once its
 // object has been destroyed, so nothing ever dangles.
 #include <memory>
+#include <type_traits>
 
 namespace eng {
 
@@ -23,7 +24,7 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) : target_(target) {
-    if (target) life_ = static_cast<const Lifetime*>(target)->watch();
+    if (target) life_ = lifetimeOf(*target).watch();
   }
   Ref(T& target) : Ref(&target) {}
   template <class U>
@@ -37,6 +38,15 @@ class Ref {
   bool operator==(const T* p) const { return get() == p; }
 
  private:
+  // T may also be an interface that a component implements: its lifetime is found
+  // through the object the interface belongs to.
+  static const Lifetime& lifetimeOf(const T& target) {
+    if constexpr (std::is_convertible_v<const T*, const Lifetime*>)
+      return target;
+    else
+      return dynamic_cast<const Lifetime&>(target);
+  }
+
   T* target_ = nullptr;
   std::weak_ptr<const char> life_;
 };

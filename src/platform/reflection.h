@@ -1,26 +1,28 @@
 #pragma once
 // Each component class declares its data fields and its callable operations once:
 //
-//   class Bird : public eng::Component {
+//   class Bird : public eng::Component {            // bird.h
 //     ENG_COMPONENT(Bird, eng::Component)
-//     static void describe(eng::ClassBuilder<Bird>& b) {
-//       b.field("_dragRadius", &Bird::_dragRadius).op("Explode", &Bird::Explode);
-//     }
+//     static void describe(eng::ClassBuilder<Bird>& b);
 //   };
+//
+//   #include "platform/class_builder.h"             // bird.cpp
+//   void Bird::describe(eng::ClassBuilder<Bird>& b) {
+//     b.field("_dragRadius", &Bird::_dragRadius).op("Explode", &Bird::Explode);
+//   }
 //
 // Data sets fields by those names, clones copy them, and calls by name find the
 // operations. A subclass inherits its base's fields and operations.
 #include <functional>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/codec.h"
+#include "platform/codec_fwd.h"
 #include "platform/component.h"
 #include "platform/op_name.h"
 
@@ -70,6 +72,8 @@ class ClassInfo {
   std::unordered_map<std::uint64_t, OpInfo> ops_;
 };
 
+// Declares a class's fields and operations. The definitions are in
+// platform/class_builder.h, which the .cpp file that defines `describe` includes.
 template <class T>
 class ClassBuilder {
  public:
@@ -77,41 +81,13 @@ class ClassBuilder {
 
   // Data must keep to `rule`: limits on each number the field holds, or a list that needs entries.
   template <class F, class C>
-  ClassBuilder& field(std::string_view name, F C::*member, FieldRule rule = {}) {
-    static_assert(std::is_base_of_v<C, T>);
-    if constexpr (!requires(const F& v) { v.size(); v[0] == nullptr; })
-      if (rule.needsEntries) throw std::logic_error(std::string(name) + " is not a list of references");
-    info_.addField({std::string(name),
-                    [member, rule](Component& c, const Json& j, LoadContext& ctx, const JsonPath& at) {
-                      F& value = static_cast<T&>(c).*member;
-                      Codec<F>::read(j, value, ctx, at);
-                      detail::checkRule(value, rule, ctx, at);
-                    },
-                    [member](const Component& from, Component& to) {
-                      static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
-                    },
-                    [member](Component& c, const CloneMap& map) { Codec<F>::remap(static_cast<T&>(c).*member, map); }});
-    return *this;
-  }
-
+  ClassBuilder& field(std::string_view name, F C::*member, FieldRule rule = {});
   template <class C>
-  ClassBuilder& op(std::string_view name, void (C::*fn)()) {
-    static_assert(std::is_base_of_v<C, T>);
-    info_.addOp({std::string(name), false, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); }});
-    return *this;
-  }
+  ClassBuilder& op(std::string_view name, void (C::*fn)());
   template <class C>
-  ClassBuilder& op(std::string_view name, void (C::*fn)(int)) {
-    static_assert(std::is_base_of_v<C, T>);
-    info_.addOp({std::string(name), true, [fn](Component& c, int v) { (static_cast<T&>(c).*fn)(v); }});
-    return *this;
-  }
+  ClassBuilder& op(std::string_view name, void (C::*fn)(int));
   template <class C>
-  ClassBuilder& op(std::string_view name, void (C::*fn)(bool)) {
-    static_assert(std::is_base_of_v<C, T>);
-    info_.addOp({std::string(name), true, [fn](Component& c, int v) { (static_cast<T&>(c).*fn)(v != 0); }});
-    return *this;
-  }
+  ClassBuilder& op(std::string_view name, void (C::*fn)(bool));
 
  private:
   ClassInfo& info_;

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "platform/class_builder.h"
 #include "platform/gradient.h"
 #include "platform/svg_size.h"
 

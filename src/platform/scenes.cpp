@@ -7,6 +7,17 @@ namespace eng {
 
 namespace fs = std::filesystem;
 
+struct SceneManager::Background {
+  std::shared_ptr<SceneLoad> load;
+  std::string name;
+  Json data;
+  bool read = false;
+};
+
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
+
+SceneManager::~SceneManager() = default;
+
 fs::path SceneManager::sceneFile(std::string_view name) const {
   auto file = engine_.resources().locate("scenes", name, ".json");
   if (!file) throw LoadError("no scene \"" + std::string(name) + "\" in the scenes folder");

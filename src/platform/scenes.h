@@ -1,12 +1,13 @@
 #pragma once
 // Scene loading by name, and in the background by build index with a progress
 // value. A load replaces every object not marked to survive scene loads.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/codec.h"
+#include "platform/codec_fwd.h"
 
 namespace eng {
 
@@ -19,7 +20,8 @@ struct SceneLoad {
 
 class SceneManager {
  public:
-  explicit SceneManager(Engine& engine) : engine_(engine) {}
+  explicit SceneManager(Engine& engine);
+  ~SceneManager();
 
   // Replaces the scene now; bad data throws LoadError and leaves the scene as it was.
   void loadNow(std::string_view name);
@@ -42,12 +44,7 @@ class SceneManager {
   Engine& engine_;
   std::string active_;
   std::string pending_;
-  struct Background {
-    std::shared_ptr<SceneLoad> load;
-    std::string name;
-    Json data;
-    bool read = false;
-  };
+  struct Background;
   std::unique_ptr<Background> background_;
 };
 

@@ -21,8 +21,11 @@ class Store {
   // A file holding anything but our store is moved aside and replaced by an empty one; a
   // stored value this build cannot hold (an integer past 32 bits) is logged and read as
   // absent. A store that can only be read is read. The log must outlive the store.
-  Store(const std::filesystem::path& file, Log& log, TellPlayer tellPlayer = {});
+  Store(const std::filesystem::path& file, Log& log);
   ~Store();
+  // Who tells the player; told at once of a problem met before (opening read-only media).
+  // Empty for no one.
+  void tellPlayerWith(TellPlayer tell);
 
   // The default when the key is missing or holds the other kind.
   int getInt(std::string_view key, int def) const;

@@ -1,5 +1,7 @@
 #include "platform/widgets.h"
 
+#include "platform/class_builder.h"
+
 #include <cmath>
 
 namespace eng {

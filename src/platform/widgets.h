@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/binding.h"
-#include "platform/codec.h"
+#include "platform/codec_fwd.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/math.h"

@@ -3,8 +3,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/class_builder.h"
 #include "platform/rendering.h"
 #include "platform/widgets.h"
+
+void CanvasScalerScript::describe(eng::ClassBuilder<CanvasScalerScript>& b) {
+  using C = CanvasScalerScript;
+  b.field("is1125_0_ScaleChange", &C::is1125_0_ScaleChange)
+      .field("is1536_1_ScaleChange", &C::is1536_1_ScaleChange)
+      .field("IsPortrait", &C::IsPortrait)
+      .field("NormalScal", &C::NormalScal);
+}
 
 float CanvasScalerScript::matchFor(float r) const {
   // Rounded to two decimals as text, as the screen shapes are named.

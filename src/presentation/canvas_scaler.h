@@ -13,11 +13,5 @@ class CanvasScalerScript : public eng::Component {
   // The match value for a screen of this width over height.
   float matchFor(float ratio) const;
 
-  static void describe(eng::ClassBuilder<CanvasScalerScript>& b) {
-    using C = CanvasScalerScript;
-    b.field("is1125_0_ScaleChange", &C::is1125_0_ScaleChange)
-        .field("is1536_1_ScaleChange", &C::is1536_1_ScaleChange)
-        .field("IsPortrait", &C::IsPortrait)
-        .field("NormalScal", &C::NormalScal);
-  }
+  static void describe(eng::ClassBuilder<CanvasScalerScript>& b);
 };

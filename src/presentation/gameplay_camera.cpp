@@ -4,8 +4,16 @@
 #include <stdexcept>
 
 #include "pieces/bird.h"
+#include "platform/class_builder.h"
 #include "screens/playing_script.h"
 #include "world/game_world.h"
+#include "world/world_events.h"
+
+void GameplayCameraVorrel::describe(eng::ClassBuilder<GameplayCameraVorrel>& b) {
+  b.field("_dampTime", &GameplayCameraVorrel::_dampTime)
+      .field("_minWidth", &GameplayCameraVorrel::_minWidth)
+      .field("_maxWidth", &GameplayCameraVorrel::_maxWidth);
+}
 
 void GameplayCameraVorrel::awake() {
   _dragDistance = 1;
@@ -13,6 +21,11 @@ void GameplayCameraVorrel::awake() {
   if (!_camera) throw std::runtime_error("GameplayCameraVorrel needs a Camera on \"" + gameObject().name() + "\"");
   _initialCameraRect = CalculateCameraRect();
   _minWidth = _initialCameraRect.width;
+  WorldEvents& events = WorldEvents::of(engine());
+  events.LevelSetUp.subscribe(*this, [this] { GameWorldVorrel::Instance().GameplayCam = this; });
+  events.CameraWidthFitted.subscribe(*this, [this](float width) {
+    if (GameWorldVorrel::Instance().GameplayCam.get() == this) SetCameraWidth(width);
+  });
 }
 
 CameraRect GameplayCameraVorrel::CalculateCameraRect() const {

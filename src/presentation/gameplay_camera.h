@@ -38,11 +38,7 @@ class GameplayCameraVorrel : public eng::Component {
   CameraRect CalculateCameraRect() const;
   float CalculateOrthographicSize();
 
-  static void describe(eng::ClassBuilder<GameplayCameraVorrel>& b) {
-    b.field("_dampTime", &GameplayCameraVorrel::_dampTime)
-        .field("_minWidth", &GameplayCameraVorrel::_minWidth)
-        .field("_maxWidth", &GameplayCameraVorrel::_maxWidth);
-  }
+  static void describe(eng::ClassBuilder<GameplayCameraVorrel>& b);
 
  private:
   void FollowTarget(eng::Vec3 targetPosition);

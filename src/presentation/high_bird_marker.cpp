@@ -4,8 +4,13 @@
 #include <cstdio>
 
 #include "pieces/bird.h"
+#include "platform/class_builder.h"
 #include "presentation/label.h"
 #include "world/game_world.h"
+
+void HighBirdMarker::describe(eng::ClassBuilder<HighBirdMarker>& b) {
+  b.field("_marker", &HighBirdMarker::_marker);
+}
 
 std::optional<MarkerPlacement> placeMarker(eng::Rect bird, const eng::CameraView& view) {
   const float top = view.visible().max.y;

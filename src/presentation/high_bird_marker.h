@@ -32,7 +32,7 @@ class HighBirdMarker : public eng::Component {
   void start() override;
   void lateUpdate() override;
 
-  static void describe(eng::ClassBuilder<HighBirdMarker>& b) { b.field("_marker", &HighBirdMarker::_marker); }
+  static void describe(eng::ClassBuilder<HighBirdMarker>& b);
 
  private:
   std::optional<MarkerPlacement> highestBirdAbove(const eng::CameraView& view);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "pieces/bird.h"
+#include "platform/class_builder.h"
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/widgets.h"

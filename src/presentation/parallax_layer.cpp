@@ -1,7 +1,12 @@
 #include "presentation/parallax_layer.h"
 
+#include "platform/class_builder.h"
 #include "presentation/gameplay_camera.h"
 #include "world/game_world.h"
+
+void TivParallaxLayer::describe(eng::ClassBuilder<TivParallaxLayer>& b) {
+  b.field("_speed", &TivParallaxLayer::_speed);
+}
 
 void TivParallaxLayer::start() {
   if (GameplayCameraVorrel* cam = GameWorldVorrel::Instance().GameplayCam.get())

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/math.h"
 #include "platform/reflection.h"
 
 // A background layer that moves sideways against the gameplay camera.
@@ -9,5 +10,5 @@ class TivParallaxLayer : public eng::Component {
 
   void start() override;
   void lateUpdate() override;
-  static void describe(eng::ClassBuilder<TivParallaxLayer>& b) { b.field("_speed", &TivParallaxLayer::_speed); }
+  static void describe(eng::ClassBuilder<TivParallaxLayer>& b);
 };

@@ -7,5 +7,5 @@ class RotateScript : public eng::Component {
   float Speed = 200;  // degrees per second
 
   void update() override;
-  static void describe(eng::ClassBuilder<RotateScript>& b) { b.field("Speed", &RotateScript::Speed); }
+  static void describe(eng::ClassBuilder<RotateScript>& b);
 };

@@ -1,6 +1,13 @@
 #include "presentation/slingshot_band.h"
 
+#include "platform/class_builder.h"
 #include "world/game_world.h"
+
+void SlingshotVorrel::describe(eng::ClassBuilder<SlingshotVorrel>& b) {
+  b.field("_positionOffset", &SlingshotVorrel::_positionOffset)
+      .field("_width", &SlingshotVorrel::_width)
+      .field("_frontOfBird", &SlingshotVorrel::_frontOfBird);
+}
 
 void SlingshotVorrel::start() {
   _lineRenderer = gameObject().getComponent<eng::LineRenderer>();

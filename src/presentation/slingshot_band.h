@@ -17,11 +17,7 @@ class SlingshotVorrel : public eng::Component {
   void start() override;
   void update() override;
 
-  static void describe(eng::ClassBuilder<SlingshotVorrel>& b) {
-    b.field("_positionOffset", &SlingshotVorrel::_positionOffset)
-        .field("_width", &SlingshotVorrel::_width)
-        .field("_frontOfBird", &SlingshotVorrel::_frontOfBird);
-  }
+  static void describe(eng::ClassBuilder<SlingshotVorrel>& b);
 
  private:
   eng::Routine DelayLine();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/class_builder.h"
 #include "world/game_world.h"
 
 PouchShape shapePouch(eng::Vec3 base, eng::Vec3 rest, const PouchSize& size) {

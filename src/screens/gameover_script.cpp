@@ -1,11 +1,22 @@
 #include "screens/gameover_script.h"
 
+#include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/setup_error.h"
 #include "screens/result_screen.h"
+#include "world/world_events.h"
+
+void GameoverScript::describe(eng::ClassBuilder<GameoverScript>& b) {
+  b.field("GameoverPanel", &GameoverScript::GameoverPanel)
+      .op("GameoverUI", &GameoverScript::GameoverUI)
+      .op("GameoverAd", &GameoverScript::GameoverAd);
+}
 
 void GameoverScript::awake() {
   Instance = this;
+  WorldEvents& events = WorldEvents::of(engine());
+  events.LevelSetUp.subscribe(*this, [this] { result_screen::close(GameoverPanel); });
+  events.LevelFailed.subscribe(*this, [this] { GameoverUI(); });
   eng::requireField(*this, GameoverPanel, "GameoverPanel");
 }
 

@@ -12,9 +12,5 @@ class GameoverScript : public eng::Component {
   void GameoverUI();
   void GameoverAd();
 
-  static void describe(eng::ClassBuilder<GameoverScript>& b) {
-    b.field("GameoverPanel", &GameoverScript::GameoverPanel)
-        .op("GameoverUI", &GameoverScript::GameoverUI)
-        .op("GameoverAd", &GameoverScript::GameoverAd);
-  }
+  static void describe(eng::ClassBuilder<GameoverScript>& b);
 };

@@ -1,5 +1,6 @@
 #include "screens/level_complete_script.h"
 
+#include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/routine.h"
 #include "platform/setup_error.h"
@@ -14,9 +15,25 @@
 #include "screens/progress_keys.h"
 #include "screens/result_screen.h"
 #include "screens/screen_instance.h"
+#include "world/world_events.h"
+
+void LevelCompleteScript::describe(eng::ClassBuilder<LevelCompleteScript>& b) {
+  using L = LevelCompleteScript;
+  b.field("LevelCompletePanel", &L::LevelCompletePanel)
+      .field("Star", &L::Star)
+      .field("Score", &L::Score)
+      .field("StarFill", &L::StarFill)
+      .field("NextButton", &L::NextButton)
+      .op("LevelcompleteUI", &L::LevelcompleteUI)
+      .op("LevelCompleteAd", &L::LevelCompleteAd);
+}
 
 void LevelCompleteScript::awake() {
   Instance = this;
+  WorldEvents& events = WorldEvents::of(engine());
+  events.LevelSetUp.subscribe(*this, [this] { result_screen::close(LevelCompletePanel); });
+  events.LevelCleared.subscribe(*this, [this] { LevelcompleteUI(); });
+  events.LevelGivenUp.subscribe(*this, [this] { LevelcompleteUI(); });
   eng::requireField(*this, LevelCompletePanel, "LevelCompletePanel");
 }
 

@@ -20,16 +20,7 @@ class LevelCompleteScript : public eng::Component {
   void LevelcompleteUI();
   void LevelCompleteAd();
 
-  static void describe(eng::ClassBuilder<LevelCompleteScript>& b) {
-    using L = LevelCompleteScript;
-    b.field("LevelCompletePanel", &L::LevelCompletePanel)
-        .field("Star", &L::Star)
-        .field("Score", &L::Score)
-        .field("StarFill", &L::StarFill)
-        .field("NextButton", &L::NextButton)
-        .op("LevelcompleteUI", &L::LevelcompleteUI)
-        .op("LevelCompleteAd", &L::LevelCompleteAd);
-  }
+  static void describe(eng::ClassBuilder<LevelCompleteScript>& b);
 
  private:
   // The next level of the map, or after its last level the next map.

@@ -1,5 +1,6 @@
 #include "screens/level_grid.h"
 
+#include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/setup_error.h"

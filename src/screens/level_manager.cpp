@@ -4,7 +4,16 @@
 #include <stdexcept>
 
 #include "pieces/block.h"
+#include "platform/class_builder.h"
 #include "world/game_world.h"
+
+void LevelManager::describe(eng::ClassBuilder<LevelManager>& b) {
+  b.field("BirdsPrefab", &LevelManager::BirdsPrefab)
+      .field("EnemyPrefab", &LevelManager::EnemyPrefab)
+      .field("PigPrefab", &LevelManager::PigPrefab)
+      .field("Score_Count", &LevelManager::Score_Count)
+      .op("ScoreMethod", &LevelManager::ScoreMethod);
+}
 
 void LevelManager::ScoreMethod() {
   if (EnemyPrefab.empty() || !EnemyPrefab.front())

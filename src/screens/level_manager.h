@@ -6,8 +6,9 @@
 
 #include "platform/reflection.h"
 #include "platform/resources.h"
+#include "world/level_entry.h"
 
-class LevelManager : public eng::Component {
+class LevelManager : public eng::Component, public LevelTemplates {
   ENG_COMPONENT(LevelManager, eng::Component)
   // The manager created last.
   static inline eng::Ref<LevelManager> Instance;
@@ -17,15 +18,12 @@ class LevelManager : public eng::Component {
   std::string Score_Count;  // decimal digits
 
   void awake() override { Instance = this; }
+  const std::vector<eng::TemplateRef>& birdTemplates() const override { return BirdsPrefab; }
+  const std::vector<eng::TemplateRef>& pigTemplates() const override { return PigPrefab; }
+  const std::vector<eng::TemplateRef>& buildingTemplates() const override { return EnemyPrefab; }
   // The points of the first building's blocks plus 50 a pig. Throws, leaving
   // Score_Count as it was, when there is no building or a child is no block.
   void ScoreMethod();
 
-  static void describe(eng::ClassBuilder<LevelManager>& b) {
-    b.field("BirdsPrefab", &LevelManager::BirdsPrefab)
-        .field("EnemyPrefab", &LevelManager::EnemyPrefab)
-        .field("PigPrefab", &LevelManager::PigPrefab)
-        .field("Score_Count", &LevelManager::Score_Count)
-        .op("ScoreMethod", &LevelManager::ScoreMethod);
-  }
+  static void describe(eng::ClassBuilder<LevelManager>& b);
 };

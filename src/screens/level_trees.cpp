@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/class_builder.h"
+#include "platform/engine.h"
 #include "platform/setup_error.h"
 #include "screens/level_grid.h"
 #include "screens/level_manager.h"
@@ -9,6 +11,7 @@
 #include "screens/playing_script.h"
 #include "screens/progress_keys.h"
 #include "screens/screen_instance.h"
+#include "world/level_entry.h"
 
 void NewLevelSelectParent::describe(eng::ClassBuilder<NewLevelSelectParent>& b) {
   b.field("Levels", &NewLevelSelectParent::Levels)
@@ -23,6 +26,7 @@ void NewLevelSelectScript::describe(eng::ClassBuilder<NewLevelSelectScript>& b) 
 
 void NewLevelSelectParent::awake() {
   Instance = this;
+  ChosenLevel::of(engine()).entry = CurrentLevelEntry;
   if (mapCount() > progress_keys::kMaxMaps)
     throw eng::SetupError("the level data holds " + std::to_string(mapCount()) + " maps; at most " +
                           std::to_string(progress_keys::kMaxMaps) + " fit the progress keys");
@@ -89,8 +93,11 @@ void EnterLevel(std::int32_t map, std::int32_t level) {
   if (map < 0 || map >= trees.mapCount() || level < 0 || level >= trees.levelCount(map)) {
     std::string known;
     for (std::int32_t m = 0; m < trees.mapCount(); ++m)
-      for (std::int32_t l = 0; l < trees.levelCount(m); ++l)
-        known += (known.empty() ? "" : " ") + std::to_string(m + 1) + "-" + std::to_string(l + 1);
+      for (std::int32_t l = 0; l < trees.levelCount(m); ++l) {
+        // The space appended on its own: `" " + std::string` trips a false -Wrestrict in GCC 12's optimised builds.
+        if (!known.empty()) known += ' ';
+        known += std::to_string(m + 1) + "-" + std::to_string(l + 1);
+      }
     throw std::out_of_range("there is no level " + std::to_string(map + 1) + "-" + std::to_string(level + 1) +
                             "; the levels are " + known);
   }

@@ -1,6 +1,7 @@
 #include "screens/map_screen.h"
 
 #include "platform/application.h"
+#include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/setup_error.h"

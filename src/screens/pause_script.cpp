@@ -1,9 +1,17 @@
 #include "screens/pause_script.h"
 
 #include "audio/sound_manager.h"
+#include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/setup_error.h"
 #include "screens/click_sound.h"
+
+void PauseScript::describe(eng::ClassBuilder<PauseScript>& b) {
+  b.field("PausePanel", &PauseScript::PausePanel)
+      .field("SoundButton", &PauseScript::SoundButton)
+      .op("PauseUI", &PauseScript::PauseUI)
+      .op("Resume", &PauseScript::Resume);
+}
 
 void PauseScript::awake() {
   Instance = this;

@@ -12,10 +12,5 @@ class PauseScript : public eng::Component {
   void PauseUI();
   void Resume();
 
-  static void describe(eng::ClassBuilder<PauseScript>& b) {
-    b.field("PausePanel", &PauseScript::PausePanel)
-        .field("SoundButton", &PauseScript::SoundButton)
-        .op("PauseUI", &PauseScript::PauseUI)
-        .op("Resume", &PauseScript::Resume);
-  }
+  static void describe(eng::ClassBuilder<PauseScript>& b);
 };

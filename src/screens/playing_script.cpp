@@ -4,12 +4,15 @@
 #include <optional>
 #include <string>
 
+#include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/setup_error.h"
 #include "platform/store.h"
 #include "presentation/hud.h"
 #include "presentation/label.h"
 #include "screens/click_sound.h"
+#include "screens/gameover_script.h"
+#include "screens/level_complete_script.h"
 #include "screens/level_grid.h"
 #include "screens/level_manager.h"
 #include "screens/level_trees.h"
@@ -18,6 +21,17 @@
 #include "screens/progress_keys.h"
 #include "screens/screen_instance.h"
 #include "world/game_world.h"
+#include "world/world_events.h"
+
+void PlayingScript::describe(eng::ClassBuilder<PlayingScript>& b) {
+  b.field("PlayingPanel", &PlayingScript::PlayingPanel)
+      .field("GameController", &PlayingScript::GameController)
+      .field("blackPanel", &PlayingScript::blackPanel)
+      .field("StarCount", &PlayingScript::StarCount)
+      .op("PlayUI", &PlayingScript::PlayUI)
+      .op("Pause", &PlayingScript::Pause)
+      .op("Star", &PlayingScript::Star);
+}
 
 namespace {
 
@@ -45,6 +59,7 @@ void PlayingScript::awake() {
   eng::requireField(*this, PlayingPanel, "PlayingPanel");
   eng::requireField(*this, GameController, "GameController");
   eng::requireField(*this, blackPanel, "blackPanel");
+  WorldEvents::of(engine()).BlackOverlay.subscribe(*this, [this] { blackPanel->setActive(true); });
 }
 
 void PlayingScript::fixedUpdate() {
@@ -56,6 +71,9 @@ void PlayingScript::PlayUI(int) {
   PlayingPanel->setActive(true);
   GameController->setActive(true);
   HUD::Instance().ResetScore();
+  // The screens the world's outcomes open: without them no level can run.
+  screenInstance(GameoverScript::Instance);
+  screenInstance(LevelCompleteScript::Instance);
   GameWorldVorrel::Instance().TivGameWordUI();
   blackPanel->setActive(false);
 }

@@ -26,13 +26,5 @@ class PlayingScript : public eng::Component {
   // Stars for a score against a reference score: a third or less one, two thirds or less two.
   static std::int32_t StarsFor(std::int32_t score, std::int32_t reference);
 
-  static void describe(eng::ClassBuilder<PlayingScript>& b) {
-    b.field("PlayingPanel", &PlayingScript::PlayingPanel)
-        .field("GameController", &PlayingScript::GameController)
-        .field("blackPanel", &PlayingScript::blackPanel)
-        .field("StarCount", &PlayingScript::StarCount)
-        .op("PlayUI", &PlayingScript::PlayUI)
-        .op("Pause", &PlayingScript::Pause)
-        .op("Star", &PlayingScript::Star);
-  }
+  static void describe(eng::ClassBuilder<PlayingScript>& b);
 };

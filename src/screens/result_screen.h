@@ -13,6 +13,11 @@ inline void askForAdvert(eng::Engine& engine) {
   if (auto* ads = engine.module<eng::AdvertService>()) ads->ShowInterstitial();
 }
 
+// Closed when a level is set up; a screen without its panel has nothing to close.
+inline void close(const eng::Ref<eng::GameObject>& panel) {
+  if (eng::GameObject* p = panel.get()) p->setActive(false);
+}
+
 inline void clear(eng::GameObject& panel) {
   if (auto* image = panel.getComponent<eng::Image>()) image->color = {0, 0, 0, 0};
 }

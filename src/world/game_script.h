@@ -8,5 +8,5 @@ class GameScript : public eng::Component {
 
   void start() override;
   void GameOver();
-  static void describe(eng::ClassBuilder<GameScript>& b) { b.op("GameOver", &GameScript::GameOver); }
+  static void describe(eng::ClassBuilder<GameScript>& b);
 };

@@ -3,15 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "audio/sound_manager.h"
-#include "particles/score_hud.h"
-#include "pieces/bird.h"
-#include "pieces/pig.h"
-#include "presentation/gameplay_camera.h"
-#include "screens/gameover_script.h"
-#include "screens/level_complete_script.h"
-#include "screens/playing_script.h"
-#include "screens/screen_instance.h"
+#include "platform/class_builder.h"
+#include "world/world_events.h"
 
 void GameWorldVorrel::describe(eng::ClassBuilder<GameWorldVorrel>& b) {
   using W = GameWorldVorrel;
@@ -42,12 +35,10 @@ void GameWorldVorrel::TivGameWordUI() {
   _birdsTransform = &requireObject("Birds");
   _plaftformsTransform = &requireObject("Platforms");
 
-  _levelFailedBanner = screenInstance(GameoverScript::Instance).GameoverPanel;
-  if (auto* banner = _levelFailedBanner.get()) banner->setActive(false);
-  _levelClearedBanner = screenInstance(LevelCompleteScript::Instance).LevelCompletePanel;
-  if (auto* banner = _levelClearedBanner.get()) banner->setActive(false);
-
-  GameplayCam = requireObject("Camera").getComponent<GameplayCameraVorrel>();
+  requireObject("Camera");
+  _shownResult = ShownResult::None;
+  GameplayCam = nullptr;
+  WorldEvents::of(engine()).LevelSetUp.publish();
   if (!GameplayCam) throw std::runtime_error("the object \"Camera\" needs a GameplayCameraVorrel");
   Startmethod();
 }
@@ -58,13 +49,7 @@ void GameWorldVorrel::Startmethod() {
   _birdTrajectory.clear();
   _levelCleared = false;
 
-  if (!_isSimulation && SoundManager::IsOn()) {
-    if (_clips.size() < 2) throw std::runtime_error("GameWorldVorrel needs two level-start clips");
-    if (auto* source = gameObject().getComponent<eng::AudioSource>()) {
-      source->PlayOneShot(_clips[0]);
-      source->PlayOneShot(_clips[1]);
-    }
-  }
+  if (!_isSimulation) WorldEvents::of(engine()).LevelStartSounds.publish();
 
   eng::GameObject* slingshot = engine().scene().find("Slingshot");
   bool placedByHand = _blocksTransform->childCount() > 0 || _birdsTransform->childCount() > 0 ||
@@ -78,12 +63,12 @@ void GameWorldVorrel::Startmethod() {
   }
 
   for (std::size_t i = 0; i < _birdsTransform->childCount(); ++i)
-    AddBird(_birdsTransform->child(i).getComponent<BirdVorrel>());
+    AddBird(_birdsTransform->child(i).getComponent<QueuedBird>());
   // As a built level does for each bird it queues; after the queue is whole,
   // since a blue bird's children join the same container.
   for (auto& bird : std::vector(_birds)) bird->gameObject().SendMessage("InitSpecialPower");
   for (std::size_t i = 0; i < _blocksTransform->childCount(); ++i)
-    if (auto* pig = _blocksTransform->child(i).getComponent<TivPig>()) _pigs.emplace_back(pig);
+    if (auto* pig = _blocksTransform->child(i).getComponent<CountedPig>()) _pigs.emplace_back(pig);
   LevelWidth = ConstantsVorrel::LEVEL_ORIGINAL_SIZE.x;
   LevelHeight = ConstantsVorrel::LEVEL_ORIGINAL_SIZE.y;
   _slingshot = &requireObject("Slingshot");
@@ -96,14 +81,25 @@ void GameWorldVorrel::StartWorld() {
   _blocksAtStart = GetBlocksAvailableAmount();
 }
 
-BirdVorrel* GameWorldVorrel::GetCurrentBird() const { return _birds.empty() ? nullptr : _birds.front().get(); }
+void GameWorldVorrel::PlayLevelStartClips() {
+  if (_clips.size() < 2) throw std::runtime_error("GameWorldVorrel needs two level-start clips");
+  if (auto* source = gameObject().getComponent<eng::AudioSource>()) {
+    source->PlayOneShot(_clips[0]);
+    source->PlayOneShot(_clips[1]);
+  }
+}
+
+BirdVorrel* GameWorldVorrel::GetCurrentBird() const {
+  QueuedBird* head = queueHead();
+  return head ? &head->bird() : nullptr;
+}
 
 void GameWorldVorrel::ManageBirds() {
-  BirdVorrel* head = GetCurrentBird();
+  QueuedBird* head = queueHead();
   if (head && head->JumpToSlingshot) head->SetBirdOnSlingshot();
 }
 
-void GameWorldVorrel::AddBird(BirdVorrel* readyBird) {
+void GameWorldVorrel::AddBird(QueuedBird* readyBird) {
   if (_birds.empty()) {
     if (!readyBird) throw std::runtime_error("the first child of \"Birds\" needs a BirdVorrel");
     readyBird->rigidBody().setGravityScale(0);
@@ -111,21 +107,21 @@ void GameWorldVorrel::AddBird(BirdVorrel* readyBird) {
   if (readyBird) _birds.emplace_back(readyBird);
 }
 
-void GameWorldVorrel::KillPig(TivPig* pig) {
-  auto it = std::find(_pigs.begin(), _pigs.end(), eng::Ref<TivPig>(pig));
+void GameWorldVorrel::KillPig(CountedPig* pig) {
+  auto it = std::find(_pigs.begin(), _pigs.end(), eng::Ref<CountedPig>(pig));
   if (it != _pigs.end()) _pigs.erase(it);
-  ScoreHud::Instance().SpawnScorePoint(kPigPoints, gameObject().position());
+  WorldEvents::of(engine()).PointsScored.publish(kPigPoints, gameObject().position());
   if (_pigs.empty() && !_isSimulation) {
     _levelCleared = true;
     Invoke("ShowLevelClearedBanner", _timeToResetLevel);
   }
 }
 
-void GameWorldVorrel::KillBird(BirdVorrel* bird) {
-  auto it = std::find(_birds.begin(), _birds.end(), eng::Ref<BirdVorrel>(bird));
+void GameWorldVorrel::KillBird(QueuedBird* bird) {
+  auto it = std::find(_birds.begin(), _birds.end(), eng::Ref<QueuedBird>(bird));
   if (it == _birds.end()) return;
   _birds.erase(it);
-  if (BirdVorrel* head = GetCurrentBird()) {
+  if (QueuedBird* head = queueHead()) {
     head->rigidBody().setGravityScale(0);
     head->JumpToSlingshot = true;
   } else if (!_isSimulation) {
@@ -133,23 +129,12 @@ void GameWorldVorrel::KillBird(BirdVorrel* bird) {
   }
 }
 
-bool GameWorldVorrel::LevelCleared() const {
-  auto* banner = _levelClearedBanner.get();
-  return banner && banner->activeSelf();
-}
-
-bool GameWorldVorrel::LevelFailed() const {
-  auto* banner = _levelFailedBanner.get();
-  return banner && banner->activeSelf();
-}
-
 void GameWorldVorrel::ShowLevelClearedBanner() {
   if (GetLevelStability() != 0) {
     Invoke("ShowLevelClearedBanner", 1);
     return;
   }
-  screenInstance(PlayingScript::Instance).blackPanel->setActive(true);
-  screenInstance(LevelCompleteScript::Instance).LevelcompleteUI();
+  showResult(ShownResult::LevelComplete, WorldEvents::of(engine()).LevelCleared);
 }
 
 void GameWorldVorrel::ShowLevelFailedBanner() {
@@ -158,9 +143,15 @@ void GameWorldVorrel::ShowLevelFailedBanner() {
     Invoke("ShowLevelFailedBanner", 1);
     return;
   }
-  screenInstance(PlayingScript::Instance).blackPanel->setActive(true);
+  WorldEvents& events = WorldEvents::of(engine());
   if (_levelTimesTried < _timesToGiveUp - 1)
-    screenInstance(GameoverScript::Instance).GameoverUI();
+    showResult(ShownResult::GameOver, events.LevelFailed);
   else
-    screenInstance(LevelCompleteScript::Instance).LevelcompleteUI();
+    showResult(ShownResult::LevelComplete, events.LevelGivenUp);
+}
+
+void GameWorldVorrel::showResult(ShownResult result, const WorldEvent<>& outcome) {
+  WorldEvents::of(engine()).BlackOverlay.publish();
+  _shownResult = result;
+  outcome.publish();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The one component that owns the level being played: the containers, the bird
 // queue, the live pigs, the deaths the pieces report, and the cleared and failed
-// decisions, which wait until the structures have come to rest.
+// decisions, which wait until the structures have come to rest. It sits at the
+// bottom of the game: the rest calls into it, and it tells them what happened
+// through its events (world_events.h).
 #include <cstdint>
 #include <vector>
 
@@ -10,11 +12,11 @@
 #include "platform/rendering.h"
 #include "platform/resources.h"
 #include "world/foundation.h"
+#include "world/world_pieces.h"
 
-class BirdVorrel;
-class TivPig;
-class ParticleVorrel;
 class GameplayCameraVorrel;
+template <class... Args>
+class WorldEvent;
 
 // Per block material kind: the four damage-stage sprites.
 struct SubClass {
@@ -32,15 +34,16 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
 
   static inline std::int32_t _levelTimesTried = 0;
   bool _levelCleared = false;
-  std::vector<eng::Ref<TivPig>> _pigs;
-  std::vector<eng::Ref<BirdVorrel>> _birds;
-  std::vector<eng::Ref<ParticleVorrel>> _birdTrajectory;
-  eng::Ref<BirdVorrel> _lastThrownBird;
+  std::vector<eng::Ref<CountedPig>> _pigs;
+  std::vector<eng::Ref<QueuedBird>> _birds;
+  eng::Ref<QueuedBird> _lastThrownBird;
+  // The dots of the last shot's trail, told "Kill" when the next one is drawn.
+  std::vector<eng::Ref<eng::Component>> _birdTrajectory;
   eng::Ref<eng::GameObject> _blocksTransform, _pigsTransform, _birdsTransform, _plaftformsTransform;
   eng::Ref<eng::GameObject> _slingshotBaseTransform;
   eng::Ref<eng::GameObject> _slingshot;
-  eng::Ref<eng::GameObject> _levelFailedBanner, _levelClearedBanner;
   std::int32_t _pigsAtStart = 0, _birdsAtStart = 0, _blocksAtStart = 0;
+  // Set by the camera itself when a level is set up.
   eng::Ref<GameplayCameraVorrel> GameplayCam;
   float LevelWidth = 0, LevelHeight = 0;
   bool _isSimulation = false;
@@ -59,16 +62,20 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   void Startmethod();
   void StartWorld();
   BirdVorrel* GetCurrentBird() const;
-  void AddBird(BirdVorrel* readyBird);
-  void KillPig(TivPig* pig);
-  void KillBird(BirdVorrel* bird);
+  void AddBird(QueuedBird* readyBird);
+  void KillPig(CountedPig* pig);
+  void KillBird(QueuedBird* bird);
+  // The two level-start clips, on the world's own source.
+  void PlayLevelStartClips();
   std::int32_t GetPigsAvailableAmount() const { return static_cast<std::int32_t>(_pigs.size()); }
   std::int32_t GetBirdsAvailableAmount() const { return static_cast<std::int32_t>(_birds.size()); }
   std::int32_t PigsAtStart() const { return _pigsAtStart; }
   std::int32_t BirdsAtStart() const { return _birdsAtStart; }
   std::int32_t BlocksAtStart() const { return _blocksAtStart; }
-  bool LevelCleared() const;
-  bool LevelFailed() const;
+  // Which result screen the world has opened for this level: the level-complete
+  // screen counts as cleared, also when a failed level has been given up.
+  bool LevelCleared() const { return _shownResult == ShownResult::LevelComplete; }
+  bool LevelFailed() const { return _shownResult == ShownResult::GameOver; }
 
   // Building a level from its level entry.
   void DecodeLevel();
@@ -93,7 +100,7 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   bool IsLevelStable() const { return GetLevelStability() == 0; }
   std::int32_t GetBlocksAvailableAmount() const;
   std::vector<eng::GameObject*> BlocksInScene() const;
-  void AddTrajectoryParticle(ParticleVorrel* trajectoryParticle);
+  void AddTrajectoryParticle(eng::Component* trajectoryParticle);
   void RemoveLastTrajectoryParticle();
   void SetSlingshotBaseActive(bool isActive);
   void ChangeSlingshotBasePosition(eng::Vec3 position);
@@ -112,11 +119,16 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   static void describe(eng::ClassBuilder<GameWorldVorrel>& b);
 
  private:
+  enum class ShownResult { None, LevelComplete, GameOver };
+  QueuedBird* queueHead() const { return _birds.empty() ? nullptr : _birds.front().get(); }
   void ManageBirds();
   void ShowLevelClearedBanner();
   void ShowLevelFailedBanner();
+  void showResult(ShownResult result, const WorldEvent<>& outcome);
   eng::GameObject& requireObject(const char* name) const;
   // Where the next queued bird waits (its x and y; z of the rest point).
   eng::Vec3 queuePosition(const eng::TemplateRef& original);
   eng::GameObject& clone(const eng::TemplateRef& original, eng::Vec3 position, float rotation, eng::GameObject& parent);
+
+  ShownResult _shownResult = ShownResult::None;
 };

@@ -4,14 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "pieces/bird.h"
-#include "pieces/pig.h"
 #include "platform/setup_error.h"
-#include "presentation/gameplay_camera.h"
-#include "screens/level_manager.h"
-#include "screens/level_trees.h"
 #include "world/game_world.h"
+#include "world/level_entry.h"
 #include "world/world_assets.h"
+#include "world/world_events.h"
 
 namespace {
 
@@ -21,6 +18,12 @@ eng::GameObject& anchor(const eng::GameObject& entry, std::size_t index) {
     throw eng::SetupError("the level entry \"" + entry.name() + "\" has no child " + std::to_string(index) +
                           " (1 buildings, 2 pig spawn points, 3 slingshot)");
   return entry.child(index);
+}
+
+eng::GameObject& chosenEntry(eng::Engine& engine) {
+  const ChosenLevel& chosen = ChosenLevel::of(engine);
+  if (!chosen.entry) throw eng::SetupError("the scene has no level selection to say which level to build");
+  return chosen.entry();
 }
 
 const eng::GameObject& templateRoot(const eng::TemplateRef& original, const char* what) {
@@ -34,11 +37,12 @@ void GameWorldVorrel::DecodeLevel() {
   ClearWorld();
   LevelHeight = ConstantsVorrel::LEVEL_ORIGINAL_SIZE.y;
   LevelWidth = ConstantsVorrel::LEVEL_ORIGINAL_SIZE.x;
-  eng::GameObject& camera = GameplayCam->gameObject();
+  // The object of GameplayCam: the level start found the camera there.
+  eng::GameObject& camera = requireObject("Camera");
   camera.setPosition({0, -1, camera.position().z});
 
-  eng::GameObject& entry = CurrentLevelEntry();
-  auto* level = entry.getComponent<LevelManager>();
+  eng::GameObject& entry = chosenEntry(engine());
+  auto* level = entry.getComponent<LevelTemplates>();
   if (!level) throw eng::SetupError("the level entry \"" + entry.name() + "\" has no LevelManager");
   const eng::TemplateRef& slingshot = TivWorldAssets::SLINGSHOT();
   if (!slingshot) throw eng::SetupError("no slingshot template \"Prefabs/GameWorld/Slingshot\" to build the level with");
@@ -48,18 +52,18 @@ void GameWorldVorrel::DecodeLevel() {
   sling.setName("Slingshot");
   _slingshot = &sling;
 
-  for (const eng::TemplateRef& bird : level->BirdsPrefab) AddBird1(bird);
+  for (const eng::TemplateRef& bird : level->birdTemplates()) AddBird1(bird);
   const eng::Vec3 p = SelectPosition();
-  const std::size_t birds = level->BirdsPrefab.size();
+  const std::size_t birds = level->birdTemplates().size();
   // Up to three birds stand close behind the one on the slingshot.
   const float behind[] = {0, 1, 1.5f};
   if (birds >= 1 && birds <= 3)
     for (std::size_t k = 0; k < birds && k < _birdsTransform->childCount(); ++k)
       _birdsTransform->child(k).setPosition(p - eng::Vec3{behind[k], 0, 0});
 
-  for (std::size_t i = 0; i < level->PigPrefab.size(); ++i)
-    AddPig(level->PigPrefab[i], static_cast<std::int32_t>(i), 1);
-  for (const eng::TemplateRef& building : level->EnemyPrefab) AddBlock1(building, 1, 1);
+  for (std::size_t i = 0; i < level->pigTemplates().size(); ++i)
+    AddPig(level->pigTemplates()[i], static_cast<std::int32_t>(i), 1);
+  for (const eng::TemplateRef& building : level->buildingTemplates()) AddBlock1(building, 1, 1);
   StartWorld();
 }
 
@@ -109,7 +113,7 @@ eng::GameObject& GameWorldVorrel::AddBird(const eng::TemplateRef& original, floa
   eng::GameObject& bird = clone(original, queuePosition(original), rotation, *_birdsTransform.get());
   bird.setLocalScale({root.localScale().x, root.localScale().y, bird.localScale().z});
   bird.setName("bird_" + std::to_string(n));
-  auto* queued = bird.getComponent<BirdVorrel>();
+  auto* queued = bird.getComponent<QueuedBird>();
   bird.SendMessage("InitSpecialPower");
   if (!queued) throw eng::SetupError("the bird template \"" + root.name() + "\" has no BirdVorrel");
   AddBird(queued);
@@ -117,13 +121,13 @@ eng::GameObject& GameWorldVorrel::AddBird(const eng::TemplateRef& original, floa
 }
 
 eng::GameObject& GameWorldVorrel::AddPig(const eng::TemplateRef& original, std::int32_t i, float scale) {
-  eng::GameObject& entry = CurrentLevelEntry();
+  eng::GameObject& entry = chosenEntry(engine());
   eng::GameObject& spawns = anchor(entry, 2);
   if (i < 0 || static_cast<std::size_t>(i) >= spawns.childCount())
     throw eng::SetupError("the level entry \"" + entry.name() + "\" has no spawn point for pig " + std::to_string(i));
   eng::GameObject& pig = AddBlock(original, spawns.child(static_cast<std::size_t>(i)).position(), 0, scale, 1);
   pig.setParent(_pigsTransform.get());
-  if (auto* registered = pig.getComponent<TivPig>()) _pigs.emplace_back(registered);
+  if (auto* registered = pig.getComponent<CountedPig>()) _pigs.emplace_back(registered);
   return pig;
 }
 
@@ -135,7 +139,7 @@ eng::GameObject& GameWorldVorrel::AddBlock(const eng::TemplateRef& original, eng
 }
 
 eng::GameObject& GameWorldVorrel::AddBlock1(const eng::TemplateRef& original, float scaleX, float scaleY) {
-  return AddBlock(original, anchor(CurrentLevelEntry(), 1).position(), 0, scaleX, scaleY);
+  return AddBlock(original, anchor(chosenEntry(engine()), 1).position(), 0, scaleX, scaleY);
 }
 
 eng::GameObject& GameWorldVorrel::AddPlatform(const eng::TemplateRef& original, eng::Vec3 position, float rotation,
@@ -161,5 +165,5 @@ void GameWorldVorrel::AdaptCameraWidthToLevel() {
   }
   const float width =
       std::fabs(LevelWidth / 2 + left) + std::max(std::fabs(right - left), std::fabs(top - LevelHeight / 2)) + 0.5f;
-  GameplayCam->SetCameraWidth(width);
+  WorldEvents::of(engine()).CameraWidthFitted.publish(width);
 }

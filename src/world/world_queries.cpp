@@ -1,8 +1,6 @@
 // The questions the rest of the game asks about the level, and the slingshot base.
 #include <limits>
 
-#include "particles/particle.h"
-#include "pieces/pig.h"
 #include "world/game_world.h"
 
 namespace {
@@ -43,7 +41,7 @@ std::int32_t GameWorldVorrel::GetBlocksAvailableAmount() const {
   if (!blocks) return 0;
   for (std::size_t i = 0; i < blocks->childCount(); ++i) {
     eng::GameObject& child = blocks->child(i);
-    if (!child.getComponent<TivPig>()) total += static_cast<std::int32_t>(bodiesUnder(child).size());
+    if (!child.getComponent<CountedPig>()) total += static_cast<std::int32_t>(bodiesUnder(child).size());
   }
   return total;
 }
@@ -55,13 +53,13 @@ std::vector<eng::GameObject*> GameWorldVorrel::BlocksInScene() const {
   return out;
 }
 
-void GameWorldVorrel::AddTrajectoryParticle(ParticleVorrel* trajectoryParticle) {
+void GameWorldVorrel::AddTrajectoryParticle(eng::Component* trajectoryParticle) {
   _birdTrajectory.emplace_back(trajectoryParticle);
 }
 
 void GameWorldVorrel::RemoveLastTrajectoryParticle() {
   for (auto& p : _birdTrajectory)
-    if (ParticleVorrel* particle = p.get()) particle->Kill();
+    if (eng::Component* particle = p.get()) particle->call("Kill");
 }
 
 // The base is shown whatever the flag says: the band draws only while it is shown.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "screenshot_path.h"
+#include "platform/sdl/screenshot_path.h"
 
 namespace {
 
@@ -69,11 +69,11 @@ TEST(Options, SensibleValuesPass) {
 TEST(ScreenshotPath, NamesAreNewFilesInTheFolder) {
   auto dir = std::filesystem::temp_directory_path() / ("slingfall-shots-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  auto first = timestampedScreenshot(dir);
+  auto first = eng::timestampedScreenshot(dir);
   EXPECT_EQ(first.parent_path(), dir);
   EXPECT_EQ(first.extension(), ".png");
   std::ofstream(first) << "taken";
-  auto second = timestampedScreenshot(dir);
+  auto second = eng::timestampedScreenshot(dir);
   EXPECT_NE(first, second);
   std::filesystem::remove_all(dir);
 }

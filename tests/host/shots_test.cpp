@@ -2,33 +2,15 @@
 // designer runs them.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include "shot_player.h"
+#include "screens/shot_player.h"
+#include "support/program_run.h"
 
 namespace {
 
-struct Played {
-  std::string out;
-  int status;
-};
-
 Played play(const std::string& args, const std::string& dt = "0.016666667") {
-  const std::string dir = "/tmp/slingfall-shots-" + std::to_string(::getpid());
-  const std::string cmd = std::string(SLINGFALL_BINARY) +
-                          " --headless --scene Playground --dt " + dt + " --seed 1 --data-dir " + dir + " --log " +
-                          dir + "/log.txt " + args + " 2>/dev/null";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  Played r;
-  std::array<char, 256> buf{};
-  while (std::fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-  r.status = WEXITSTATUS(::pclose(p));
-  return r;
+  return runProgram("--scene Playground " + args, programDataDir("shots"), dt);
 }
 
 TEST(Shots, AGoodShotClearsTheLevelTheSameWayEveryTime) {

@@ -4,6 +4,8 @@
 #include "particles/object_pool.h"
 #include "particles/particle_system.h"
 #include "particles/score_hud.h"
+#include "platform/physics.h"
+#include "platform/widgets.h"
 #include "presentation/hud.h"
 #include "support/game_fixture.h"
 #include "world/world_assets.h"
@@ -16,20 +18,24 @@ class Token : public eng::Component {
 
 using PoolTest = GameTest;
 
-TEST_F(PoolTest, AnEmptyPoolStillBuildsItsTree) {
-  ObjectPoolVorrel<Token> pool(0, nullptr, nullptr);
+TEST_F(PoolTest, AnEmptyPoolStillBuildsItsTreeUnderTheParentGiven) {
+  ObjectPoolVorrel<Token> pool(0, nullptr, nullptr, nullptr);
   eng::GameObject* root = scene().find("ObjectPool");
   ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->parent(), nullptr);
   ASSERT_EQ(root->childCount(), 1u);
   EXPECT_EQ(root->child(0).name(), "TokenPool");
   EXPECT_EQ(pool.GetFreeObject(), nullptr);
-  ObjectPoolVorrel<Token> second(1, nullptr, nullptr);
+  eng::GameObject& added = scene().createObject("Added");
+  ObjectPoolVorrel<Token> second(1, nullptr, nullptr, &added);
   EXPECT_EQ(root->childCount(), 2u);  // the root is shared
+  EXPECT_EQ(root->parent(), &added);
 }
 
 TEST_F(PoolTest, SlotsAreTakenInOrderAndFreedByName) {
   int prepared = 0;
-  ObjectPoolVorrel<Token> pool(5, nullptr, [&](Token&) { ++prepared; });
+  ObjectPoolVorrel<Token> pool(
+      5, nullptr, [&](Token&) { ++prepared; }, nullptr);
   EXPECT_EQ(prepared, 5);
   std::vector<Token*> taken;
   for (int i = 0; i < 5; ++i) taken.push_back(pool.GetFreeObject());

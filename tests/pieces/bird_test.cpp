@@ -128,7 +128,7 @@ TEST_F(BirdTest, TheNextShotFadesThePreviousMarks) {
   second.LaunchBird();
   ASSERT_TRUE(runUntil([&] { return second.IsDying; }, 5));
   for (auto& m : marks) {
-    if (ParticleVorrel* p = m.get()) {
+    if (auto* p = static_cast<ParticleVorrel*>(m.get())) {
       EXPECT_TRUE(p->_isDying || !p->gameObject().activeSelf());
     }
   }

@@ -21,7 +21,7 @@ class PieceTest : public GameTest {
                          pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f, R"({"type": "TivPig", "_life": 10})")));
     engine().scenes().loadNow("Mini");
     frames(1);
-    return *GameWorldVorrel::Instance()._pigs.at(0).get();
+    return dynamic_cast<TivPig&>(*GameWorldVorrel::Instance()._pigs.at(0).get());
   }
   static std::string shown(const TivPig& pig) { return pig._spriteRenderer->sprite->path; }
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/class_builder.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "platform/class_builder.h"
 #include "platform/object_loader.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,8 @@
 
 #include "platform/gradient.h"
 #include "platform/notice.h"
+#include "platform/sdl/atlas_sprites.h"
+#include "platform/sdl/atlas_svg.h"
 #include "platform/sdl/render_line.h"
 #include "platform/sdl/video_module.h"
 #include "platform/svg_size.h"
@@ -248,6 +250,49 @@ TEST_F(RenderingTest, SpritesAreDrawnAgainOnlyWhenShownMuchLarger) {
   cam.orthographicSize = 1;  // five times closer
   frames(1);
   EXPECT_EQ(video.rasterizations(), first + 2);
+}
+
+// A software renderer over a small surface, for the atlas alone.
+struct SoftwareTarget {
+  eng::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888)};
+  eng::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+};
+
+TEST_F(RenderingTest, ALargePictureShowsAQuarterSizeStandInUntilItsFullDrawingArrives) {
+  writeAsset("sprites/wide.svg", squareSvg("#ff0000", 800));  // too large to share a 1024 page
+  const auto wide = engine().resources().require<eng::Sprite>("wide");
+  const auto red = engine().resources().require<eng::Sprite>("red");
+  SoftwareTarget target;
+  for (bool quickFirst : {false, true}) {
+    SCOPED_TRACE(quickFirst);
+    eng::SpriteAtlas atlas(target.renderer.get(), engine().log(), 4096, quickFirst);
+    const auto& large = atlas.request(wide, 100);
+    const auto& small = atlas.request(red, 100);
+    atlas.commit();
+    ASSERT_GT(small.have, 0);
+    EXPECT_FLOAT_EQ(large.have, quickFirst ? small.have / 4 : small.have);
+    atlas.request(wide, 100);
+    atlas.request(red, 100);
+    atlas.commit(true);
+    EXPECT_FLOAT_EQ(large.have, small.have);
+    EXPECT_EQ(atlas.rasterizations(), quickFirst ? 3 : 2);
+  }
+}
+
+TEST_F(RenderingTest, PicturesDrawnTogetherAreHandedBackInOrderUntilTheTakerStops) {
+  auto file = [&](const char* name) { return engine().resources().require<eng::Sprite>(name)->file; };
+  const std::vector<eng::SvgRequest> requests = {
+      {file("red"), 10, 10}, {file("green"), 11, 11}, {assets() / "missing.svg", 12, 12}, {file("blue"), 13, 13},
+      {file("red"), 14, 14}};
+  std::vector<int> widths;
+  eng::rasterizeSvgs(requests, [&](std::size_t i, eng::SvgRaster r) {
+    EXPECT_EQ(i, widths.size());
+    EXPECT_EQ(r.pixels == nullptr, i == 2);
+    EXPECT_EQ(r.error.empty(), i != 2);
+    widths.push_back(r.pixels ? r.pixels->w : 0);
+    return i < 3;
+  });
+  EXPECT_EQ(widths, (std::vector<int>{10, 11, 0, 13}));
 }
 
 TEST_F(RenderingTest, GradientsBlendTheirStopsAcrossTheirArea) {

@@ -205,7 +205,8 @@ TEST_F(StoreTest, UnwritableFolderIsReportedOnceAndValuesLiveInMemory) {
 TEST_F(StoreTest, WriteFailingMidRunIsReportedOnceAndTheNextWriteThatCanCatchesUp) {
   int told = 0;
   std::string message;
-  Store store(file(), log_, [&](const std::string& m) { ++told, message = m; });
+  Store store(file(), log_);
+  store.tellPlayerWith([&](const std::string& m) { ++told, message = m; });
   store.setInt("level", 1);
 
   sqlite3* writer = nullptr;
@@ -280,7 +281,8 @@ TEST_F(StoreTest, FullDiskKeepsValuesInMemoryTellsOnceAndCatchesUpWhenThereIsRoo
   if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
   const fs::path path = dir_ / "disk" / "progress.db";
   int told = 0;
-  Store store(path, log_, [&](const std::string&) { ++told; });
+  Store store(path, log_);
+  store.tellPlayerWith([&](const std::string&) { ++told; });
   store.setInt("level", 1);
   disk.fill();
   // Pages of new text, so the log has to grow.
@@ -308,7 +310,8 @@ TEST_F(StoreTest, StoreOnReadOnlyMediaIsReadAndChangesStayInMemory) {
   }
   ASSERT_TRUE(disk.makeReadOnly());
   int told = 0;
-  Store store(path, log_, [&](const std::string&) { ++told; });
+  Store store(path, log_);
+  store.tellPlayerWith([&](const std::string&) { ++told; });
   EXPECT_EQ(store.getInt("level", 0), 4);
   EXPECT_EQ(store.getString("name", "?"), "Ada");
   store.setInt("level", 5);

@@ -1,4 +1,5 @@
 #include "platform/widgets.h"
+#include "platform/class_builder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The HUD's pointer handling: the bird, the special-power tap, camera drag and
 // zoom, and the simulated-input channel.
 #include "presentation/hud.h"
+#include "platform/class_builder.h"
 
 #include <gtest/gtest.h>
 

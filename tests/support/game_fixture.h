@@ -1,26 +1,12 @@
 #pragma once
-// A headless game: the engine with physics, silent sound, input and the
-// interface, every component class registered, over the game's own assets.
-#include "game_registry.h"
-#include "platform/adverts.h"
-#include "platform/audio.h"
-#include "platform/input.h"
-#include "platform/physics.h"
-#include "platform/platform_components.h"
-#include "platform/widgets.h"
+// A headless game set up as the program sets it up, silent and drawing
+// nothing, over the game's own assets.
+#include "game_setup.h"
 #include "support/engine_fixture.h"
 
 class GameTest : public EngineTest {
  protected:
-  GameTest() : EngineTest({SLINGFALL_ASSET_DIR, SLINGFALL_GENERATED_DIR}) {
-    eng::installPhysics(engine());
-    eng::installAudio(engine(), false);
-    eng::installAdverts(engine());
-    engine().addModule<eng::Input>();
-    engine().addModule<eng::WidgetInput>(engine());
-    eng::registerPlatformComponents(engine().classes());
-    registerGameComponents(engine().classes());
-  }
+  GameTest() : EngineTest({SLINGFALL_ASSET_DIR, SLINGFALL_GENERATED_DIR}) { setUpGame(engine(), {}); }
 
   // Runs frames of 1/60 s until `done` holds or `seconds` of game time pass.
   template <class Pred>

@@ -3,17 +3,24 @@
 // panels, and whatever birds and blocks a test asks for.
 #include <string>
 
-// `extra` adds objects of its own, e.g. a grab area.
-inline std::string miniLevel(const std::string& birds, const std::string& blocks, const std::string& extra = "") {
-  return R"({"objects": [
+// The camera with its gameplay fields, the world, the HUD, sound and the ground.
+inline std::string worldObjects(const std::string& cameraWidths, bool sound) {
+  return R"(
  {"name": "Camera", "position": [0, 0, -10],
-  "components": [{"type": "Camera", "orthographicSize": 4.5}, {"type": "GameplayCameraVorrel", "_dampTime": 2.5, "_maxWidth": 25.5}]},
+  "components": [{"type": "Camera", "orthographicSize": 4.5}, {"type": "GameplayCameraVorrel", "_dampTime": 2.5, )" +
+         cameraWidths + R"(}]},
  {"name": "GameWorld", "template": "Prefabs/GameWorld/World",
   "components": [{"type": "GameWorldVorrel", "AddParent": "AddedObjects", "_timesToGiveUp": 2}]},
  {"name": "AddedObjects"},
  {"name": "HUD", "components": [{"type": "HUD", "_scoreDisplay": "Canvas/Playing/Score"}, {"type": "ScoreHud"}]},
- {"name": "Audio", "components": [{"type": "SoundManager", "isSoundH": true}, {"type": "AudioControllerVorrel"}]},
- {"name": "Ground", "position": [0, -5.3], "components": [{"type": "BoxCollider2D", "size": [60, 4]}]},
+ {"name": "Audio", "components": [{"type": "SoundManager", "isSoundH": )" +
+         (sound ? "true" : "false") + R"(}, {"type": "AudioControllerVorrel"}]},
+ {"name": "Ground", "position": [0, -5.3], "components": [{"type": "BoxCollider2D", "size": [60, 4]}]},)";
+}
+
+// `extra` adds objects of its own, e.g. a grab area.
+inline std::string miniLevel(const std::string& birds, const std::string& blocks, const std::string& extra = "") {
+  return R"({"objects": [)" + worldObjects(R"("_maxWidth": 25.5)", true) + R"(
  {"name": "Platforms"},
  {"name": "Pigs"},
  {"name": "Blocks", "children": [)" +

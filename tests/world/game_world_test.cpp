@@ -28,8 +28,8 @@ class GameWorldTest : public GameTest {
     ASSERT_TRUE(runUntil([&] { return world().IsLevelStable(); }, 5));
   }
   GameWorldVorrel& world() { return GameWorldVorrel::Instance(); }
-  TivPig& pig(int i = 0) { return *world()._pigs.at(static_cast<std::size_t>(i)).get(); }
-  BirdVorrel& bird(int i = 0) { return *world()._birds.at(static_cast<std::size_t>(i)).get(); }
+  TivPig& pig(int i = 0) { return dynamic_cast<TivPig&>(*world()._pigs.at(static_cast<std::size_t>(i)).get()); }
+  BirdVorrel& bird(int i = 0) { return world()._birds.at(static_cast<std::size_t>(i))->bird(); }
   void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
 };
 

@@ -8,7 +8,7 @@ import json
 import math
 import os
 
-from assets_root import assets_root
+from assets_root import assets_root, write_json
 
 ROOT = assets_root()
 KINDS = ["wood", "stone", "sstone", "ice", "block", "sblock", "icewood", "btriangle", "squre", "kice",
@@ -143,19 +143,12 @@ def world_template():
              "EnemyParent": images, "SoundclipParent": sounds}]}
 
 
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
 def main():
     shapes = json.load(open(os.path.join(ROOT, "sprites", "blocks", "shapes.json")))
     for kind in KINDS:
-        write(os.path.join(ROOT, "templates", "Prefabs", "GameWorld", "Blocks", SHAPE[kind], kind + ".json"),
+        write_json(os.path.join(ROOT, "templates", "Prefabs", "GameWorld", "Blocks", SHAPE[kind], kind + ".json"),
               block_template(kind, shapes[kind]))
-    write(os.path.join(ROOT, "templates", "Prefabs", "GameWorld", "World.json"), world_template())
+    write_json(os.path.join(ROOT, "templates", "Prefabs", "GameWorld", "World.json"), world_template())
 
 
 if __name__ == "__main__":

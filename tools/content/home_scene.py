@@ -1,16 +1,20 @@
 """Writes the scene "HomeScene" and one building template per level from the
 level files in assets/levels/mapM/levelL.json (see README, "Adding a level").
 
-    python3 tools/content/home_scene.py
+    python3 tools/content/home_scene.py [--assets DIR]
 
-The world and its scenery are taken from the hand-placed Playground scene, so
-the two stay alike; its hand-placed level is left out.
+The world is taken from the hand-placed Playground scene and the scenery is the
+template both scenes name, so the two stay alike; its hand-placed level is left out.
 """
 import json
 import os
 import sys
 
+from assets_root import assets_root, write_json
+
+# The level files and the Playground are read from the source tree; what is made goes to --assets.
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+OUT = assets_root()
 LEVELS = os.path.join(ROOT, "levels")
 MAX_MAPS = 10  # progress keys have no separator between map and level numbers
 MAX_LEVELS = 10
@@ -201,9 +205,10 @@ def level_grid(maps):
         tiles = []
         for l in range(len(levels)):
             col, row = l % 5, l // 5
+            in_row = min(5, len(levels) - row * 5)
             tiles.append({
                 "name": f"Level{l + 1}",
-                "components": [rect(pos=((col - 2) * 190, 95 - row * 200), size=(150, 150)),
+                "components": [rect(pos=((col - (in_row - 1) / 2) * 190, 95 - row * 200), size=(150, 150)),
                                image("ui/level_tile"), {"type": "LevelSelect",
                                                         "Star": f"Canvas/LevelGrid/Map{m + 1}Page/Levels/Level{l + 1}/Open/Stars"},
                                button(f"Canvas/LevelGrid/Map{m + 1}Page/Levels/Level{l + 1}", "LevelSelect", "Selected",
@@ -218,12 +223,13 @@ def level_grid(maps):
         pages.append({"name": f"Map{m + 1}Page", "active": False,
                       "components": [rect(size=(1000, 420))],
                       "children": [{"name": "Levels", "children": tiles},
-                                   {"name": "Heading", "components": [rect(anchor=(0.5, 1), pos=(0, 70), size=(900, 70)),
-                                                                      text(f"Map {m + 1}", 52, "#6b3a1a")]}]})
+                                   {"name": "Heading", "components": [rect(anchor=(0.5, 1), pos=(0, 110), size=(900, 90),
+                                                                           pivot=(0.5, 1)),
+                                                                      text(f"Map {m + 1}", 64, "#6b3a1a")]}]})
     return {"name": "LevelGrid", "active": False,
             "components": [image("ui/panel", raycastTarget=True), {"type": "UiRect", "anchorMin": [0, 0],
                                                                    "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
-            "children": [title("Choose a level")] + pages + [
+            "children": pages + [
                 round_button("BackButton", "icon_back", (90, 90), (0, 0), "Screens", "NewParentScript", "Back")]}
 
 
@@ -301,13 +307,6 @@ def home_scene(maps, playground):
     return {"objects": shared + containers + [trees, backgrounds, canvas(maps), screens(maps)]}
 
 
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
 def main():
     try:
         maps = read_maps()
@@ -320,9 +319,9 @@ def main():
         playground = json.load(f)
     for m, levels in enumerate(maps):
         for l, level in enumerate(levels):
-            write(os.path.join(ROOT, "templates", "Levels", f"Map{m + 1}", f"Level{l + 1}.json"),
+            write_json(os.path.join(OUT, "templates", "Levels", f"Map{m + 1}", f"Level{l + 1}.json"),
                   building_template(f"Map{m + 1}Level{l + 1}", level))
-    write(os.path.join(ROOT, "scenes", "HomeScene.json"), home_scene(maps, playground))
+    write_json(os.path.join(OUT, "scenes", "HomeScene.json"), home_scene(maps, playground))
 
 
 if __name__ == "__main__":

@@ -7,7 +7,7 @@ stages side by side, for looking at the art in the game's own drawing.
 import json
 import os
 
-from assets_root import assets_root
+from assets_root import assets_root, write_json
 
 ROOT = assets_root()
 
@@ -27,10 +27,7 @@ def main():
                 "name": f"{kind}_{stage}", "scale": scale,
                 "position": [(col - columns / 2 + 0.5) * cell[0] + (stage - 1.5) * 1.05, 5.6 - row * cell[1] * 1.5],
                 "components": [{"type": "SpriteRenderer", "sprite": f"blocks/{kind}_{stage}"}]})
-    os.makedirs(os.path.join(ROOT, "scenes"), exist_ok=True)
-    with open(os.path.join(ROOT, "scenes", "Materials.json"), "w") as f:
-        json.dump({"objects": objects}, f, indent=1)
-        f.write("\n")
+    write_json(os.path.join(ROOT, "scenes", "Materials.json"), {"objects": objects})
 
 
 if __name__ == "__main__":

@@ -4,10 +4,9 @@ and the maps laid out in a grid, for looking at them in the game's own drawing.
     python3 tools/content/screens_gallery.py [--assets DIR]
     build/slingfall --scene ScreensArt
 """
-import json
 import os
 
-from assets_root import assets_root
+from assets_root import assets_root, write_json
 
 ROOT = assets_root()
 # Each entry is a sprite, or a button face with an icon on it.
@@ -42,10 +41,7 @@ def main():
             objects.append({"name": sprite.split("/")[1], "scale": scale * (0.55 if k else 1.0),
                             "position": [(col - COLUMNS / 2 + 0.5) * CELL * 1.4, 6.2 - row * CELL],
                             "components": [{"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": k}]})
-    os.makedirs(os.path.join(ROOT, "scenes"), exist_ok=True)
-    with open(os.path.join(ROOT, "scenes", "ScreensArt.json"), "w") as f:
-        json.dump({"objects": objects}, f, indent=1)
-        f.write("\n")
+    write_json(os.path.join(ROOT, "scenes", "ScreensArt.json"), {"objects": objects})
 
 
 if __name__ == "__main__":

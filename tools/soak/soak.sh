@@ -3,10 +3,10 @@
 # level and the map's levels with the given build of the program, each twice with the
 # same seed and fresh progress, and counts runs that crash (killed, a sanitizer report)
 # or end differently the second time.
-#   tools/soak/soak.sh [N] [PROGRAM]     (default: 200 runs of build-sanitize/slingfall)
+#   tools/soak/soak.sh [N] [PROGRAM]     (default: 200 runs of build-check/slingfall; `make soak`)
 set -uo pipefail
 runs=${1:-200}
-program=${2:-build-sanitize/slingfall}
+program=${2:-build-check/slingfall}
 levels=("--scene Playground" "--level 1-1" "--level 1-2" "--level 1-3" "--level 2-1" "--level 2-2"
   "--level 2-3" "--level 3-1" "--level 3-2" "--level 3-3")
 data=$(mktemp -d)

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/box2d/world.h"
+#include "platform/class_builder.h"
 
 namespace eng {
 

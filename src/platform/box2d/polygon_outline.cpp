@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "platform/box2d/convex_split.h"
+#include "platform/codec.h"
 #include "platform/physics.h"
 
 namespace eng {

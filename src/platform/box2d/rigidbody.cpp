@@ -2,6 +2,7 @@
 
 #include "platform/box2d/conversions.h"
 #include "platform/box2d/world.h"
+#include "platform/class_builder.h"
 
 namespace eng {
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/class_builder.h"
 #include "platform/physics.h"
 
 namespace eng {

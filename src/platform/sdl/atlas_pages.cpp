@@ -41,7 +41,7 @@ std::optional<SDL_Rect> AtlasPages::placeOnShelf(Page& page, int w, int h) {
 }
 
 std::optional<AtlasPages::Spot> AtlasPages::place(int w, int h, bool mayGrow) {
-  if (w > pageSize_ / 2 || h > pageSize_ / 2) {
+  if (ownPage(w, h)) {
     auto page = newPage(w, h, false);
     if (!page) return std::nullopt;
     return Spot{*page, {0, 0, w, h}};

@@ -29,6 +29,8 @@ class AtlasPages {
   // Gives back a page of its own; space on shared pages is only regained by clear().
   void release(const Spot& spot);
   void clear() { pages_.clear(); }
+  // Too large to share a page.
+  bool ownPage(int w, int h) const { return w > pageSize_ / 2 || h > pageSize_ / 2; }
 
   TexturePatch patch(const Spot& spot) const;
   // Plain white on a shared page, `near`'s own where it is one, so solid shapes

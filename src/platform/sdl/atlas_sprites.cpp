@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "platform/log.h"
-#include "platform/sdl/atlas_svg.h"
 
 namespace eng {
 namespace {
@@ -19,6 +20,8 @@ constexpr float kShrinkRatio = 2.5f;
 // of it, as whole quarter-octave steps did.
 constexpr float kStepsPerOctave = 8;
 const float kStretchAllowed = std::exp2(1 / kStepsPerOctave);
+// The stand-in for a large picture still being drawn: a quarter of each side.
+constexpr float kQuickScale = 0.25f;
 
 float quantized(float pixelsPerUnit) {
   return std::exp2(std::ceil(std::log2(std::max(pixelsPerUnit, 1.0f)) * kStepsPerOctave) / kStepsPerOctave);
@@ -26,8 +29,11 @@ float quantized(float pixelsPerUnit) {
 
 }  // namespace
 
-SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, Log& log, int maxTextureSize)
-    : log_(log), pages_(renderer, std::min(kPageSize, maxTextureSize)), maxSize_(maxTextureSize) {}
+SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, Log& log, int maxTextureSize, bool quickFirst)
+    : log_(log),
+      pages_(renderer, std::min(kPageSize, maxTextureSize)),
+      maxSize_(maxTextureSize),
+      quickFirst_(quickFirst) {}
 
 SpriteAtlas::Entry& SpriteAtlas::request(const SpriteRef& sprite, float pixelsPerUnit) {
   Entry& e = entries_[sprite.get()];
@@ -43,36 +49,88 @@ SpriteAtlas::Entry& SpriteAtlas::request(const SpriteRef& sprite, float pixelsPe
 }
 
 bool SpriteAtlas::needsRaster(const Entry& e) const {
-  return !e.failed && (e.have <= 0 || e.want > e.have * kStretchAllowed || e.want * kShrinkRatio < e.have);
+  if (e.failed) return false;
+  if (e.have <= 0) return true;
+  const float drawn = e.coming > 0 ? e.coming : e.have;
+  return e.want > drawn * kStretchAllowed || e.want * kShrinkRatio < drawn;
 }
 
 bool SpriteAtlas::placeRequested(bool mayGrow) {
+  struct Job {
+    Entry* entry;
+    float scale;
+  };
+  std::vector<Job> jobs;
+  std::vector<SvgRequest> requests;
   for (Entry* e : requested_) {
     if (!needsRaster(*e)) continue;
     const Sprite& s = *e->sprite;
     float scale = quantized(e->want);
     float largest = std::max(s.size.x, s.size.y) * scale;
     if (largest > static_cast<float>(maxSize_)) scale *= static_cast<float>(maxSize_) / largest;
-    int w = std::max(1, static_cast<int>(std::ceil(s.size.x * scale)));
-    int h = std::max(1, static_cast<int>(std::ceil(s.size.y * scale)));
-    SurfacePtr pixels = rasterizeSvg(s.file, w, h);
-    ++rasterizations_;
-    if (!pixels) {
-      log_.line("sprite \"" + s.path + "\" cannot be drawn: " + SDL_GetError());
-      e->failed = true;
-      continue;
+    auto pixels = [&](float at) {
+      return std::pair{std::max(1, static_cast<int>(std::ceil(s.size.x * at))),
+                       std::max(1, static_cast<int>(std::ceil(s.size.y * at)))};
+    };
+    auto [w, h] = pixels(scale);
+    if (quickFirst_ && e->have <= 0 && pages_.ownPage(w, h)) {
+      if (e->coming != scale) {
+        background_.submit(++lastComing_, {s.file, w, h});
+        coming_[lastComing_] = {e, scale};
+        e->coming = scale;
+      }
+      scale *= kQuickScale;
+      std::tie(w, h) = pixels(scale);
+    } else {
+      e->coming = 0;  // drawn now at the size wanted: whatever the background brings is stale
     }
-    auto spot = pages_.place(pixels->w, pixels->h, mayGrow);
-    if (!spot) return false;
-    pages_.upload(*spot, pixels.get());
-    if (e->have > 0) pages_.release(e->spot);
-    e->spot = *spot;
-    e->have = scale;
+    jobs.push_back({e, scale});
+    requests.push_back({s.file, w, h});
   }
-  return true;
+  bool placed = true;
+  rasterizeSvgs(requests, [&](std::size_t i, SvgRaster raster) {
+    Entry& e = *jobs[i].entry;
+    ++rasterizations_;
+    if (!raster.pixels) {
+      log_.line("sprite \"" + e.sprite->path + "\" cannot be drawn: " + raster.error);
+      e.failed = true;
+      return true;
+    }
+    auto spot = pages_.place(raster.pixels->w, raster.pixels->h, mayGrow);
+    if (!spot) return placed = false;
+    pages_.upload(*spot, raster.pixels.get());
+    if (e.have > 0) pages_.release(e.spot);
+    e.spot = *spot;
+    e.have = jobs[i].scale;
+    return true;
+  });
+  return placed;
 }
 
-void SpriteAtlas::commit() {
+void SpriteAtlas::takeBackground(bool all) {
+  for (auto& [id, raster] : background_.collect(all)) {
+    const Coming c = coming_.at(id);
+    coming_.erase(id);
+    ++rasterizations_;
+    Entry& e = *c.entry;
+    if (e.coming != c.scale) continue;
+    e.coming = 0;
+    if (!raster.pixels) {
+      log_.line("sprite \"" + e.sprite->path + "\" cannot be drawn: " + raster.error);
+      continue;  // the stand-in stays
+    }
+    // Too large to share a page, so only a texture the renderer refuses stops it.
+    auto spot = pages_.place(raster.pixels->w, raster.pixels->h, true);
+    if (!spot) continue;
+    pages_.upload(*spot, raster.pixels.get());
+    if (e.have > 0) pages_.release(e.spot);
+    e.spot = *spot;
+    e.have = c.scale;
+  }
+}
+
+void SpriteAtlas::commit(bool settled) {
+  if (!coming_.empty()) takeBackground(settled);
   if (!placeRequested(false)) {
     pages_.clear();
     for (auto& [sprite, e] : entries_) e.have = 0;

@@ -6,12 +6,17 @@
 // when it is needed much larger (zoom, a bigger window) or much smaller than it
 // was drawn. When the pages fill up they are emptied and this frame's sprites
 // packed afresh.
+//
+// With `quickFirst`, a picture too large to share a page is shown first from a
+// quarter-size drawing while the full one is made in the background, so a window
+// opens without waiting for its backdrops.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/rendering.h"
 #include "platform/sdl/atlas_pages.h"
+#include "platform/sdl/atlas_svg.h"
 
 namespace eng {
 
@@ -19,12 +24,13 @@ class Log;
 
 class SpriteAtlas {
  public:
-  SpriteAtlas(SDL_Renderer* renderer, Log& log, int maxTextureSize);
+  SpriteAtlas(SDL_Renderer* renderer, Log& log, int maxTextureSize, bool quickFirst = false);
 
   struct Entry {
     SpriteRef sprite;
     float want = 0;  // the largest pixels per unit asked for this frame
     float have = 0;  // pixels per unit it is rasterised at; 0: not on a page
+    float coming = 0;  // pixels per unit a background drawing is being made at; 0: none
     AtlasPages::Spot spot;
     std::uint64_t frame = 0;
     bool failed = false;  // the SVG could not be drawn; it is not tried again
@@ -32,7 +38,8 @@ class SpriteAtlas {
   // Pixels per unit of the sprite's own size.
   Entry& request(const SpriteRef& sprite, float pixelsPerUnit);
   // Rasterises what this frame's requests need; patches hold until the next commit.
-  void commit();
+  // `settled` first waits for the background, so every picture is at its full size.
+  void commit(bool settled = false);
   // A null texture when the sprite could not be drawn.
   TexturePatch patch(const Entry& e) const { return e.have > 0 ? pages_.patch(e.spot) : TexturePatch{}; }
   TexturePatch white(SDL_Texture* near) { return pages_.white(near); }
@@ -43,10 +50,19 @@ class SpriteAtlas {
  private:
   bool placeRequested(bool mayGrow);
   bool needsRaster(const Entry& e) const;
+  void takeBackground(bool all);
 
   Log& log_;
   AtlasPages pages_;
   int maxSize_;
+  bool quickFirst_;
+  BackgroundRasters background_;
+  struct Coming {
+    Entry* entry;
+    float scale;
+  };
+  std::unordered_map<std::uint64_t, Coming> coming_;
+  std::uint64_t lastComing_ = 0;
   std::unordered_map<const Sprite*, Entry> entries_;
   std::vector<Entry*> requested_;
   std::uint64_t frame_ = 1;

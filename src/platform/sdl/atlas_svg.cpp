@@ -2,15 +2,152 @@
 
 #include <SDL_image.h>
 
-namespace eng {
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
 
-SurfacePtr rasterizeSvg(const std::filesystem::path& file, int width, int height) {
-  SDL_RWops* in = SDL_RWFromFile(file.string().c_str(), "rb");
-  if (!in) return nullptr;
-  SurfacePtr raw(IMG_LoadSizedSVG_RW(in, width, height));
+namespace eng {
+namespace {
+
+// A large backdrop takes tens of milliseconds to draw; a few at once keep the
+// first frame short without crowding a small machine.
+constexpr unsigned kMostWorkers = 8;
+
+std::size_t workerCount(std::size_t jobs) {
+  return std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), kMostWorkers, jobs});
+}
+
+class RasterQueue {
+ public:
+  RasterQueue(const std::vector<SvgRequest>& requests, std::size_t ahead)
+      : requests_(requests), results_(requests.size()), ahead_(ahead) {}
+
+  void work() {
+    for (;;) {
+      std::size_t i;
+      {
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [&] { return stopped_ || next_ >= requests_.size() || next_ < taken_ + ahead_; });
+        if (stopped_ || next_ >= requests_.size()) return;
+        i = next_++;
+      }
+      SvgRaster raster = rasterizeSvg(requests_[i]);
+      const std::lock_guard lock(mutex_);
+      results_[i] = std::move(raster);
+      ready_.notify_all();
+    }
+  }
+
+  void hand(const std::function<bool(std::size_t, SvgRaster)>& take) {
+    // However the taking ends, the workers are let go.
+    struct Stop {
+      RasterQueue& queue;
+      ~Stop() { queue.stop(); }
+    } stop{*this};
+    for (std::size_t i = 0; i < requests_.size(); ++i) {
+      SvgRaster raster;
+      {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [&] { return results_[i].has_value(); });
+        raster = std::move(*results_[i]);
+        results_[i].reset();
+        ++taken_;
+      }
+      room_.notify_all();
+      if (!take(i, std::move(raster))) return;
+    }
+  }
+
+ private:
+  void stop() {
+    const std::lock_guard lock(mutex_);
+    stopped_ = true;
+    room_.notify_all();
+  }
+
+  const std::vector<SvgRequest>& requests_;
+  std::vector<std::optional<SvgRaster>> results_;
+  std::size_t ahead_;
+  std::size_t next_ = 0, taken_ = 0;
+  bool stopped_ = false;
+  std::mutex mutex_;
+  std::condition_variable room_, ready_;
+};
+
+}  // namespace
+
+SvgRaster rasterizeSvg(const SvgRequest& request) {
+  SDL_RWops* in = SDL_RWFromFile(request.file.string().c_str(), "rb");
+  if (!in) return {nullptr, SDL_GetError()};
+  SurfacePtr raw(IMG_LoadSizedSVG_RW(in, request.width, request.height));
   SDL_RWclose(in);
-  if (!raw || raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
-  return SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (raw && raw->format->format != SDL_PIXELFORMAT_RGBA32)
+    raw.reset(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  // SDL keeps its error per thread, so it is read here.
+  return raw ? SvgRaster{std::move(raw), {}} : SvgRaster{nullptr, SDL_GetError()};
+}
+
+void rasterizeSvgs(const std::vector<SvgRequest>& requests, const std::function<bool(std::size_t, SvgRaster)>& take) {
+  if (requests.size() <= 1) {
+    if (!requests.empty()) take(0, rasterizeSvg(requests.front()));
+    return;
+  }
+  const std::size_t workers = workerCount(requests.size());
+  RasterQueue queue(requests, workers * 2);
+  std::vector<std::jthread> threads;
+  for (std::size_t w = 0; w < workers; ++w) threads.emplace_back([&queue] { queue.work(); });
+  queue.hand(take);
+}
+
+struct BackgroundRasters::Shared {
+  std::mutex mutex;
+  std::condition_variable_any wake;
+  std::condition_variable finished;
+  std::deque<std::pair<std::uint64_t, SvgRequest>> waiting;
+  std::vector<std::pair<std::uint64_t, SvgRaster>> done;
+  std::size_t drawing = 0;
+
+  void work(std::stop_token stop) {
+    for (;;) {
+      std::pair<std::uint64_t, SvgRequest> job;
+      {
+        std::unique_lock lock(mutex);
+        if (!wake.wait(lock, stop, [&] { return !waiting.empty(); })) return;
+        job = std::move(waiting.front());
+        waiting.pop_front();
+        ++drawing;
+      }
+      SvgRaster raster = rasterizeSvg(job.second);
+      const std::lock_guard lock(mutex);
+      done.emplace_back(job.first, std::move(raster));
+      --drawing;
+      finished.notify_all();
+    }
+  }
+};
+
+BackgroundRasters::BackgroundRasters() : shared_(std::make_unique<Shared>()) {}
+BackgroundRasters::~BackgroundRasters() = default;
+
+void BackgroundRasters::submit(std::uint64_t id, SvgRequest request) {
+  std::size_t jobs = 0;
+  {
+    const std::lock_guard lock(shared_->mutex);
+    shared_->waiting.emplace_back(id, std::move(request));
+    jobs = shared_->waiting.size() + shared_->drawing;
+  }
+  if (workers_.size() < workerCount(jobs))
+    workers_.emplace_back([shared = shared_.get()](std::stop_token stop) { shared->work(stop); });
+  shared_->wake.notify_one();
+}
+
+std::vector<std::pair<std::uint64_t, SvgRaster>> BackgroundRasters::collect(bool all) {
+  std::unique_lock lock(shared_->mutex);
+  if (all) shared_->finished.wait(lock, [&] { return shared_->waiting.empty() && shared_->drawing == 0; });
+  return std::exchange(shared_->done, {});
 }
 
 }  // namespace eng

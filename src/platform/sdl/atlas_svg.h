@@ -1,13 +1,54 @@
 #pragma once
-// Rasterising an SVG file with SDL_image.
+// Rasterising SVG files with SDL_image, several at once.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/render_handles.h"
 
 namespace eng {
 
-// The picture scaled to fit width x height pixels, as 32-bit RGBA; null if the
-// file cannot be read or drawn (SDL_GetError() says why).
-SurfacePtr rasterizeSvg(const std::filesystem::path& file, int width, int height);
+struct SvgRequest {
+  std::filesystem::path file;
+  int width = 0, height = 0;
+};
+
+// The picture scaled to fit, as 32-bit RGBA; no pixels and the reason when the
+// file cannot be read or drawn.
+struct SvgRaster {
+  SurfacePtr pixels;
+  std::string error;
+};
+
+SvgRaster rasterizeSvg(const SvgRequest& request);
+
+// Draws the requests on worker threads and hands each result to `take` on the
+// calling thread, in request order; only a few finished pictures wait at a time.
+// Once `take` returns false no more are drawn.
+void rasterizeSvgs(const std::vector<SvgRequest>& requests, const std::function<bool(std::size_t, SvgRaster)>& take);
+
+// Draws requests on threads of its own while the caller goes on.
+class BackgroundRasters {
+ public:
+  BackgroundRasters();
+  // Stops the workers; a picture being drawn is finished first.
+  ~BackgroundRasters();
+
+  void submit(std::uint64_t id, SvgRequest request);
+  // What has finished since the last call, with the ids it was submitted under;
+  // `all` waits for everything submitted.
+  std::vector<std::pair<std::uint64_t, SvgRaster>> collect(bool all);
+
+ private:
+  struct Shared;
+  std::unique_ptr<Shared> shared_;
+  std::vector<std::jthread> workers_;  // after shared_: they stop before it goes
+};
 
 }  // namespace eng

@@ -36,7 +36,8 @@ std::unique_ptr<AudioDevice> AudioDevice::open(Log& log) {
   }
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     log.line(std::string("audio: no device (") + Mix_GetError() + "); sounds are silent");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Not shut here: closing SDL's ALSA driver waits out its device watcher's 100 ms
+    // nap, which would hold up the first frame; SDL_Quit lets it go at the end.
     return nullptr;
   }
   log.line(std::string("audio: playing through ") + SDL_GetCurrentAudioDriver());

@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "platform/audio.h"
+#include "platform/class_builder.h"
 #include "platform/scene.h"
 
 namespace eng {

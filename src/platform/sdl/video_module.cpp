@@ -25,7 +25,9 @@ struct Video::Impl {
       : engine(e),
         settings(s),
         target(openVideoTarget(s)),
-        atlas(target.renderer.get(), e.log(), target.maxTextureSize),
+        // A window opens on stand-ins for its largest pictures; frames kept as files
+        // and offscreen frames always show them whole.
+        atlas(target.renderer.get(), e.log(), target.maxTextureSize, !s.offscreen),
         text(target.renderer.get(), e.log()),
         size(outputSize(target.renderer.get())) {}
 
@@ -45,6 +47,7 @@ struct Video::Impl {
   int drawCalls = 0;
   std::filesystem::path screenshot;
   bool screenshotFailed = false;
+  bool shown = false;
 };
 
 void Video::Impl::draw() {
@@ -59,7 +62,7 @@ void Video::Impl::draw() {
   CameraView view = camera ? camera->view() : CameraView{};
   if (camera) world.collect(scene, view, atlas);
   widgets.collect(scene, size, atlas);
-  atlas.commit();
+  atlas.commit(!screenshot.empty());
   if (camera) world.emit(batch, atlas, view);
   widgets.emit(batch, atlas, text, size);
   batch.draw(r);
@@ -130,6 +133,9 @@ void Video::endFrame() {
     m.screenshot.clear();
   }
   SDL_RenderPresent(m.target.renderer.get());
+  // Said once, so start-up can be timed from outside.
+  if (!m.shown && !m.settings.offscreen) m.engine.log().line("video: first frame shown");
+  m.shown = true;
 }
 
 Video& installVideo(Engine& engine, const VideoSettings& settings) { return engine.addModule<Video>(engine, settings); }

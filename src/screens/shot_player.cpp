@@ -1,4 +1,4 @@
-#include "shot_player.h"
+#include "screens/shot_player.h"
 
 #include <charconv>
 
@@ -134,7 +134,8 @@ ShotPlayer::Outcome ShotPlayer::outcome(bool timeUp) const {
   if (world.LevelCleared()) return Outcome::Cleared;
   if (world.LevelFailed()) return Outcome::Failed;
   if (timeUp) return Outcome::Undecided;
-  if (next_ < shots_.size()) return Outcome::Running;
+  // With the last pig gone the cleared screen is on its way, once the pieces rest.
+  if (next_ < shots_.size() || world.GetPigsAvailableAmount() == 0) return Outcome::Running;
   // With no bird left the level decides itself.
   BirdVorrel* bird = world.GetCurrentBird();
   return bird && restingOnSlingshot(*bird) && world.IsLevelStable() ? Outcome::Undecided : Outcome::Running;

@@ -1,10 +1,12 @@
-#include "asset_roots.h"
+#include "platform/sdl/asset_roots.h"
 
 #include <SDL.h>
 
 #include <memory>
 
 namespace fs = std::filesystem;
+
+namespace eng {
 
 namespace {
 
@@ -25,3 +27,5 @@ std::vector<fs::path> assetRoots(const char* argv0) {
   if (fs::is_directory(installed, ec)) return {installed};
   return {SLINGFALL_ASSET_DIR, SLINGFALL_GENERATED_DIR};
 }
+
+}  // namespace eng

@@ -1,4 +1,4 @@
-#include "press_player.h"
+#include "screens/press_player.h"
 
 #include <algorithm>
 #include <charconv>

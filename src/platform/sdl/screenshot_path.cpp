@@ -1,8 +1,10 @@
-#include "screenshot_path.h"
+#include "platform/sdl/screenshot_path.h"
 
 #include <chrono>
 #include <ctime>
 #include <string>
+
+namespace eng {
 
 std::filesystem::path timestampedScreenshot(const std::filesystem::path& folder) {
   std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -16,3 +18,5 @@ std::filesystem::path timestampedScreenshot(const std::filesystem::path& folder)
     file = folder / ("slingfall-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
   return file;
 }
+
+}  // namespace eng

@@ -11,7 +11,7 @@
 namespace eng {
 
 struct Store::State {
-  State(const std::filesystem::path& file, Log& sink, TellPlayer tell);
+  State(const std::filesystem::path& file, Log& sink);
   void open();
   void openReadOnly(const std::exception& whyNotWritable);
   void take(sqlite::StoreFile::Contents contents);
@@ -25,14 +25,14 @@ struct Store::State {
   std::filesystem::path path;
   Log& log;
   TellPlayer tellPlayer;
+  std::string untold;  // what the player is to hear once someone listens
   std::optional<sqlite::StoreFile> disk;  // empty while the file cannot be written
   sqlite::StoreEntries values;
   bool unsaved = false;   // values holds changes the file lacks
   bool reported = false;  // the player has been told progress is not being saved
 };
 
-Store::State::State(const std::filesystem::path& file, Log& sink, TellPlayer tell)
-    : path(file), log(sink), tellPlayer(std::move(tell)) {
+Store::State::State(const std::filesystem::path& file, Log& sink) : path(file), log(sink) {
   try {
     try {
       open();
@@ -102,11 +102,16 @@ void Store::State::cannot(std::string_view action, const std::exception& problem
   reported = true;
   log.line("store: cannot " + std::string(action) + " " + path.string() + " (" + problem.what() +
            "); keeping values in memory and trying again at each change");
-  if (tellPlayer) tellPlayer(std::string("Progress cannot be saved: ") + problem.what());
+  untold = std::string("Progress cannot be saved: ") + problem.what();
+  if (tellPlayer) tellPlayer(std::exchange(untold, {}));
 }
 
-Store::Store(const std::filesystem::path& file, Log& log, TellPlayer tellPlayer)
-    : state_(std::make_unique<State>(file, log, std::move(tellPlayer))) {}
+Store::Store(const std::filesystem::path& file, Log& log) : state_(std::make_unique<State>(file, log)) {}
+
+void Store::tellPlayerWith(TellPlayer tell) {
+  state_->tellPlayer = std::move(tell);
+  if (state_->tellPlayer && !state_->untold.empty()) state_->tellPlayer(std::exchange(state_->untold, {}));
+}
 
 Store::~Store() = default;
 

@@ -1,0 +1,18 @@
+#include "audio/sound_manager.h"
+
+#include "platform/class_builder.h"
+#include "world/game_world.h"
+#include "world/world_events.h"
+
+void SoundManager::describe(eng::ClassBuilder<SoundManager>& b) {
+  b.field("AudioPrefab", &SoundManager::AudioPrefab)
+      .field("isSoundH", &SoundManager::isSoundH)
+      .field("isMusicH", &SoundManager::isMusicH);
+}
+
+void SoundManager::awake() {
+  Instance = this;
+  WorldEvents::of(engine()).LevelStartSounds.subscribe(*this, [] {
+    if (IsOn()) GameWorldVorrel::Instance().PlayLevelStartClips();
+  });
+}

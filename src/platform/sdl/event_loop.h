@@ -1,0 +1,43 @@
+#pragma once
+// The window's side of the program's loop: its events reach input, focus and
+// sound between frames, F12 saves a screenshot, and real time is measured from
+// one frame to the next. Time in the background is not counted.
+#include <cstdint>
+#include <filesystem>
+
+namespace eng {
+
+class Application;
+class Audio;
+class Input;
+class Video;
+
+class EventLoop {
+ public:
+  EventLoop(Input& input, Application& application, Audio& audio, Video& video, std::filesystem::path screenshotFolder);
+
+  // The clock starts here, not at construction.
+  void start();
+  // This frame's events handed on; false once the window has been closed.
+  bool pumpEvents();
+  // Real seconds since the last call.
+  float realSeconds();
+  // A program in the background wakes only this often, or on an event.
+  void waitInBackground() const;
+  // A headless run with sound waits for real time to catch up with game time,
+  // so each sound is mixed where it falls.
+  void keepPace(double gameSeconds) const;
+
+ private:
+  void setFocused(bool focused);
+
+  Input& input_;
+  Application& application_;
+  Audio& audio_;
+  Video& video_;
+  std::filesystem::path screenshotFolder_;
+  std::uint64_t lastCounter_ = 0;
+  std::uint64_t startCounter_ = 0;
+};
+
+}  // namespace eng

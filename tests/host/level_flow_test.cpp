@@ -1,0 +1,101 @@
+// The map screen, the level grid and the levels of HomeScene driven from the
+// command line with --level, --press, --shot and --until-result; what a cleared
+// level saves is read back from the store's file as any SQLite client reads it.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "support/program_run.h"
+
+namespace {
+
+using Keys = std::map<std::string, int>;
+
+Keys storedKeys(const std::string& dataDir) {
+  Keys keys;
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open_v2((dataDir + "/progress.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* row = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT key, value FROM entry", -1, &row, nullptr), SQLITE_OK);
+  while (row && sqlite3_step(row) == SQLITE_ROW)
+    keys[reinterpret_cast<const char*>(sqlite3_column_text(row, 0))] = sqlite3_column_int(row, 1);
+  sqlite3_finalize(row);
+  sqlite3_close(db);
+  return keys;
+}
+
+class LevelFlow : public testing::Test {
+ protected:
+  ~LevelFlow() override { std::filesystem::remove_all(dir_); }
+  Played play(const std::string& args) { return runProgram(args, dir_); }
+  const std::string dir_ = programDataDir("level-flow");
+};
+
+// Level 1-1: two red birds; the first shot topples the tower onto the pig.
+constexpr const char* kBestShot = "--shot -1.0,-0.3";
+constexpr const char* kWeakerShot = "--shot -1.0,-0.1";
+// Level 1-3, the last of map 1: red, black (burst), white (egg), yellow (dash).
+constexpr const char* kLastLevelShots = "--shot -1.0,-0.3 --shot -1.0,-0.3@1.2 --shot -1.0,-0.3@1.0 --shot -1.0,-0.3@0.6";
+
+TEST_F(LevelFlow, AClearedLevelSavesItsKeysAndAWeakerRunKeepsTheBest) {
+  Played best = play(std::string("--level 1-1 ") + kBestShot + " --until-result");
+  EXPECT_EQ(best.out, "result: cleared score=100 stars=3\n") << best.err;
+  const Keys saved = {{"K_HighScore0", 100}, {"K_Level0", 1}, {"K_Score00", 100}, {"K_Starr00", 3}, {"K_Starrr0", 3}};
+  EXPECT_EQ(storedKeys(dir_), saved);
+
+  EXPECT_EQ(play(std::string("--level 1-1 ") + kWeakerShot + " --until-result").out,
+            "result: cleared score=75 stars=2\n");
+  EXPECT_EQ(storedKeys(dir_), saved);
+
+  EXPECT_EQ(play(std::string("--level 1-3 ") + kLastLevelShots + " --until-result").out.rfind("result: cleared", 0), 0u);
+  const Keys after = storedKeys(dir_);
+  EXPECT_EQ(after.at("K_Map1"), 1);
+  EXPECT_EQ(after.at("K_Level0"), 2);  // the last index, though level 2 was never played
+}
+
+TEST_F(LevelFlow, ProgressDoesNotLockALevelEnteredByName) {
+  // Map 2 is locked in a fresh store; its first level is played all the same.
+  Played r = play("--level 2-1 --shot -1.0,-0.1@0.8 --shot -1.0,-0.1@0.8 --shot -1.0,-0.1@0.8 --until-result");
+  EXPECT_EQ(r.out.rfind("result: cleared", 0), 0u) << r.out << r.err;
+  EXPECT_EQ(storedKeys(dir_).at("K_Level1"), 1);
+}
+
+TEST_F(LevelFlow, ThePauseButtonOpensThePauseScreen) {
+  // Resume is pressed only where it is shown.
+  Played r = play("--level 1-1 --press PauseButton --press ResumeButton --frames 150");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.log.find("press: ResumeButton"), std::string::npos) << r.log;
+  EXPECT_EQ(play("--level 1-1 --press ResumeButton --frames 150").status, 1);
+}
+
+TEST_F(LevelFlow, ALevelThatDoesNotExistIsAUsageErrorNamingThoseThatDo) {
+  Played r = play("--level 4-1 --frames 5");
+  EXPECT_EQ(r.status, 2);
+  for (const char* part : {"4-1", "1-1 1-2 1-3 2-1", "3-3"}) EXPECT_NE(r.err.find(part), std::string::npos) << r.err;
+}
+
+TEST_F(LevelFlow, LockedButtonsDoNothingAndAnOpenLevelIsPlayed) {
+  Played r = play(std::string("--press Map2 --press Map1 --press Level2 --press Level1 ") + kBestShot +
+                  " --until-result");
+  EXPECT_EQ(r.out.rfind("result: cleared", 0), 0u) << r.out << r.err;
+  EXPECT_NE(r.log.find("map 2 is locked"), std::string::npos) << r.log;
+  EXPECT_NE(r.log.find("level 2 is locked"), std::string::npos) << r.log;
+}
+
+TEST_F(LevelFlow, BackFromTheGridReturnsToTheMapScreen) {
+  Played r = play("--press Map1 --press BackButton --press Map3 --frames 200");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.log.find("map 3 is locked"), std::string::npos) << r.log;
+}
+
+TEST_F(LevelFlow, PressingWhatIsNotShownIsAnErrorListingWhatIs) {
+  Played r = play("--press Level1 --frames 200");
+  EXPECT_EQ(r.status, 1);
+  for (const char* part : {"Level1", "Map1", "Map2", "Map3", "BackButton"})
+    EXPECT_NE(r.err.find(part), std::string::npos) << r.err;
+}
+
+}  // namespace

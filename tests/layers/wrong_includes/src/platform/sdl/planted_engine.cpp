@@ -1,0 +1,2 @@
+#include "platform/engine.h"
+#include "world/game_world.h"

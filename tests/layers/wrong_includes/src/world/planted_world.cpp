@@ -1,0 +1,2 @@
+#include "world/foundation.h"
+#include "pieces/bird.h"

@@ -41,7 +41,8 @@ TEST(Options, ValuesThatCannotBeMeantAreUsageErrorsNamingThem) {
       {"--shot", "-0.9,-0.5@nan"}, {"--shot", "-0.9,-0.5@inf"}, {"--dt", "inf"},
       {"--dt", "nan"},            {"--dt", "1e-30"},         {"--dt", "0"},
       {"--dt", "-0.016"},         {"--dt", "5"},             {"--screenshot", "shot.bmp"},
-      {"--screenshot", "shot"},   {"--screenshot", "shot.png.txt"},
+      {"--screenshot", "shot"},   {"--screenshot", "shot.png.txt"}, {"--press", "Play@inf"},
+      {"--press", "Play@nan"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0] + " " + args[1]);

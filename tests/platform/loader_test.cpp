@@ -58,6 +58,18 @@ class LoaderTest : public EngineTest {
  protected:
   LoaderTest() { engine().classes().add<Piece>(); }
   eng::TemplateRef load(const std::string& path) { return engine().resources().require<eng::Template>(path); }
+  // The load error of a template with this text, loaded afresh; empty, and a failure, when it loads.
+  std::string errorLoading(const std::string& json) {
+    writeAsset("templates/Bad.json", json);
+    eng::ResourceStore fresh({assets()}, engine().classes());
+    try {
+      fresh.require<eng::Template>("Bad");
+    } catch (const eng::LoadError& e) {
+      return e.what();
+    }
+    ADD_FAILURE() << "no error";
+    return "";
+  }
 };
 
 const char* kTower = R"({
@@ -168,16 +180,9 @@ TEST_F(LoaderTest, BadDataNamesTheFilePathAndProblem) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    writeAsset("templates/Bad.json", c.json);
-    eng::ResourceStore fresh({assets()}, engine().classes());
-    try {
-      fresh.require<eng::Template>("Bad");
-      ADD_FAILURE() << "no error";
-    } catch (const eng::LoadError& e) {
-      std::string msg = e.what();
-      EXPECT_NE(msg.find("Bad.json"), std::string::npos) << msg;
-      EXPECT_NE(msg.find(c.expected), std::string::npos) << msg;
-    }
+    const std::string msg = errorLoading(c.json);
+    EXPECT_NE(msg.find("Bad.json"), std::string::npos) << msg;
+    EXPECT_NE(msg.find(c.expected), std::string::npos) << msg;
   }
 }
 
@@ -213,16 +218,9 @@ TEST_F(LoaderTest, NumbersOutsideTheirFieldsRangeAreLoadErrors) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);
-    writeAsset("templates/Bad.json", c.json);
-    eng::ResourceStore fresh({assets()}, engine().classes());
-    try {
-      fresh.require<eng::Template>("Bad");
-      ADD_FAILURE() << "no error";
-    } catch (const eng::LoadError& e) {
-      std::string msg = e.what();
-      EXPECT_NE(msg.find("Bad.json: "), std::string::npos) << msg;
-      EXPECT_NE(msg.find(c.expected), std::string::npos) << msg;
-    }
+    const std::string msg = errorLoading(c.json);
+    EXPECT_NE(msg.find("Bad.json: "), std::string::npos) << msg;
+    EXPECT_NE(msg.find(c.expected), std::string::npos) << msg;
   }
   writeAsset("templates/Good.json",
              R"({"position": [-10000, 10000], "scale": 1000, "components": [{"type": "Piece", "_mass": 10,

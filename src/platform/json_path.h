@@ -24,19 +24,16 @@ class JsonPath {
   template <class Step>
   JsonPath operator/(Step) const&& = delete;
 
-  // Steps from the top; a path given as text counts as one.
-  std::size_t depth() const { return depth_; }
   std::string str() const;
 
  private:
   static constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
   JsonPath(const JsonPath* parent, std::string_view key, std::size_t index)
-      : parent_(parent), key_(key), index_(index), depth_(parent->depth_ + 1) {}
+      : parent_(parent), key_(key), index_(index) {}
 
   const JsonPath* parent_ = nullptr;
   std::string_view key_;
   std::size_t index_ = kNoIndex;
-  std::size_t depth_ = 0;
 };
 
 }  // namespace eng

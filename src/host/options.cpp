@@ -98,12 +98,15 @@ Options parseOptions(const std::vector<std::string>& args) {
 const char* usageText() {
   return R"(Usage: slingfall [options]
 
-  --scene NAME      start in the scene assets/scenes/NAME.json (default HomeScene;
-                    Playground is the hand-placed level)
-  --level M-L       enter level L of map M (from 1) as its button does, locked or not
+  --scene NAME      start in the scene assets/scenes/NAME.json (default
+                    SplashScene, or HomeScene with --level; Playground is the
+                    hand-placed level)
+  --level M-L       enter level L of map M (from 1) as its button does, locked or
+                    not, skipping the splash
   --press NAME[@T]  press the visible button whose object is NAME (or a path from
                     an ancestor, e.g. PausePanel/ResumeButton) T seconds (0.5)
-                    after the start or the previous press or shot (repeatable)
+                    after the start or the previous press or shot (repeatable);
+                    Escape presses the back action
   --headless        run with no window and no sound
   --sound           with --headless, open the sound device all the same (with
                     SDL_AUDIODRIVER=disk the mix is written to SDL_DISKAUDIOFILE)

@@ -13,6 +13,13 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The splash first, unless a level is to be entered straight away.
+const char* startScene(const Options& o) { return o.level ? "HomeScene" : "SplashScene"; }
+
+}  // namespace
+
 int runProgram(const Options& o, const char* argv0) {
   fs::path dataDir = o.dataDir.empty() ? eng::defaultDataDir() : fs::path(o.dataDir);
   fs::create_directories(dataDir);
@@ -36,7 +43,7 @@ int runProgram(const Options& o, const char* argv0) {
     video.offscreen = o.headless;
     video.drawEveryFrame = !o.headless;
     const GameModules modules = setUpGame(engine, {.sound = !o.headless || o.sound, .video = video});
-    engine.scenes().loadNow(o.scene.empty() ? "HomeScene" : o.scene);
+    engine.scenes().loadNow(o.scene.empty() ? startScene(o) : o.scene);
     return FrameLoop(engine, modules, o, dataDir / "screenshots").run();
   } catch (const std::exception& e) {
     // Bad data, no display, or scene content the game cannot run with: said plainly, not a crash.

@@ -64,6 +64,13 @@ void PressPlayer::afterFrame(eng::Engine& engine, std::size_t shotsDone, float s
   if (shotsDone < press.shotsBefore) return;
   const float since = press.shotsBefore > 0 ? std::max(lastPressAt_, shotDoneAt) : lastPressAt_;
   if (now - since < press.delay) return;
+  if (press.name == kBackKey) {
+    engine.log().line("press: " + press.name);
+    input.injectBack();
+    lastPressAt_ = now;
+    ++next_;
+    return;
+  }
 
   eng::WidgetLayout layout;
   layout.build(engine.scene(), eng::screenSize(engine));

@@ -32,6 +32,33 @@ TEST(Options, BadWindowSizesAreUsageErrors) {
   EXPECT_THROW(parseOptions({"--screenshot"}), UsageError);
 }
 
+TEST(Options, LevelsCountFromOneAsTheButtonsShowThem) {
+  Options o = parseOptions({"--level", "2-3"});
+  ASSERT_TRUE(o.level);
+  EXPECT_EQ(o.level->map, 1);
+  EXPECT_EQ(o.level->level, 2);
+  EXPECT_EQ(parseOptions({"--level", "10-10"}).level->level, 9);
+  for (const char* bad : {"2", "0-1", "1-0", "a-b", "2-", "-3", "1-2-3"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(parseOptions({"--level", bad}), UsageError);
+  }
+}
+
+TEST(Options, PressesKeepTheirOrderDelaysAndTheShotsBeforeThem) {
+  Options o = parseOptions({"--press", "Map1", "--shot", "-1,0", "--press", "PausePanel/ResumeButton@2.5"});
+  ASSERT_EQ(o.presses.size(), 2u);
+  EXPECT_EQ(o.presses[0].name, "Map1");
+  EXPECT_EQ(o.presses[0].delay, 0.5f);
+  EXPECT_EQ(o.presses[0].shotsBefore, 0u);
+  EXPECT_EQ(o.presses[1].name, "PausePanel/ResumeButton");
+  EXPECT_EQ(o.presses[1].delay, 2.5f);
+  EXPECT_EQ(o.presses[1].shotsBefore, 1u);
+  for (const char* bad : {"", "@1", "Map1@", "Map1@-1", "/Map1", "Map1/", "Map1@x"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(parseOptions({"--press", bad}), UsageError);
+  }
+}
+
 TEST(ScreenshotPath, NamesAreNewFilesInTheFolder) {
   auto dir = std::filesystem::temp_directory_path() / ("slingfall-shots-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);

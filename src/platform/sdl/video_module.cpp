@@ -108,6 +108,14 @@ void Video::endFrame() {
   m.shown = true;
 }
 
+std::optional<float> Video::displayDpi() const {
+  SDL_Window* shown = window();
+  const int display = shown ? SDL_GetWindowDisplayIndex(shown) : 0;
+  float dpi = 0;
+  if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0)) return std::nullopt;
+  return dpi;
+}
+
 Video& installVideo(Engine& engine, const VideoSettings& settings) { return engine.addModule<Video>(engine, settings); }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ class Video : public Display {
   int drawCalls() const override;
   // Null offscreen.
   SDL_Window* window() const;
+  // The dots per inch of the display the window is on, where it tells them.
+  std::optional<float> displayDpi() const;
 
   // Written as a PNG, its folder made, right after the next frame is drawn.
   void requestScreenshot(std::filesystem::path file);

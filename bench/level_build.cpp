@@ -52,16 +52,15 @@ int main() {
 
     std::vector<double> runsMs;
     for (int r = 0; r < kRuns; ++r) {
-      clearLevel(engine, world);
+      clearLevel(engine);
       const auto start = Clock::now();
       world.DecodeLevel();
       runsMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     std::sort(runsMs.begin(), runsMs.end());
     medianMs = runsMs[runsMs.size() / 2];
-    std::printf("level %d-%d, %zu pieces, %zu blocks at start; %d builds, fastest %.3f ms, slowest %.3f ms\n",
-                map + 1, level + 1, most, static_cast<std::size_t>(world.BlocksAtStart()), kRuns, runsMs.front(),
-                runsMs.back());
+    std::printf("level %d-%d, %zu pieces, %zu blocks at start; %d builds, fastest %.3f ms, slowest %.3f ms\n", map + 1,
+                level + 1, most, static_cast<std::size_t>(world.BlocksAtStart()), kRuns, runsMs.front(), runsMs.back());
   }
   std::printf("level build: %.3f ms\n", medianMs);
   return 0;

@@ -15,23 +15,29 @@
 #include "presentation/high_bird_marker.h"
 #include "presentation/hud.h"
 #include "presentation/parallax_layer.h"
+#include "presentation/pop_in.h"
 #include "presentation/rotate_script.h"
 #include "presentation/slingshot_band.h"
+#include "screens/back_key.h"
 #include "screens/gameover_script.h"
+#include "screens/home_script.h"
 #include "screens/level_complete_script.h"
 #include "screens/level_grid.h"
 #include "screens/level_manager.h"
 #include "screens/level_trees.h"
+#include "screens/loading_script.h"
 #include "screens/map_screen.h"
 #include "screens/pause_script.h"
 #include "screens/playground_start.h"
 #include "screens/playing_script.h"
+#include "screens/splash_script.h"
 #include "world/game_script.h"
 #include "world/game_world.h"
 
 void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<AreaScript>();
   classes.add<AudioControllerVorrel>();
+  classes.add<BackKeyScript>();
   classes.add<BirdBlueVorrel>();
   classes.add<BirdVorrel>();
   classes.add<BirdVorrelBlack>();
@@ -47,10 +53,13 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<GameoverScript>();
   classes.add<GameplayCameraVorrel>();
   classes.add<HUD>();
+  classes.add<HomeScript>();
   classes.add<HighBirdMarker>();
   classes.add<LevelCompleteScript>();
   classes.add<LevelManager>();
   classes.add<LevelSelect>();
+  classes.add<LoadingSceneScript>();
+  classes.add<LoadingScript>();
   classes.add<MapSelect>();
   classes.add<NewLevelScript>();
   classes.add<NewLevelSelectParent>();
@@ -62,12 +71,14 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<PhysicalBody>();
   classes.add<PlaygroundStart>();
   classes.add<PlayingScript>();
+  classes.add<PopIn>();
   classes.add<Quorvane::AudioManager>();
   classes.add<RotateScript>();
   classes.add<ScoreHud>();
   classes.add<SlingshotPouch>();
   classes.add<SlingshotVorrel>();
   classes.add<SoundManager>();
+  classes.add<SpalshScript>();
   classes.add<TestEnumScript>();
   classes.add<TivParallaxLayer>();
   classes.add<TivPig>();

@@ -26,11 +26,14 @@ void registerAllComponents(eng::ClassRegistry& classes) {
 GameModules setUpGame(eng::Engine& engine, const GameSetup& setup) {
   registerAllComponents(engine.classes());
   auto& input = engine.addModule<eng::Input>();
-  engine.addModule<eng::WidgetInput>(engine);
+  auto& widgets = engine.addModule<eng::WidgetInput>(engine);
   auto& application = engine.addModule<eng::Application>();
   eng::installPhysics(engine);
   auto& audio = eng::installAudio(engine, setup.sound);
-  eng::installAdverts(engine);
+  if (setup.adverts) eng::installAdverts(engine);
   eng::Video* video = setup.video ? &eng::installVideo(engine, *setup.video) : nullptr;
+  // Where the display tells its density; else its pixels count as density-independent ones.
+  if (video)
+    if (auto dpi = video->displayDpi()) widgets.setMinTapSize(eng::WidgetInput::tapSizeFor(*dpi));
   return {input, application, audio, video};
 }

@@ -15,6 +15,8 @@ class Input;
 
 struct GameSetup {
   bool sound = false;
+  // False: the caller installs an advert service of its own (a test that counts requests).
+  bool adverts = true;
   // None: nothing is drawn, as in the tests.
   std::optional<eng::VideoSettings> video;
 };

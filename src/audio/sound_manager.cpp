@@ -7,7 +7,8 @@
 void SoundManager::describe(eng::ClassBuilder<SoundManager>& b) {
   b.field("AudioPrefab", &SoundManager::AudioPrefab)
       .field("isSoundH", &SoundManager::isSoundH)
-      .field("isMusicH", &SoundManager::isMusicH);
+      .field("isMusicH", &SoundManager::isMusicH)
+      .field("MusicPrefab", &SoundManager::MusicPrefab);
 }
 
 void SoundManager::awake() {

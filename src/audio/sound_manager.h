@@ -7,7 +7,8 @@ class SoundManager : public eng::Component {
   static inline eng::Ref<SoundManager> Instance;
   eng::Ref<eng::GameObject> AudioPrefab;  // shown while sound is on
   bool isSoundH = false;
-  bool isMusicH = false;
+  bool isMusicH = false;                  // music on, switched apart from the effects
+  eng::Ref<eng::GameObject> MusicPrefab;  // plays while shown
 
   void awake() override;
   // Off when there is no switch at all.

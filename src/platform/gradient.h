@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/codec.h"
+#include "platform/codec_fwd.h"
 #include "platform/math.h"
 #include "platform/reflection.h"
 

@@ -30,7 +30,7 @@ namespace eng {
 
 struct FieldInfo {
   std::string name;
-  std::function<void(Component&, const Json&, LoadContext&, const std::string& at)> read;
+  std::function<void(Component&, const Json&, LoadContext&, const JsonPath& at)> read;
   std::function<void(const Component& from, Component& to)> copy;
   std::function<void(Component&, const CloneMap&)> remap;
 };
@@ -49,7 +49,11 @@ class ClassInfo {
   const std::string& name() const { return name_; }
   const ClassInfo* base() const { return base_; }
   std::type_index type() const { return type_; }
-  bool isA(const ClassInfo& other) const;
+  bool isA(const ClassInfo& other) const {
+    for (const ClassInfo* c = this; c; c = c->base_)
+      if (c == &other) return true;
+    return false;
+  }
   // Null for abstract classes, which data cannot name.
   std::unique_ptr<Component> create() const { return create_ ? create_() : nullptr; }
   // PhaseBits of the per-frame steps the class overrides.
@@ -79,8 +83,9 @@ class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
+  // Data must keep to `rule`: limits on each number the field holds, or a list that needs entries.
   template <class F, class C>
-  ClassBuilder& field(std::string_view name, F C::*member);
+  ClassBuilder& field(std::string_view name, F C::*member, FieldRule rule = {});
   template <class C>
   ClassBuilder& op(std::string_view name, void (C::*fn)());
   template <class C>

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/input.h"
 #include "platform/widgets.h"
 
@@ -19,18 +21,29 @@ Pointer primaryPointer(const Input& in) {
   return {in.GetMouseButtonDown(0), in.GetMouseButton(0), in.GetMouseButtonUp(0), false, in.mousePosition()};
 }
 
+Rect grownTo(Rect r, float size) {
+  const Vec2 c = r.center();
+  const float halfX = std::max(r.size().x, size) / 2, halfY = std::max(r.size().y, size) / 2;
+  return {{c.x - halfX, c.y - halfY}, {c.x + halfX, c.y + halfY}};
+}
+
 }  // namespace
 
 WidgetInput::Hit WidgetInput::hitTest(Vec2 screenPoint) const {
   const auto& boxes = layout_.boxes();
+  Button* near = nullptr;  // the topmost button whose grown area holds the point
   for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) {
-    if (!it->rect.contains(screenPoint)) continue;
     auto* button = it->object->getComponent<Button>();
-    if (button && button->isActiveAndEnabled() && button->interactable) return {button, true};
+    if (button && button->isActiveAndEnabled() && button->interactable) {
+      if (it->rect.contains(screenPoint)) return {button, true};
+      if (!near && grownTo(it->rect, minTapSize_).contains(screenPoint)) near = button;
+      continue;
+    }
+    if (!it->rect.contains(screenPoint)) continue;
     auto* image = it->object->getComponent<Image>();
-    if (image && image->isActiveAndEnabled() && image->raycastTarget) return {nullptr, true};
+    if (image && image->isActiveAndEnabled() && image->raycastTarget) return {near, true};
   }
-  return {};
+  return {near, near != nullptr};
 }
 
 void WidgetInput::beginFrame() {

@@ -137,6 +137,14 @@ class WidgetInput : public Module {
   explicit WidgetInput(Engine& engine) : engine_(engine) {}
   void beginFrame() override;
 
+  // A button takes presses over at least this many screen pixels each way
+  // around its centre, however small the window draws it; a button drawn
+  // where the press falls wins over one that is only near.
+  void setMinTapSize(float pixels) { minTapSize_ = pixels; }
+  float minTapSize() const { return minTapSize_; }
+  // 48 density-independent pixels at a display's dots per inch.
+  static float tapSizeFor(float dpi) { return 48 * dpi / 160; }
+
  private:
   struct Hit {
     Button* button = nullptr;
@@ -148,6 +156,7 @@ class WidgetInput : public Module {
   WidgetLayout layout_;
   Ref<Button> held_;
   bool captured_ = false;
+  float minTapSize_ = 48;
 };
 
 // Canvas, UiRect, Image, Text and Button.

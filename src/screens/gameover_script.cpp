@@ -3,13 +3,17 @@
 #include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/setup_error.h"
+#include "screens/level_exit.h"
 #include "screens/result_screen.h"
 #include "world/world_events.h"
 
 void GameoverScript::describe(eng::ClassBuilder<GameoverScript>& b) {
   b.field("GameoverPanel", &GameoverScript::GameoverPanel)
       .op("GameoverUI", &GameoverScript::GameoverUI)
-      .op("GameoverAd", &GameoverScript::GameoverAd);
+      .op("GameoverAd", &GameoverScript::GameoverAd)
+      .op("Restart", &GameoverScript::Restart)
+      .op("Home", &GameoverScript::Home)
+      .op("Level", &GameoverScript::Level);
 }
 
 void GameoverScript::awake() {
@@ -30,3 +34,9 @@ void GameoverScript::GameoverAd() {
   result_screen::clear(*GameoverPanel.get());
   StartCoroutine(result_screen::darken(GameoverPanel));
 }
+
+void GameoverScript::Restart() { level_exit::Restart(*this, level_exit::kGameover, *GameoverPanel.get()); }
+
+void GameoverScript::Home() { level_exit::Home(*this, level_exit::kGameover, *GameoverPanel.get()); }
+
+void GameoverScript::Level() { level_exit::Level(*this, level_exit::kGameover, *GameoverPanel.get()); }

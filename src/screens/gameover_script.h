@@ -1,5 +1,5 @@
 #pragma once
-// The screen shown when a level is lost.
+// The screen shown when a level is lost; it writes no progress.
 #include "platform/reflection.h"
 
 class GameoverScript : public eng::Component {
@@ -11,6 +11,9 @@ class GameoverScript : public eng::Component {
   void awake() override;
   void GameoverUI();
   void GameoverAd();
+  void Restart();
+  void Home();
+  void Level();
 
   static void describe(eng::ClassBuilder<GameoverScript>& b);
 };

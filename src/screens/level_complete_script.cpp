@@ -1,5 +1,6 @@
 #include "screens/level_complete_script.h"
 
+#include "audio/audio_manager.h"
 #include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/routine.h"
@@ -8,7 +9,9 @@
 #include "platform/widgets.h"
 #include "presentation/hud.h"
 #include "presentation/label.h"
+#include "screens/level_exit.h"
 #include "screens/level_grid.h"
+#include "screens/level_manager.h"
 #include "screens/level_trees.h"
 #include "screens/map_screen.h"
 #include "screens/playing_script.h"
@@ -24,8 +27,13 @@ void LevelCompleteScript::describe(eng::ClassBuilder<LevelCompleteScript>& b) {
       .field("Score", &L::Score)
       .field("StarFill", &L::StarFill)
       .field("NextButton", &L::NextButton)
+      .field("StarSounds", &L::StarSounds)
       .op("LevelcompleteUI", &L::LevelcompleteUI)
-      .op("LevelCompleteAd", &L::LevelCompleteAd);
+      .op("LevelCompleteAd", &L::LevelCompleteAd)
+      .op("Next", &L::Next)
+      .op("Restart", &L::Restart)
+      .op("Home", &L::Home)
+      .op("Level", &L::Level);
 }
 
 void LevelCompleteScript::awake() {
@@ -90,7 +98,40 @@ eng::Routine LevelCompleteScript::DelayStar(std::int32_t count) {
     if (!stars) co_return;
     eng::GameObject& image = stars->child(i);
     image.setActive(true);
-    if (static_cast<std::int32_t>(i) < count)
-      if (auto* picture = image.getComponent<eng::Image>()) picture->sprite = StarFill[0];
+    if (static_cast<std::int32_t>(i) < count) fillStar(image, i);
   }
+}
+
+void LevelCompleteScript::fillStar(eng::GameObject& image, std::size_t index) {
+  if (auto* picture = image.getComponent<eng::Image>()) picture->sprite = StarFill[0];
+  if (index < StarSounds.size())
+    if (auto* audio = Quorvane::AudioManager::Singleton())
+      audio->PlaySoundOn(audio->m_SoundAudioSource.get(), StarSounds[index]);
+}
+
+void LevelCompleteScript::Next() {
+  level_exit::beginRestart(engine(), level_exit::kLevelComplete);
+  NewParentScript& grid = screenInstance(NewParentScript::Instance);
+  ++grid.Counter;
+  eng::GameObject& entries =
+      screenInstance(NewLevelSelectParent::Instance).entries(screenInstance(NewLevelScript::Instance).MapCounter);
+  for (std::size_t i = 0; i < entries.childCount(); ++i) entries.child(i).setActive(false);
+  eng::GameObject& entry = CurrentLevelEntry();
+  entry.setActive(true);
+  // The entry moved on to, not whichever manager woke last.
+  auto* manager = entry.getComponent<LevelManager>();
+  if (!manager) throw eng::SetupError("the level entry \"" + entry.name() + "\" has no LevelManager");
+  manager->ScoreMethod();
+  StartCoroutine(level_exit::DelayedStart(engine(), false));
+  LevelCompletePanel->setActive(false);
+}
+
+void LevelCompleteScript::Restart() {
+  level_exit::Restart(*this, level_exit::kLevelComplete, *LevelCompletePanel.get());
+}
+
+void LevelCompleteScript::Home() { level_exit::Home(*this, level_exit::kLevelComplete, *LevelCompletePanel.get()); }
+
+void LevelCompleteScript::Level() {
+  level_exit::Level(*this, level_exit::kLevelComplete, *LevelCompletePanel.get());
 }

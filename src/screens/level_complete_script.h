@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/reflection.h"
+#include "platform/audio.h"
 #include "platform/rendering.h"
 #include "platform/routine.h"
 
@@ -15,10 +16,15 @@ class LevelCompleteScript : public eng::Component {
   eng::Ref<eng::GameObject> Score;
   std::vector<eng::SpriteRef> StarFill;
   eng::Ref<eng::GameObject> NextButton;
+  std::vector<eng::SoundClipRef> StarSounds;  // one per star as it fills
 
   void awake() override;
   void LevelcompleteUI();
   void LevelCompleteAd();
+  void Next();
+  void Restart();
+  void Home();
+  void Level();
 
   static void describe(eng::ClassBuilder<LevelCompleteScript>& b);
 
@@ -29,4 +35,5 @@ class LevelCompleteScript : public eng::Component {
   void showStars(std::int32_t shown);
   // One more filled star every half second, the rest shown empty.
   eng::Routine DelayStar(std::int32_t count);
+  void fillStar(eng::GameObject& image, std::size_t index);
 };

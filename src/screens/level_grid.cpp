@@ -66,7 +66,8 @@ void NewParentScript::NewParentUI(int count) {
   if (buttons.childCount() > 0) buttonImage(buttons.child(0)).sprite = NumberFill[0];
   for (std::size_t i = 0; i < buttons.childCount(); ++i) {
     eng::GameObject& button = buttons.child(i);
-    if (button.childCount() < 3) throw eng::SetupError("the level button \"" + button.name() + "\" needs a number, an open and a locked face");
+    if (button.childCount() < 3)
+      throw eng::SetupError("the level button \"" + button.name() + "\" needs a number, an open and a locked face");
     const bool open = buttonImage(button).sprite == NumberFill[0];
     if (eng::Text* number = labelOf(button.child(0))) number->color = open ? kUnlockedNumber : kLockedNumber;
     button.child(1).setActive(open);

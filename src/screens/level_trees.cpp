@@ -5,6 +5,7 @@
 #include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/setup_error.h"
+#include "screens/home_script.h"
 #include "screens/level_grid.h"
 #include "screens/level_manager.h"
 #include "screens/map_screen.h"
@@ -105,5 +106,6 @@ void EnterLevel(std::int32_t map, std::int32_t level) {
   NewParentScript& grid = screenInstance(NewParentScript::Instance);
   grid.Counter = level;
   grid.NewParentPanel->setActive(false);
+  if (HomeScript* home = HomeScript::Instance.get()) home->HomePanel->setActive(false);
   screenInstance(NewLevelSelectParent::Instance).NewLevelSelectParentUI();
 }

@@ -1,12 +1,12 @@
 #include "screens/map_screen.h"
 
-#include "platform/application.h"
 #include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/setup_error.h"
 #include "platform/store.h"
 #include "screens/click_sound.h"
+#include "screens/home_script.h"
 #include "screens/level_grid.h"
 #include "screens/progress_keys.h"
 #include "screens/screen_instance.h"
@@ -52,13 +52,15 @@ eng::Image& imageOf(const eng::GameObject& button) {
 MapSelect& mapSelectOf(const eng::GameObject& button) {
   auto* select = button.getComponent<MapSelect>();
   if (!select) throw eng::SetupError("the map button \"" + button.name() + "\" has no MapSelect");
-  if (select->LevelFill.size() < 2) throw eng::SetupError("MapSelect on \"" + button.name() + "\" needs two LevelFill sprites");
+  if (select->LevelFill.size() < 2)
+    throw eng::SetupError("MapSelect on \"" + button.name() + "\" needs two LevelFill sprites");
   return *select;
 }
 
 void fillStars(eng::GameObject& stars, int filled, const std::vector<eng::SpriteRef>& fill) {
   for (std::size_t i = 0; i < 3 && i < stars.childCount(); ++i)
-    if (auto* image = stars.child(i).getComponent<eng::Image>()) image->sprite = fill[static_cast<int>(i) < filled ? 0 : 1];
+    if (auto* image = stars.child(i).getComponent<eng::Image>())
+      image->sprite = fill[static_cast<int>(i) < filled ? 0 : 1];
 }
 
 }  // namespace
@@ -69,8 +71,6 @@ void NewLevelScript::awake() {
   eng::requireField(*this, Maps, "Maps");
   if (StarFill.size() < 2) throw eng::SetupError("NewLevelScript needs two StarFill sprites");
 }
-
-void NewLevelScript::start() { NewLevelUI(); }
 
 std::int32_t NewLevelScript::MapStars(std::int32_t starSum) { return starSum <= 10 ? 1 : starSum <= 20 ? 2 : 3; }
 
@@ -88,12 +88,14 @@ void NewLevelScript::NewLevelUI() {
       label->text = std::to_string(progress_keys::read(store, progress_keys::HighScore(i)));
   }
   for (std::int32_t i = 0; i <= unlockedUpTo && i < count; ++i)
-    imageOf(maps.child(static_cast<std::size_t>(i))).sprite = mapSelectOf(maps.child(static_cast<std::size_t>(i))).LevelFill[0];
+    imageOf(maps.child(static_cast<std::size_t>(i))).sprite =
+        mapSelectOf(maps.child(static_cast<std::size_t>(i))).LevelFill[0];
   if (count > 0) imageOf(maps.child(0)).sprite = mapSelectOf(maps.child(0)).LevelFill[0];
   for (std::int32_t i = 0; i < count; ++i) {
     eng::GameObject& button = maps.child(static_cast<std::size_t>(i));
     const bool open = mapSelectOf(button).unlocked();
-    if (button.childCount() < 2) throw eng::SetupError("the map button \"" + button.name() + "\" needs an open and a locked face");
+    if (button.childCount() < 2)
+      throw eng::SetupError("the map button \"" + button.name() + "\" needs an open and a locked face");
     button.child(0).setActive(open);
     button.child(1).setActive(!open);
     if (open && button.child(0).childCount() > 3) fillStars(button.child(0).child(3), 0, StarFill);
@@ -107,8 +109,7 @@ void NewLevelScript::NewLevelUI() {
 
 void NewLevelScript::Back() {
   playClickSound();
-  // No home screen yet: the map screen is the first one, and back from it leaves.
-  if (auto* app = engine().module<eng::Application>()) app->Quit();
+  screenInstance(HomeScript::Instance).HomeUI();
   NewlevelPanel->setActive(false);
 }
 

@@ -20,8 +20,6 @@ class NewLevelScript : public eng::Component {
   std::vector<eng::SpriteRef> StarFill;  // filled, empty
 
   void awake() override;
-  // With no home screen yet the game opens here.
-  void start() override;
   void NewLevelUI();
   void Back();
 

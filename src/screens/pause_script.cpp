@@ -5,12 +5,18 @@
 #include "platform/engine.h"
 #include "platform/setup_error.h"
 #include "screens/click_sound.h"
+#include "screens/level_exit.h"
+#include "screens/sound_switch.h"
 
 void PauseScript::describe(eng::ClassBuilder<PauseScript>& b) {
   b.field("PausePanel", &PauseScript::PausePanel)
       .field("SoundButton", &PauseScript::SoundButton)
       .op("PauseUI", &PauseScript::PauseUI)
-      .op("Resume", &PauseScript::Resume);
+      .op("Resume", &PauseScript::Resume)
+      .op("Sound", &PauseScript::Sound)
+      .op("Restart", &PauseScript::Restart)
+      .op("Home", &PauseScript::Home)
+      .op("Level", &PauseScript::Level);
 }
 
 void PauseScript::awake() {
@@ -20,11 +26,7 @@ void PauseScript::awake() {
 
 void PauseScript::PauseUI() {
   PausePanel->setActive(true);
-  if (eng::GameObject* icons = SoundButton.get(); icons && icons->childCount() >= 2) {
-    const bool on = SoundManager::IsOn();
-    icons->child(0).setActive(on);
-    icons->child(1).setActive(!on);
-  }
+  sound_switch::showIcons(SoundButton.get(), SoundManager::IsOn());
   engine().time().setTimeScale(0);
 }
 
@@ -33,3 +35,11 @@ void PauseScript::Resume() {
   PausePanel->setActive(false);
   engine().time().setTimeScale(1);
 }
+
+void PauseScript::Sound() { sound_switch::Sound(engine(), SoundButton.get()); }
+
+void PauseScript::Restart() { level_exit::Restart(*this, level_exit::kPause, *PausePanel.get()); }
+
+void PauseScript::Home() { level_exit::Home(*this, level_exit::kPause, *PausePanel.get()); }
+
+void PauseScript::Level() { level_exit::Level(*this, level_exit::kPause, *PausePanel.get()); }

@@ -11,6 +11,10 @@ class PauseScript : public eng::Component {
   void awake() override;
   void PauseUI();
   void Resume();
+  void Sound();
+  void Restart();
+  void Home();
+  void Level();
 
   static void describe(eng::ClassBuilder<PauseScript>& b);
 };

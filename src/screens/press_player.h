@@ -15,6 +15,9 @@ namespace eng {
 class Engine;
 }
 
+// The name that presses the back action (Escape, Android's back key) instead of a button.
+inline constexpr const char* kBackKey = "Escape";
+
 struct Press {
   std::string name;  // an object's name, or a path from an ancestor ("PausePanel/RestartButton")
   float delay = 0.5f;

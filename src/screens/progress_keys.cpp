@@ -15,6 +15,7 @@ std::string Starrr(std::int32_t map) { return "K_Starrr" + decimal(map); }
 std::string Score(std::int32_t map, std::int32_t level) { return "K_Score" + decimal(map) + decimal(level); }
 std::string HighScore(std::int32_t map) { return "K_HighScore" + decimal(map); }
 std::string Sound() { return "K_Sound"; }
+std::string Music() { return "K_Music"; }
 
 std::int32_t read(const eng::Store& store, const std::string& key) { return store.getInt(key, 0); }
 

@@ -23,6 +23,7 @@ std::string Starrr(std::int32_t map);            // stars of the whole map
 std::string Score(std::int32_t map, std::int32_t level);  // best score of a level
 std::string HighScore(std::int32_t map);         // scores of the map summed
 std::string Sound();                             // "True" or "False"
+std::string Music();                             // "True" or "False"; absent is on
 
 // Absent reads as 0.
 std::int32_t read(const eng::Store& store, const std::string& key);

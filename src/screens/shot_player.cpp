@@ -77,7 +77,7 @@ void ShotPlayer::finishShot(eng::Engine& engine) {
 }
 
 void ShotPlayer::afterFrame(eng::Engine& engine, bool mayStart) {
-  if (next_ >= shots_.size()) return;
+  if (next_ >= shots_.size() || !GameWorldVorrel::Exists()) return;
   GameWorldVorrel& world = GameWorldVorrel::Instance();
   if (world.LevelCleared() || world.LevelFailed()) return;
   BirdVorrel* bird = world.GetCurrentBird();
@@ -130,6 +130,7 @@ std::optional<std::int32_t> ShotPlayer::stars() const {
 }
 
 ShotPlayer::Outcome ShotPlayer::outcome(bool timeUp) const {
+  if (!GameWorldVorrel::Exists()) return timeUp ? Outcome::Undecided : Outcome::Running;
   GameWorldVorrel& world = GameWorldVorrel::Instance();
   if (world.LevelCleared()) return Outcome::Cleared;
   if (world.LevelFailed()) return Outcome::Failed;

@@ -27,6 +27,12 @@ class SingletonVorrel : public eng::Component {
     }
     return *_instance.get();
   }
+  // Whether there is one to reach, without making one: a scene without it
+  // (the splash) must not be given one that would outlive it.
+  static bool Exists() {
+    if (!_instance && eng::Engine::hasActive()) _instance = eng::Engine::active().scene().findComponent<T>();
+    return static_cast<bool>(_instance);
+  }
 
  private:
   static inline eng::Ref<T> _instance;

@@ -45,7 +45,8 @@ void GameWorldVorrel::DecodeLevel() {
   auto* level = entry.getComponent<LevelTemplates>();
   if (!level) throw eng::SetupError("the level entry \"" + entry.name() + "\" has no LevelManager");
   const eng::TemplateRef& slingshot = TivWorldAssets::SLINGSHOT();
-  if (!slingshot) throw eng::SetupError("no slingshot template \"Prefabs/GameWorld/Slingshot\" to build the level with");
+  if (!slingshot)
+    throw eng::SetupError("no slingshot template \"Prefabs/GameWorld/Slingshot\" to build the level with");
   eng::GameObject* added = AddParent.get();
   if (!added) throw eng::SetupError("GameWorldVorrel has no AddParent to hold the slingshot");
   eng::GameObject& sling = engine().scene().instantiate(slingshot->root(), anchor(entry, 3).position(), 0, added);
@@ -81,7 +82,8 @@ eng::Vec3 GameWorldVorrel::queuePosition(const eng::TemplateRef& original) {
   const std::string& name = original->name();
   const auto known = TivWorldAssets::BIRDS().find(name);
   if (known == TivWorldAssets::BIRDS().end())
-    throw eng::SetupError("the bird template \"" + name + "\" is not among the birds of Prefabs/GameWorld/Characters/Birds");
+    throw eng::SetupError("the bird template \"" + name +
+                          "\" is not among the birds of Prefabs/GameWorld/Characters/Birds");
   auto* renderer = known->second->root().getComponent<eng::SpriteRenderer>();
   if (!renderer) throw eng::SetupError("the bird template \"" + name + "\" has no SpriteRenderer to measure");
   const float w = renderer->bounds().size().x;

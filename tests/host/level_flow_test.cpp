@@ -50,7 +50,8 @@ TEST_F(LevelFlow, AClearedLevelSavesItsKeysAndAWeakerRunKeepsTheBest) {
             "result: cleared score=75 stars=2\n");
   EXPECT_EQ(storedKeys(dir_), saved);
 
-  EXPECT_EQ(play(std::string("--level 1-10 ") + kLastLevelShots + " --until-result").out.rfind("result: cleared", 0), 0u);
+  EXPECT_EQ(play(std::string("--level 1-10 ") + kLastLevelShots + " --until-result").out.rfind("result: cleared", 0),
+            0u);
   const Keys after = storedKeys(dir_);
   EXPECT_EQ(after.at("K_Map1"), 1);
   EXPECT_EQ(after.at("K_Level0"), 9);  // the last index, though levels 2 to 9 were never played
@@ -74,11 +75,15 @@ TEST_F(LevelFlow, ThePauseButtonOpensThePauseScreen) {
 TEST_F(LevelFlow, ALevelThatDoesNotExistIsAUsageErrorNamingThoseThatDo) {
   Played r = play("--level 4-1 --frames 5");
   EXPECT_EQ(r.status, 2);
-  for (const char* part : {"4-1", "1-1 1-2 1-3", "1-10 2-1", "3-10"}) EXPECT_NE(r.err.find(part), std::string::npos) << r.err;
+  for (const char* part : {"4-1", "1-1 1-2 1-3", "1-10 2-1", "3-10"})
+    EXPECT_NE(r.err.find(part), std::string::npos) << r.err;
 }
 
+// The program opens on its title for two seconds, then the home screen's Play leads to the maps.
+constexpr const char* kToTheMaps = "--press PlayButton@2.5 ";
+
 TEST_F(LevelFlow, LockedButtonsDoNothingAndAnOpenLevelIsPlayed) {
-  Played r = play(std::string("--press Map2 --press Map1 --press Level2 --press Level1 ") + kBestShot +
+  Played r = play(std::string(kToTheMaps) + "--press Map2 --press Map1 --press Level2 --press Level1 " + kBestShot +
                   " --until-result");
   EXPECT_EQ(r.out.rfind("result: cleared", 0), 0u) << r.out << r.err;
   EXPECT_NE(r.log.find("map 2 is locked"), std::string::npos) << r.log;
@@ -86,13 +91,13 @@ TEST_F(LevelFlow, LockedButtonsDoNothingAndAnOpenLevelIsPlayed) {
 }
 
 TEST_F(LevelFlow, BackFromTheGridReturnsToTheMapScreen) {
-  Played r = play("--press Map1 --press BackButton --press Map3 --frames 200");
+  Played r = play(std::string(kToTheMaps) + "--press Map1 --press BackButton --press Map3 --frames 400");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.log.find("map 3 is locked"), std::string::npos) << r.log;
 }
 
 TEST_F(LevelFlow, PressingWhatIsNotShownIsAnErrorListingWhatIs) {
-  Played r = play("--press Level1 --frames 200");
+  Played r = play(std::string(kToTheMaps) + "--press Level1 --frames 400");
   EXPECT_EQ(r.status, 1);
   for (const char* part : {"Level1", "Map1", "Map2", "Map3", "BackButton"})
     EXPECT_NE(r.err.find(part), std::string::npos) << r.err;

@@ -167,3 +167,46 @@ TEST_F(ButtonTest, APanelThatTakesPressesCoversTheButton) {
 }
 
 }  // namespace
+
+TEST_F(ButtonTest, ASmallButtonTakesPressesOverTheMinimumTapArea) {
+  auto& rect = *button->gameObject().getComponent<eng::UiRect>();
+  rect.sizeDelta = {4, 4};
+  eng::WidgetLayout layout;
+  layout.build(scene(), eng::screenSize(engine()));
+  const eng::Rect drawn = layout.boxes().back().rect;
+  ASSERT_LT(drawn.size().x, 24);
+  const eng::Vec2 c = drawn.center();
+  auto& widgets = *engine().module<eng::WidgetInput>();
+  struct Case {
+    float tapSize, offset;
+    int calls;
+  } cases[] = {{48, 20, 1}, {48, -23, 1}, {48, 26, 0}, {0, 20, 0}, {96, 40, 1}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.tapSize << " " << k.offset);
+    widgets.setMinTapSize(k.tapSize);
+    counter->calls = 0;
+    press({c.x + k.offset, c.y});
+    release({c.x + k.offset, c.y});
+    EXPECT_EQ(counter->calls, k.calls);
+  }
+  EXPECT_FLOAT_EQ(eng::WidgetInput::tapSizeFor(320), 96);
+}
+
+TEST_F(ButtonTest, AButtonUnderThePressWinsOverOneThatIsOnlyNear) {
+  button->gameObject().getComponent<eng::UiRect>()->sizeDelta = {4, 4};
+  auto& other = scene().instantiate(button->gameObject(), scene().find("Hud"));
+  other.getComponent<eng::UiRect>()->anchoredPosition = {8, 0};  // just right of the first, drawn over it
+  other.getComponent<eng::Button>()->onClick.arg = 1;
+  eng::WidgetLayout layout;
+  layout.build(scene(), eng::screenSize(engine()));
+  const eng::Rect first = layout.boxes()[layout.boxes().size() - 2].rect;
+  const eng::Rect second = layout.boxes().back().rect;
+  ASSERT_LT(second.min.x - first.max.x, 24);
+  press(first.center());
+  release(first.center());
+  EXPECT_EQ(counter->total, 4);
+  const eng::Vec2 nearSecond{second.max.x + 2, second.center().y};
+  press(nearSecond);
+  release(nearSecond);
+  EXPECT_EQ(counter->total, 5);
+}

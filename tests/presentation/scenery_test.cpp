@@ -11,8 +11,10 @@
 #include "presentation/rotate_script.h"
 #include "presentation/slingshot_band.h"
 #include "presentation/slingshot_pouch.h"
+#include "screens/level_trees.h"
 #include "support/fixed_screen.h"
 #include "support/game_fixture.h"
+#include "support/level_scene_test.h"
 #include "support/mini_level.h"
 #include "world/game_world.h"
 
@@ -115,41 +117,46 @@ struct ScreenShape {
   float w, h;
 };
 
-class SceneryCoverage : public GameTest, public ::testing::WithParamInterface<ScreenShape> {};
+class SceneryCoverage : public LevelSceneTest, public ::testing::WithParamInterface<ScreenShape> {};
 
 // Every view the camera allows shows scenery edge to edge: sky or earth at every
-// point, and the hills and clouds across the whole width.
+// point, and the hills and clouds across the whole width; in the hand-placed level
+// and in a level built in HomeScene, which show the same scenery.
 TEST_P(SceneryCoverage, EveryViewTheCameraAllowsIsCovered) {
   engine().addModule<FixedScreen>().size = {GetParam().w, GetParam().h};
-  engine().scenes().loadNow("Playground");
-  frames(1);
-  GameplayCameraVorrel& cam = *GameWorldVorrel::Instance().GameplayCam.get();
-  auto bounds = [&](const std::string& name) {
-    return scene().find(name)->getComponent<eng::SpriteRenderer>()->bounds();
-  };
-  for (float zoom : {0.0f, 100.0f})
-    for (float drag : {-40.0f, 40.0f}) {
-      cam.ZoomCamera(zoom);
-      cam.DragCamera({drag, 0, 0});
-      frames(400);
-      const eng::Rect view = eng::Camera::main(engine())->view().visible();
-      auto sky = [&](const std::string& name) {
-        return scene().find(name)->getComponent<eng::GradientRenderer>()->bounds();
-      };
-      const eng::Rect solid[] = {sky("Sky"), sky("SkyHigh"), bounds("GroundLeft"), bounds("GroundRight"),
-                                 bounds("DeepDirt")};
-      for (int i = 0; i <= 10; ++i)
-        for (int j = 0; j <= 10; ++j) {
-          const eng::Vec2 p = view.min + eng::Vec2{view.size().x * i / 10, view.size().y * j / 10};
-          EXPECT_TRUE(
-              std::any_of(std::begin(solid), std::end(solid), [&](const eng::Rect& r) { return r.contains(p); }))
-              << "bare at " << p.x << ", " << p.y << " (zoom " << zoom << ", drag " << drag << ")";
+  for (const char* level : {"Playground", "HomeScene"}) {
+    SCOPED_TRACE(level);
+    engine().scenes().loadNow(level);
+    frames(1);
+    if (std::string(level) == "HomeScene") EnterLevel(0, 0);
+    GameplayCameraVorrel& cam = *GameWorldVorrel::Instance().GameplayCam.get();
+    auto bounds = [&](const std::string& name) {
+      return scene().find(name)->getComponent<eng::SpriteRenderer>()->bounds();
+    };
+    for (float zoom : {0.0f, 100.0f})
+      for (float drag : {-40.0f, 40.0f}) {
+        cam.ZoomCamera(zoom);
+        cam.DragCamera({drag, 0, 0});
+        frames(400);
+        const eng::Rect view = eng::Camera::main(engine())->view().visible();
+        auto sky = [&](const std::string& name) {
+          return scene().find(name)->getComponent<eng::GradientRenderer>()->bounds();
+        };
+        const eng::Rect solid[] = {sky("Sky"), sky("SkyHigh"), bounds("GroundLeft"), bounds("GroundRight"),
+                                   bounds("DeepDirt")};
+        for (int i = 0; i <= 10; ++i)
+          for (int j = 0; j <= 10; ++j) {
+            const eng::Vec2 p = view.min + eng::Vec2{view.size().x * i / 10, view.size().y * j / 10};
+            EXPECT_TRUE(
+                std::any_of(std::begin(solid), std::end(solid), [&](const eng::Rect& r) { return r.contains(p); }))
+                << "bare at " << p.x << ", " << p.y << " (zoom " << zoom << ", drag " << drag << ")";
+          }
+        for (const std::string layer : {"HillsFar", "HillsNear", "Clouds"}) {
+          EXPECT_LE(bounds(layer + "Left").min.x, view.min.x) << layer;
+          EXPECT_GE(bounds(layer + "Right").max.x, view.max.x) << layer;
         }
-      for (const std::string layer : {"HillsFar", "HillsNear", "Clouds"}) {
-        EXPECT_LE(bounds(layer + "Left").min.x, view.min.x) << layer;
-        EXPECT_GE(bounds(layer + "Right").max.x, view.max.x) << layer;
       }
-    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SceneryCoverage,

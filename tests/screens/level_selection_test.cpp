@@ -2,8 +2,9 @@
 // progress store; an unlocked level button leads through the level trees into play.
 #include <gtest/gtest.h>
 
-#include "screens/level_grid.h"
 #include "platform/setup_error.h"
+#include "screens/home_script.h"
+#include "screens/level_grid.h"
 #include "screens/level_manager.h"
 #include "screens/map_screen.h"
 #include "screens/playing_script.h"
@@ -16,23 +17,28 @@ namespace keys = progress_keys;
 
 class LevelSelectionTest : public LevelSceneTest {
  protected:
-  // Three maps of four levels; the map screen opens on the first frame.
+  // Three maps of four levels; the map screen opened as the home screen's Play opens it.
   void open() {
     building(blockAt("box", 0, 0.5f, 30));
     const TestLevel level{{"BirdRed"}, {"Characters/Pigs/BasicSmall"}};
     load(std::vector<std::vector<TestLevel>>(3, std::vector<TestLevel>(4, level)));
     frames(1);
+    NewLevelScript::Instance->NewLevelUI();
   }
   NewLevelScript& maps() { return *NewLevelScript::Instance.get(); }
   NewParentScript& grid() { return *NewParentScript::Instance.get(); }
   eng::GameObject& mapButton(std::size_t m) { return maps().Maps->child(m); }
-  eng::GameObject& levelButton(std::size_t m, std::size_t l) { return grid().levelButtons(static_cast<int>(m)).child(l); }
+  eng::GameObject& levelButton(std::size_t m, std::size_t l) {
+    return grid().levelButtons(static_cast<int>(m)).child(l);
+  }
   static int filled(const eng::GameObject& stars, const eng::SpriteRef& full) {
     int n = 0;
     for (std::size_t i = 0; i < stars.childCount(); ++i) n += stars.child(i).getComponent<eng::Image>()->sprite == full;
     return n;
   }
-  int mapStars(std::size_t m) { return filled(*mapButton(m).getComponent<MapSelect>()->Star.get(), maps().StarFill[0]); }
+  int mapStars(std::size_t m) {
+    return filled(*mapButton(m).getComponent<MapSelect>()->Star.get(), maps().StarFill[0]);
+  }
   int levelStars(std::size_t m, std::size_t l) {
     return filled(*levelButton(m, l).getComponent<LevelSelect>()->Star.get(), grid().StarFill[0]);
   }
@@ -176,10 +182,11 @@ TEST_F(LevelSelectionTest, MoreThanTenMapsOrLevelsAreRejectedAsTheirKeysWouldCol
   EXPECT_EQ(NewLevelSelectParent::Instance->levelCount(0), 10);
 }
 
-TEST_F(LevelSelectionTest, BackFromTheMapScreenLeavesIt) {
+TEST_F(LevelSelectionTest, BackFromTheMapScreenLeavesItForTheHomeScreen) {
   open();
   maps().Back();
   EXPECT_FALSE(maps().NewlevelPanel->activeSelf());
+  EXPECT_TRUE(HomeScript::Instance->HomePanel->activeSelf());
 }
 
 }  // namespace

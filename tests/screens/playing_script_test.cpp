@@ -69,7 +69,7 @@ class StarRatingTest : public LevelSceneTest {
   }
   // Level l of map m completed with this score shown, as the level-complete screen does it.
   void complete(int m, int l, int score) {
-    if (world().Slingshot()) clearLevel(engine(), world());
+    if (world().Slingshot()) clearLevel(engine());
     EnterLevel(m, l);
     labelOf(*HUD::Instance()._scoreDisplay.get())->text = std::to_string(score);
     LevelCompleteScript::Instance->LevelcompleteUI();
@@ -106,7 +106,7 @@ TEST_F(StarRatingTest, StarsAndScoresAreBestOfAndTheMapsTotalsCoverEveryLevel) {
 
 TEST_F(StarRatingTest, AReferenceScoreThatIsNoNumberStopsTheRatingBeforeAnythingIsSaved) {
   complete(0, 1, 60);
-  clearLevel(engine(), world());
+  clearLevel(engine());
   EnterLevel(0, 0);
   NewLevelSelectParent::Instance->entries(0).child(0).getComponent<LevelManager>()->Score_Count = "lots";
   EXPECT_THROW(PlayingScript::Instance->Star(), eng::SetupError);

@@ -36,8 +36,8 @@ class LevelSceneTest : public GameTest {
 };
 
 inline std::string blockAt(const std::string& kind, float x, float y, int points = 0) {
-  static const std::map<std::string, std::string> shape = {{"wood", "RectBig"}, {"box", "SquareSmall"},
-                                                           {"stone", "RectBig"}};
+  static const std::map<std::string, std::string> shape = {
+      {"wood", "RectBig"}, {"box", "SquareSmall"}, {"stone", "RectBig"}};
   return R"({"name": ")" + kind + R"(", "template": "Prefabs/GameWorld/Blocks/)" + shape.at(kind) + "/" + kind +
          R"(", "position": [)" + std::to_string(x) + ", " + std::to_string(y) +
          R"(], "components": [{"type": "BlockVorrel", "_points": )" + std::to_string(points) + "}]}";

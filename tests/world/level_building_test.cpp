@@ -169,7 +169,7 @@ TEST_F(LevelBuildingTest, EveryLevelOfHomeSceneBuildsWhatItsEntryLists) {
   for (std::int32_t m = 0; m < trees.mapCount(); ++m)
     for (std::int32_t l = 0; l < trees.levelCount(m); ++l) {
       SCOPED_TRACE(std::to_string(m + 1) + "-" + std::to_string(l + 1));
-      if (world().Slingshot()) clearLevel(engine(), world());
+      if (world().Slingshot()) clearLevel(engine());
       const auto& level = *trees.entries(m).child(static_cast<std::size_t>(l)).getComponent<LevelManager>();
       const std::string stated = level.Score_Count;
       EnterLevel(m, l);

@@ -154,10 +154,10 @@ def stars(name, spacing, size, y=0):
                                          image("ui/star_empty", preserveAspect=True)]} for i in range(3)]}
 
 
-def round_button(name, icon, pos, anchor, target, component, op, size=110):
+def round_button(name, icon, pos, anchor, target, component, op, size=110, face="round"):
     return {"name": name, "components": [rect(anchor=anchor, pos=pos, size=(size, size)),
-                                         image("ui/button_round", preserveAspect=True),
-                                         button(target, component, op)],
+                                         image(f"ui/button_{face}", preserveAspect=True),
+                                         dict(button(target, component, op), pressedSprite=f"ui/button_{face}_pressed")],
             "children": [{"name": "Icon", "components": [rect(size=(size * 0.55, size * 0.55)),
                                                          image(f"ui/{icon}", preserveAspect=True)]}]}
 
@@ -234,12 +234,155 @@ def level_grid(maps):
                 round_button("BackButton", "icon_back", (90, 90), (0, 0), "Screens", "NewParentScript", "Back")]}
 
 
-def result_window(name, heading, extra):
-    return {"name": name, "active": False, "components": [image(None, color=[0, 0, 0, 0], raycastTarget=True)],
-            "children": [{"name": "Window", "components": [rect(size=(600, 440)), image("ui/panel")],
-                          "children": [{"name": "Title",
-                                        "components": [rect(anchor=(0, 1), pos=(0, -50), size=(-80, 90), pivot=(0.5, 1)),
-                                                       text(heading, 60, "#6b3a1a")]}] + extra}]}
+def icon(name, sprite, size):
+    return {"name": name, "components": [rect(size=(size, size)), image(f"ui/{sprite}", preserveAspect=True)]}
+
+
+def switch_button(name, kind, pos, anchor, component, size=110):
+    """A switch: child 0 the icon shown while on, child 1 while off."""
+    b = round_button(name, f"icon_{kind}_on", pos, anchor, "Screens", component, kind.capitalize(), size)
+    b["children"] = [icon("On", f"icon_{kind}_on", size * 0.55), dict(icon("Off", f"icon_{kind}_off", size * 0.55))]
+    return b
+
+
+def heading(value, y, width=520, size=56):
+    return {"name": "Heading", "components": [rect(pos=(0, y), size=(width, 90)), image("ui/panel_header")],
+            "children": [{"name": "Text", "components": [rect(pos=(0, 4), size=(width - 40, 80)),
+                                                         text(value, size, "#ffffff")]}]}
+
+
+def window(name, title_text, size, children, dim=True):
+    """A wooden window over a translucent dim that takes every press behind it."""
+    return {"name": name, "active": False,
+            "components": [image("ui/dim" if dim else None, color=[1, 1, 1, 1] if dim else [0, 0, 0, 0],
+                                 raycastTarget=True)],
+            "children": [{"name": "Window", "components": [rect(size=size), image("ui/panel_small")],
+                          "children": [heading(title_text, size[1] / 2 - 10)] + children}]}
+
+
+def button_row(names, y, spacing=150, size=110):
+    """Round buttons side by side: (name, icon, component, op, face)."""
+    count = len(names)
+    return [round_button(n, i, ((k - (count - 1) / 2) * spacing, y), (0.5, 0.5), "Screens", c, o, size, face)
+            for k, (n, i, c, o, face) in enumerate(names)]
+
+
+def leave_buttons(component, restart_face="orange"):
+    return [("LevelButton", "icon_levels", component, "Level", "round"),
+            ("HomeButton", "icon_home", component, "Home", "round"),
+            ("RestartButton", "icon_restart", component, "Restart", restart_face)]
+
+
+def level_complete_screen():
+    star_row = stars("Stars", 130, 110, y=40)
+    for star in star_row["children"]:
+        star["components"].append({"type": "PopIn"})
+    buttons = leave_buttons("LevelCompleteScript", "round") + [
+        ("NextButton", "icon_next", "LevelCompleteScript", "Next", "orange")]
+    return window("LevelComplete", "Level cleared!", (640, 440), [
+        star_row,
+        {"name": "Score", "components": [rect(pos=(0, -70), size=(400, 70)), text("0", 60, "#3b2412")]}]
+        + button_row(buttons, -205), dim=False)
+
+
+def gameover_screen():
+    return window("GameOver", "Level failed", (600, 400), [
+        {"name": "Message", "components": [rect(pos=(0, 10), size=(500, 120)),
+                                           text("The pigs are still standing.", 40, "#3b2412")]}]
+        + button_row(leave_buttons("GameoverScript"), -185), dim=False)
+
+
+def pause_screen():
+    pause = window("PausePanel", "Paused", (640, 420), [
+        round_button("ResumeButton", "icon_resume", (0, 20), (0.5, 0.5), "Screens", "PauseScript", "Resume", 150,
+                     "orange"),
+        switch_button("SoundButton", "sound", (-225, -195), (0.5, 0.5), "PauseScript")]
+        + button_row(leave_buttons("PauseScript"), -195, spacing=150) , dim=True)
+    row = pause["children"][0]["children"]
+    for b in row[3:]:
+        b["components"][0]["anchoredPosition"][0] += 75
+    return pause
+
+
+def question(name, title_text, value, yes, no, yes_op, no_op):
+    return window(name, title_text, (580, 360), [
+        {"name": "Question", "components": [rect(pos=(0, 45), size=(500, 80)), text(value, 46, "#3b2412")]}]
+        + button_row([(no, "icon_close", "HomeScript", no_op, "grey"),
+                      (yes, "icon_check", "HomeScript", yes_op, "red")], -75, spacing=200, size=120))
+
+
+def home_screen():
+    return {"name": "HomeScreen", "active": False,
+            "components": [image(None, color=[0, 0, 0, 0], raycastTarget=True)],
+            "children": [
+                {"name": "Logo", "components": [rect(pos=(0, 150), size=(700, 280)),
+                                                image("ui/logo", preserveAspect=True)]},
+                round_button("PlayButton", "icon_play", (0, -110), (0.5, 0.5), "Screens", "HomeScript", "play", 190,
+                             "orange"),
+                switch_button("SoundButton", "sound", (90, 90), (0, 0), "HomeScript"),
+                switch_button("MusicButton", "music", (230, 90), (0, 0), "HomeScript"),
+                round_button("ShareButton", "icon_share", (-230, 90), (1, 0), "Screens", "HomeScript", "Share"),
+                round_button("ResetButton", "icon_reset", (-90, 90), (1, 0), "Screens", "HomeScript", "AskReset",
+                             face="red"),
+                question("ResetPanel", "Reset", "Erase all progress?", "ResetYesButton", "ResetNoButton", "ResetYes",
+                         "ResetNo"),
+                question("QuitPanel", "Quit", "Quit the game?", "QuitYesButton", "QuitNoButton", "QuitYes", "QuitNo")]}
+
+
+def loading_panel(name="LoadingPanel"):
+    return {"name": name, "active": False, "components": [image("ui/dim", raycastTarget=True)],
+            "children": [icon("Spinner", "loading_spinner", 120),
+                         {"name": "Text", "components": [rect(pos=(0, -110), size=(500, 70)),
+                                                         text("Loading", 44, "#ffffff")]}]}
+
+
+def splash_scene():
+    canvas_object = {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720],
+                                                       "matchWidthOrHeight": 0.5}],
+                     "children": [{"name": "SplashPanel", "active": False,
+                                   "components": [image(None, color=[0.5, 0.71, 0.85, 1])],
+                                   "children": [{"name": "Title", "active": False,
+                                                 "components": [rect(pos=(0, 30), size=(800, 320)),
+                                                                image("ui/logo", preserveAspect=True)]}]},
+                                  loading_panel()]}
+    return {"objects": [canvas_object,
+                        {"name": "Splash", "components": [
+                            {"type": "SpalshScript", "SplashPanel": "Canvas/SplashPanel",
+                             "Title": "Canvas/SplashPanel/Title"},
+                            {"type": "LoadingSceneScript", "LoadPanel": "Canvas/LoadingPanel"}]}]}
+
+
+def switchable_audio(shared):
+    """Music on a child of its own, so that it is switched apart from the effects."""
+    audio = next(o for o in shared if o["name"] == "Audio")
+    music = next(c for c in audio["components"] if c["type"] == "AudioSource")
+    audio["components"].remove(music)
+    audio["children"].append({"name": "Music", "components": [music]})
+    manager = next(c for c in audio["components"] if c["type"] == "SoundManager")
+    manager["AudioPrefab"] = "Audio/Launch"
+    manager["MusicPrefab"] = "Audio/Music"
+
+
+def fail_shows_game_over(shared):
+    """A failed level opens the game-over screen: the world's try counter stays 0, so any limit of 2 or more."""
+    world = next(o for o in shared if o["name"] == "GameWorld")
+    next(c for c in world["components"] if c["type"] == "GameWorldVorrel")["_timesToGiveUp"] = 2
+
+
+def screen_scripts():
+    return [
+        {"type": "LevelCompleteScript", "LevelCompletePanel": "Canvas/LevelComplete",
+         "Score": "Canvas/LevelComplete/Window/Score", "Star": "Canvas/LevelComplete/Window/Stars",
+         "StarFill": ["ui/star_full", "ui/star_empty"], "NextButton": "Canvas/LevelComplete/Window/NextButton",
+         "StarSounds": ["star_1", "star_2", "star_3"]},
+        {"type": "GameoverScript", "GameoverPanel": "Canvas/GameOver"},
+        {"type": "PauseScript", "PausePanel": "Canvas/PausePanel",
+         "SoundButton": "Canvas/PausePanel/Window/SoundButton"},
+        {"type": "HomeScript", "HomePanel": "Canvas/HomeScreen", "SoundButton": "Canvas/HomeScreen/SoundButton",
+         "MusicButton": "Canvas/HomeScreen/MusicButton", "ResetPanel": "Canvas/HomeScreen/ResetPanel",
+         "QuitPanel": "Canvas/HomeScreen/QuitPanel"},
+        {"type": "LoadingScript", "LoadPanel": "Canvas/LoadingPanel"},
+        {"type": "BackKeyScript"}]
 
 
 def canvas(maps):
@@ -250,18 +393,6 @@ def canvas(maps):
              {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [-12, 0],
               "sizeDelta": [-24, 0]}, text("0", 44, "#ffffff", "MiddleRight")]}]},
         round_button("PauseButton", "icon_pause", (70, -70), (0, 1), "Screens", "PlayingScript", "Pause", 96)]}
-    complete = result_window("LevelComplete", "Level cleared!", [
-        stars("Stars", 120, 100, y=40),
-        {"name": "Score", "components": [rect(pos=(0, -80), size=(400, 80)), text("0", 64, "#3b2412")]},
-        {"name": "NextButton", "active": False}])
-    complete["children"][0]["children"][0]["components"][0]["sizeDelta"] = [520, 90]
-    over = result_window("GameOver", "Level failed", [])
-    over["children"][0]["children"][0]["components"][0]["sizeDelta"] = [520, 90]
-    pause = result_window("PausePanel", "Paused", [
-        round_button("ResumeButton", "icon_play", (0, -40), (0.5, 0.5), "Screens", "PauseScript", "Resume", 130),
-        {"name": "SoundButton", "children": [{"name": "On"}, {"name": "Off"}]}])
-    pause["children"][0]["children"][0]["components"][0]["sizeDelta"] = [520, 90]
-    pause["components"][0]["color"] = [0, 0, 0, 0.47]
     return {"name": "Canvas",
             "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
                             "sortingOrder": 10},
@@ -269,19 +400,14 @@ def canvas(maps):
                             "NormalScal": 0.5}],
             "children": [playing, {"name": "GameController", "active": False},
                          {"name": "BlackPanel", "active": False, "components": [image(None, color=[0, 0, 0, 0.6])]},
-                         complete, over, pause, map_screen(maps), level_grid(maps)]}
+                         level_complete_screen(), gameover_screen(), pause_screen(), map_screen(maps),
+                         level_grid(maps), home_screen(), loading_panel()]}
 
 
 def screens(maps):
     return {"name": "Screens", "components": [
         {"type": "PlayingScript", "PlayingPanel": "Canvas/PlayingPanel", "GameController": "Canvas/GameController",
          "blackPanel": "Canvas/BlackPanel"},
-        {"type": "LevelCompleteScript", "LevelCompletePanel": "Canvas/LevelComplete",
-         "Score": "Canvas/LevelComplete/Window/Score", "Star": "Canvas/LevelComplete/Window/Stars",
-         "StarFill": ["ui/star_full", "ui/star_empty"], "NextButton": "Canvas/LevelComplete/Window/NextButton"},
-        {"type": "GameoverScript", "GameoverPanel": "Canvas/GameOver"},
-        {"type": "PauseScript", "PausePanel": "Canvas/PausePanel",
-         "SoundButton": "Canvas/PausePanel/Window/SoundButton"},
         {"type": "NewLevelScript", "NewlevelPanel": "Canvas/MapScreen", "Maps": "Canvas/MapScreen/Maps",
          "StarFill": ["ui/star_full", "ui/star_empty"], "LevelFill": ["ui/level_tile", "ui/level_tile_locked"],
          "Lock": "ui/lock"},
@@ -290,7 +416,8 @@ def screens(maps):
          "StarFill": ["ui/star_full", "ui/star_empty"], "NumberFill": ["ui/level_tile", "ui/level_tile_locked"]},
         {"type": "NewLevelSelectParent", "Levels": [f"LevelTrees/Map{m + 1}" for m in range(len(maps))]},
         {"type": "NewLevelSelectScript", "NewlevelSelectPanel": "Canvas/LevelGrid",
-         "LevelBG": [f"LevelBackgrounds/Level{l + 1}" for l in range(max(len(levels) for levels in maps))]}]}
+         "LevelBG": [f"LevelBackgrounds/Level{l + 1}" for l in range(max(len(levels) for levels in maps))]}]
+        + screen_scripts()}
 
 
 LOOKS = ["Meadow", "Beach", "Snow"]  # per map, each a template under Scenery/
@@ -351,6 +478,8 @@ def home_scene(maps, playground):
         for m, levels in enumerate(maps)]}
     backgrounds = {"name": "LevelBackgrounds", "children": [
         {"name": f"Level{l + 1}", "active": False} for l in range(max(len(levels) for levels in maps))]}
+    switchable_audio(shared)
+    fail_shows_game_over(shared)
     containers = [{"name": n} for n in ("Platforms", "Pigs", "Blocks", "Birds")]
     return {"objects": shared + containers + [trees, backgrounds, canvas(maps), screens(maps)]}
 
@@ -377,6 +506,8 @@ def main():
         write_json(os.path.join(OUT, "templates", "Scenery", f"{look}.json"),
                    scenery_template(look, meadow, colours[look.lower()]))
     write_json(os.path.join(OUT, "scenes", "HomeScene.json"), home_scene(maps, playground))
+    write_json(os.path.join(OUT, "scenes", "SplashScene.json"), splash_scene())
+    write_json(os.path.join(OUT, "scenes", "build.json"), {"scenes": ["SplashScene", "HomeScene"]})
 
 
 if __name__ == "__main__":

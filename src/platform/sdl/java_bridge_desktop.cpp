@@ -3,8 +3,18 @@
 
 namespace eng {
 
-bool JavaBridge::available() const { return false; }
+bool runsOnAndroid() { return false; }
 
-bool JavaBridge::shareText(std::string_view) { return false; }
+JavaObject JavaObject::call(std::string_view, const std::vector<JavaArg>&) { return {}; }
+
+void JavaObject::callVoid(std::string_view, const std::vector<JavaArg>&) {}
+
+JavaClass::JavaClass(std::string_view) {}
+
+JavaObject JavaClass::newObject() const { return {}; }
+
+std::string JavaClass::staticString(std::string_view) const { return {}; }
+
+JavaObject currentActivity() { return {}; }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,9 +41,15 @@ class Video : public Display {
   int drawCalls() const override;
   // Null offscreen.
   SDL_Window* window() const;
+  // The dots per inch of the display the window is on, where it tells them.
+  std::optional<float> displayDpi() const;
 
-  // Written as a PNG, its folder made, right after the next frame is drawn.
+  // Written as a PNG right after the next frame is drawn. Its folder is made when
+  // missing, but not the folders above it: a mistyped path fails rather than
+  // growing a tree.
   void requestScreenshot(std::filesystem::path file);
+  // Whether a screenshot asked for could not be written (the log says why).
+  bool screenshotFailed() const;
 
   struct Capture {
     int width = 0, height = 0;

@@ -1,0 +1,118 @@
+#include "screens/home_script.h"
+
+#include "audio/sound_manager.h"
+#include "platform/application.h"
+#include "platform/class_builder.h"
+#include "platform/engine.h"
+#include "platform/java_bridge.h"
+#include "platform/log.h"
+#include "platform/setup_error.h"
+#include "platform/store.h"
+#include "screens/click_sound.h"
+#include "screens/map_screen.h"
+#include "screens/progress_keys.h"
+#include "screens/result_screen.h"
+#include "screens/screen_instance.h"
+#include "screens/sound_switch.h"
+
+void HomeScript::describe(eng::ClassBuilder<HomeScript>& b) {
+  using H = HomeScript;
+  b.field("HomePanel", &H::HomePanel)
+      .field("SoundButton", &H::SoundButton)
+      .field("MusicButton", &H::MusicButton)
+      .field("ResetPanel", &H::ResetPanel)
+      .field("QuitPanel", &H::QuitPanel)
+      .op("HomeUI", &H::HomeUI)
+      .op("play", &H::play)
+      .op("Sound", &H::Sound)
+      .op("Music", &H::Music)
+      .op("Share", &H::Share)
+      .op("ResetDatabase", &H::ResetDatabase)
+      .op("AskReset", &H::AskReset)
+      .op("ResetYes", &H::ResetYes)
+      .op("ResetNo", &H::ResetNo)
+      .op("AskQuit", &H::AskQuit)
+      .op("QuitYes", &H::QuitYes)
+      .op("QuitNo", &H::QuitNo);
+}
+
+namespace {
+
+void setShown(const eng::Ref<eng::GameObject>& object, bool on) {
+  if (eng::GameObject* o = object.get()) o->setActive(on);
+}
+
+}  // namespace
+
+void HomeScript::awake() {
+  Instance = this;
+  eng::requireField(*this, HomePanel, "HomePanel");
+}
+
+void HomeScript::start() {
+  screenInstance(SoundManager::Instance).isSoundH =
+      sound_switch::readStored(engine().store(), progress_keys::Sound(), "false");
+  sound_switch::applyStoredMusic(engine(), MusicButton.get());
+  HomeUI();
+}
+
+void HomeScript::HomeUI() {
+  sound_switch::showIcons(SoundButton.get(), SoundManager::IsOn());
+  HomePanel->setActive(true);
+}
+
+void HomeScript::play() {
+  result_screen::askForAdvert(engine());
+  playClickSound();
+  HomePanel->setActive(false);
+  screenInstance(NewLevelScript::Instance).NewLevelUI();
+}
+
+void HomeScript::Sound() { sound_switch::Sound(engine(), SoundButton.get()); }
+
+void HomeScript::Music() { sound_switch::Music(engine(), MusicButton.get()); }
+
+void HomeScript::Share() {
+  playClickSound();
+  if (!eng::runsOnAndroid()) {
+    engine().log().line("Only Android");
+    return;
+  }
+  // Each reference is released as it goes out of use, on a failure too.
+  const eng::JavaClass intentClass("android.content.Intent");
+  eng::JavaObject intent = intentClass.newObject();
+  intent.call("setAction", {intentClass.staticString("ACTION_SEND")});
+  intent.call("putExtra", {intentClass.staticString("EXTRA_TEXT"), std::string("share my game")});
+  intent.call("setType", {std::string("text/plain")});
+  eng::currentActivity().callVoid("startActivity", {&intent});
+}
+
+void HomeScript::ResetDatabase() { engine().store().deleteAll(); }
+
+void HomeScript::AskReset() {
+  playClickSound();
+  setShown(ResetPanel, true);
+}
+
+void HomeScript::ResetYes() {
+  playClickSound();
+  ResetDatabase();
+  setShown(ResetPanel, false);
+}
+
+void HomeScript::ResetNo() {
+  playClickSound();
+  setShown(ResetPanel, false);
+}
+
+void HomeScript::AskQuit() { setShown(QuitPanel, true); }
+
+void HomeScript::QuitYes() {
+  playClickSound();
+  if (auto* app = engine().module<eng::Application>()) app->Quit();
+}
+
+void HomeScript::QuitNo() {
+  playClickSound();
+  setShown(QuitPanel, false);
+}

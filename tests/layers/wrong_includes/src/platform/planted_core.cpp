@@ -1,0 +1,3 @@
+#include "platform/sdl/video_module.h"
+#include <world/foundation.h>
+#include <vector>

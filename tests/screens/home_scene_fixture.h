@@ -1,0 +1,56 @@
+#pragma once
+// The game's own HomeScene, headless, with a fresh progress store.
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "audio/audio_manager.h"
+#include "audio/sound_manager.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "presentation/hud.h"
+#include "screens/home_script.h"
+#include "screens/level_trees.h"
+#include "support/game_fixture.h"
+
+class HomeSceneTest : public GameTest {
+ public:  // for the tables of cases to reach
+  HomeSceneTest() : store_(assets() / "progress.db", engine().log()) { engine().setStore(store_); }
+
+  // Loads the scene and runs its first frame, which opens the home screen.
+  void openHome() {
+    engine().scenes().loadNow("HomeScene");
+    frames(1);
+  }
+  void enterLevel(int map, int level) {
+    EnterLevel(map, level);
+    frames(1);
+  }
+  // As if the level had been played to this score.
+  void scored(std::uint32_t points) {
+    HUD::Instance().ResetScore();
+    HUD::Instance().AddScore(points);
+  }
+  eng::Store& store() { return engine().store(); }
+  // By its path from a root, shown or not.
+  eng::GameObject& object(const std::string& path) {
+    const auto slash = path.find('/');
+    const std::string root = path.substr(0, slash);
+    for (std::size_t i = 0; i < scene().rootCount(); ++i) {
+      eng::GameObject& r = scene().root(i);
+      if (r.name() != root) continue;
+      if (slash == std::string::npos) return r;
+      if (eng::GameObject* found = r.findChild(path.substr(slash + 1))) return *found;
+    }
+    throw std::runtime_error("the scene has no " + path);
+  }
+  bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
+  bool clicked() {
+    eng::AudioSource* source = Quorvane::AudioManager::Singleton()->m_SoundAudioSource.get();
+    return source->isPlaying() && source->clip == Quorvane::AudioManager::Singleton()->m_ButtonClickSound;
+  }
+  void stopClick() { Quorvane::AudioManager::Singleton()->m_SoundAudioSource->Stop(); }
+
+ private:
+  eng::Store store_;
+};

@@ -1,0 +1,138 @@
+// The level-complete screen as it opens: rating before unlocking, the stars one
+// by one, the last level of a map, and Next.
+#include <gtest/gtest.h>
+
+#include "platform/setup_error.h"
+#include "presentation/label.h"
+#include "screens/home_scene_fixture.h"
+#include "screens/level_complete_script.h"
+#include "screens/level_grid.h"
+#include "screens/level_manager.h"
+#include "screens/playing_script.h"
+#include "screens/progress_keys.h"
+#include "world/game_world.h"
+
+namespace {
+
+namespace keys = progress_keys;
+
+class LevelCompleteTest : public HomeSceneTest {
+ protected:
+  LevelCompleteScript& screen() { return *LevelCompleteScript::Instance.get(); }
+  eng::GameObject& star(std::size_t i) { return screen().Star->child(i); }
+  bool filled(std::size_t i) { return star(i).getComponent<eng::Image>()->sprite == screen().StarFill[0]; }
+  std::int32_t levelsPerMap() { return static_cast<std::int32_t>(NewLevelSelectScript::Instance->LevelBG.size()); }
+  // The reference score of the current level, whose thirds the stars are rated by.
+  std::int32_t reference() { return std::stoi(CurrentLevelEntry().getComponent<LevelManager>()->Score_Count); }
+};
+
+TEST_F(LevelCompleteTest, OpeningRatesSavesThenUnlocksTheNextLevel) {
+  openHome();
+  enterLevel(0, 0);
+  scored(static_cast<std::uint32_t>(reference()));
+  screen().LevelcompleteUI();
+  EXPECT_EQ(adverts->requested, 1);
+  EXPECT_TRUE(screen().LevelCompletePanel->activeSelf());
+  EXPECT_EQ(PlayingScript::Instance->StarCount, 3);
+  EXPECT_EQ(keys::read(store(), keys::Starr(0, 0)), 3);
+  EXPECT_EQ(keys::read(store(), keys::Score(0, 0)), reference());
+  EXPECT_EQ(keys::read(store(), keys::Level(0)), 1);
+  EXPECT_EQ(labelOf(*screen().Score.get())->text, std::to_string(reference()));
+  EXPECT_EQ(screen().LevelCompletePanel->getComponent<eng::Image>()->color.a, 0);
+  frames(31);
+  EXPECT_FLOAT_EQ(screen().LevelCompletePanel->getComponent<eng::Image>()->color.a, 120.0f / 255.0f);
+}
+
+TEST_F(LevelCompleteTest, AFailedRatingUnlocksNothing) {
+  openHome();
+  enterLevel(0, 0);
+  CurrentLevelEntry().getComponent<LevelManager>()->Score_Count = "many";
+  EXPECT_THROW(screen().LevelCompleteAd(), eng::SetupError);
+  EXPECT_EQ(store().getInt(keys::Level(0), -1), -1);
+  EXPECT_EQ(store().getInt(keys::Starr(0, 0), -1), -1);
+}
+
+TEST_F(LevelCompleteTest, StarsAppearHalfASecondApartFilledUpToTheRating) {
+  struct Case {
+    std::int32_t stars;
+    std::uint32_t points;  // of a reference score of 300
+  } cases[] = {{1, 100}, {2, 200}, {3, 300}};
+  struct Moment {
+    int frames;      // after opening, at 60 frames a second
+    int shownStars;  // shown so far
+  } moments[] = {{0, 1}, {29, 1}, {32, 2}, {59, 2}, {63, 3}};  // each wait ends on the frame after it is due
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stars);
+    openHome();
+    enterLevel(0, 0);
+    CurrentLevelEntry().getComponent<LevelManager>()->Score_Count = "300";
+    scored(c.points);
+    screen().LevelCompleteAd();
+    ASSERT_EQ(PlayingScript::Instance->StarCount, c.stars);
+    int at = 0;
+    for (const auto& m : moments) {
+      SCOPED_TRACE(m.frames);
+      frames(m.frames - at);
+      at = m.frames;
+      for (std::size_t i = 0; i < 3; ++i) {
+        const bool shown = static_cast<int>(i) < m.shownStars;
+        EXPECT_EQ(star(i).activeSelf(), shown) << i;
+        if (shown) {
+          EXPECT_EQ(filled(i), static_cast<std::int32_t>(i) < c.stars) << i;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(LevelCompleteTest, TheLastLevelOfAMapHidesNextAndUnlocksTheNextMap) {
+  struct Case {
+    const char* name;
+    bool last;
+    int map1Before;  // -1: absent
+    int map1After;
+  } cases[] = {
+      {"not the last level", false, -1, -1},
+      {"last level, first time", true, -1, 1},
+      {"last level, a later map already open", true, 3, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    store().deleteAll();
+    if (c.map1Before >= 0) store().setInt(keys::Map1(), c.map1Before);
+    openHome();
+    const int level = c.last ? levelsPerMap() - 1 : levelsPerMap() - 2;
+    enterLevel(0, level);
+    scored(0);
+    screen().LevelCompleteAd();
+    EXPECT_EQ(screen().NextButton->activeSelf(), !c.last);
+    EXPECT_EQ(store().getInt(keys::Map1(), -1), c.map1After);
+    EXPECT_EQ(keys::read(store(), keys::Level(0)), c.last ? level : level + 1);
+    EXPECT_EQ(keys::read(store(), keys::Starr(0, level)), 1);
+  }
+}
+
+TEST_F(LevelCompleteTest, NextBuildsTheFollowingLevelFromAScoreOfZero) {
+  openHome();
+  enterLevel(0, 0);
+  scored(static_cast<std::uint32_t>(reference()));
+  screen().LevelCompleteAd();
+  frames(70);
+  screen().Next();
+  EXPECT_TRUE(shown("Canvas/LoadingPanel"));
+  EXPECT_FALSE(screen().LevelCompletePanel->activeSelf());
+  EXPECT_EQ(HUD::Instance().GetScore(), 0u);
+  EXPECT_EQ(NewParentScript::Instance->Counter, 1);
+  EXPECT_FALSE(shown("LevelTrees/Map1/Entries/Level1"));
+  EXPECT_TRUE(shown("LevelTrees/Map1/Entries/Level2"));
+  frames(29);
+  EXPECT_TRUE(shown("Canvas/LoadingPanel"));
+  EXPECT_EQ(GameWorldVorrel::Instance().GetBirdsAvailableAmount(), 0);
+  frames(2);
+  EXPECT_FALSE(shown("Canvas/LoadingPanel"));
+  const auto& birds = CurrentLevelEntry().getComponent<LevelManager>()->BirdsPrefab;
+  EXPECT_EQ(GameWorldVorrel::Instance().GetBirdsAvailableAmount(), static_cast<std::int32_t>(birds.size()));
+  EXPECT_EQ(adverts->requested, 0);
+}
+
+}  // namespace

@@ -11,12 +11,6 @@ ClassInfo::ClassInfo(std::string name, const ClassInfo* base, std::type_index ty
   }
 }
 
-bool ClassInfo::isA(const ClassInfo& other) const {
-  for (const ClassInfo* c = this; c; c = c->base_)
-    if (c == &other) return true;
-  return false;
-}
-
 const FieldInfo* ClassInfo::field(std::string_view name) const {
   for (const auto& f : fields_)
     if (f.name == name) return &f;

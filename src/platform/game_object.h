@@ -11,6 +11,7 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
+#include "platform/reflection.h"
 
 namespace eng {
 
@@ -77,13 +78,13 @@ class GameObject : public Lifetime {
   template <class T>
   T* getComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = as<T>(*c)) return t;
     return nullptr;
   }
   template <class T>
   void getComponents(std::vector<T*>& out) const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = as<T>(*c)) out.push_back(t);
   }
   template <class T>
   T* getComponentInChildren() const {
@@ -118,6 +119,17 @@ class GameObject : public Lifetime {
 
  private:
   friend class Scene;
+  // A class declared with ENG_COMPONENT is told by its class info, a few pointer
+  // compares where dynamic_cast compares type names; other types (interfaces) by
+  // dynamic_cast.
+  template <class T>
+  static T* as(Component& c) {
+    using Plain = std::remove_const_t<T>;
+    if constexpr (requires { requires std::is_same_v<decltype(&Plain::classInfo), const ClassInfo& (Plain::*)() const>; })
+      return c.classInfo().isA(classInfoOf<Plain>()) ? static_cast<T*>(&c) : nullptr;
+    else
+      return dynamic_cast<T*>(&c);
+  }
   void attach(std::unique_ptr<Component> c);
   void refreshActive(bool parentActive);
   std::unique_ptr<GameObject> detachChild(GameObject& c);

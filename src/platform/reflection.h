@@ -49,7 +49,11 @@ class ClassInfo {
   const std::string& name() const { return name_; }
   const ClassInfo* base() const { return base_; }
   std::type_index type() const { return type_; }
-  bool isA(const ClassInfo& other) const;
+  bool isA(const ClassInfo& other) const {
+    for (const ClassInfo* c = this; c; c = c->base_)
+      if (c == &other) return true;
+    return false;
+  }
   // Null for abstract classes, which data cannot name.
   std::unique_ptr<Component> create() const { return create_ ? create_() : nullptr; }
   // PhaseBits of the per-frame steps the class overrides.

@@ -53,6 +53,19 @@ class Toggler : public eng::Component {
   }
 };
 
+// A declared class below another declared class, and one that also has an interface.
+class LateChild : public LateOnly {
+  ENG_COMPONENT(LateChild, LateOnly)
+};
+struct Labelled {
+  virtual ~Labelled() = default;
+  virtual const char* label() const = 0;
+};
+class Badge : public eng::Component, public Labelled {
+  ENG_COMPONENT(Badge, eng::Component)
+  const char* label() const override { return "badge"; }
+};
+
 using SceneTest = EngineTest;
 
 struct StepCounts {
@@ -128,6 +141,25 @@ TEST_F(SceneTest, AnInactivePoolCostsNoStepCalls) {
   frames(1);
   EXPECT_EQ(journal, (std::vector<std::string>{"slot.awake", "slot.enable", "slot.start", "slot.fixed", "slot.update",
                                                "slot.late"}));
+}
+
+TEST_F(SceneTest, ComponentsAreFoundByTheirClassAnyClassAboveItAndTheirInterfaces) {
+  auto& obj = scene().createObject("Holder");
+  auto& watcher = obj.addComponent<Watcher>();
+  auto& child = obj.addComponent<LateChild>();
+  auto& badge = obj.addComponent<Badge>();
+  const eng::GameObject& seen = obj;
+  EXPECT_EQ(seen.getComponent<eng::Component>(), &watcher);
+  EXPECT_EQ(seen.getComponent<LateOnly>(), &child);
+  EXPECT_EQ(seen.getComponent<const LateChild>(), &child);
+  EXPECT_EQ(seen.getComponent<Labelled>(), static_cast<Labelled*>(&badge));
+  EXPECT_EQ(seen.getComponent<Toggler>(), nullptr);
+  std::vector<eng::Component*> all;
+  seen.getComponents(all);
+  EXPECT_EQ(all, (std::vector<eng::Component*>{&watcher, &child, &badge}));
+  std::vector<LateOnly*> late;
+  seen.getComponents(late);
+  EXPECT_EQ(late, std::vector<LateOnly*>{&child});
 }
 
 TEST_F(SceneTest, StepsCallComponentsInTheOrderTheyJoinedTheScene) {

@@ -22,6 +22,8 @@ constexpr float kStepsPerOctave = 8;
 const float kStretchAllowed = std::exp2(1 / kStepsPerOctave);
 // The stand-in for a large picture still being drawn: a quarter of each side.
 constexpr float kQuickScale = 0.25f;
+// Full drawings made two at a time behind stand-ins: fewer large pictures held at once.
+constexpr unsigned kBackgroundWorkers = 2;
 
 float quantized(float pixelsPerUnit) {
   return std::exp2(std::ceil(std::log2(std::max(pixelsPerUnit, 1.0f)) * kStepsPerOctave) / kStepsPerOctave);
@@ -33,7 +35,8 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, Log& log, int maxTextureSize, b
     : log_(log),
       pages_(renderer, std::min(kPageSize, maxTextureSize)),
       maxSize_(maxTextureSize),
-      quickFirst_(quickFirst) {}
+      quickFirst_(quickFirst),
+      background_(kBackgroundWorkers) {}
 
 SpriteAtlas::Entry& SpriteAtlas::request(const SpriteRef& sprite, float pixelsPerUnit) {
   Entry& e = entries_[sprite.get()];

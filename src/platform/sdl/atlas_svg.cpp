@@ -111,6 +111,8 @@ struct BackgroundRasters::Shared {
   std::size_t drawing = 0;
 
   void work(std::stop_token stop) {
+    // Behind the frames, never ahead of them.
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
     for (;;) {
       std::pair<std::uint64_t, SvgRequest> job;
       {
@@ -129,7 +131,8 @@ struct BackgroundRasters::Shared {
   }
 };
 
-BackgroundRasters::BackgroundRasters() : shared_(std::make_unique<Shared>()) {}
+BackgroundRasters::BackgroundRasters(unsigned mostWorkers)
+    : mostWorkers_(std::max(1u, mostWorkers)), shared_(std::make_unique<Shared>()) {}
 BackgroundRasters::~BackgroundRasters() = default;
 
 void BackgroundRasters::submit(std::uint64_t id, SvgRequest request) {
@@ -139,7 +142,7 @@ void BackgroundRasters::submit(std::uint64_t id, SvgRequest request) {
     shared_->waiting.emplace_back(id, std::move(request));
     jobs = shared_->waiting.size() + shared_->drawing;
   }
-  if (workers_.size() < workerCount(jobs))
+  if (workers_.size() < std::min<std::size_t>(mostWorkers_, workerCount(jobs)))
     workers_.emplace_back([shared = shared_.get()](std::stop_token stop) { shared->work(stop); });
   shared_->wake.notify_one();
 }

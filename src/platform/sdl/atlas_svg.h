@@ -33,10 +33,10 @@ SvgRaster rasterizeSvg(const SvgRequest& request);
 // Once `take` returns false no more are drawn.
 void rasterizeSvgs(const std::vector<SvgRequest>& requests, const std::function<bool(std::size_t, SvgRaster)>& take);
 
-// Draws requests on threads of its own while the caller goes on.
+// Draws requests on up to `mostWorkers` low-priority threads of its own while the caller goes on.
 class BackgroundRasters {
  public:
-  BackgroundRasters();
+  explicit BackgroundRasters(unsigned mostWorkers);
   // Stops the workers; a picture being drawn is finished first.
   ~BackgroundRasters();
 
@@ -47,6 +47,7 @@ class BackgroundRasters {
 
  private:
   struct Shared;
+  unsigned mostWorkers_;
   std::unique_ptr<Shared> shared_;
   std::vector<std::jthread> workers_;  // after shared_: they stop before it goes
 };

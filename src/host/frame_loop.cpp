@@ -9,7 +9,8 @@
 #include "screens/level_trees.h"
 
 namespace {
-// A level still moving after this much game time is called undecided.
+// A level still moving after this much time is called undecided. Unscaled, so a
+// game left paused cannot hold the run open.
 constexpr float kResultTimeLimit = 300;
 }  // namespace
 
@@ -42,6 +43,7 @@ int FrameLoop::run() {
     video_.requestScreenshot(options_.screenshot);
     engine_.frame(0);
   }
+  if (!options_.screenshot.empty() && video_.screenshotFailed()) return 1;
   return status_;
 }
 
@@ -64,7 +66,7 @@ bool FrameLoop::playScript(long frame) {
 
 bool FrameLoop::resultReached() {
   if (!options_.untilResult) return false;
-  const ShotPlayer::Outcome outcome = shots_.outcome(engine_.time().time() > kResultTimeLimit);
+  const ShotPlayer::Outcome outcome = shots_.outcome(engine_.time().unscaledTime() > kResultTimeLimit);
   if (outcome == ShotPlayer::Outcome::Running) return false;
   const char* word = outcome == ShotPlayer::Outcome::Cleared  ? "cleared"
                      : outcome == ShotPlayer::Outcome::Failed ? "failed"

@@ -18,8 +18,9 @@ class FrameLoop {
   // The modules' display is the program's, never null.
   FrameLoop(eng::Engine& engine, const GameModules& modules, const Options& options,
             std::filesystem::path screenshotFolder);
-  // The exit status: 1 when the level was left undecided with --until-result or a
-  // press found no button, 2 when --level names no level.
+  // The exit status: 1 when the level was left undecided with --until-result, a
+  // press found no button or the screenshot asked for could not be written, 2 when
+  // --level names no level.
   int run();
 
  private:

@@ -1,6 +1,8 @@
 #include "options.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -12,7 +14,37 @@ T number(const std::string& option, const std::string& text) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size())
     throw UsageError(option + " expects a number, not \"" + text + "\"");
+  if constexpr (std::is_floating_point_v<T>)
+    if (!std::isfinite(value)) throw UsageError(option + " expects a finite number, not \"" + text + "\"");
   return value;
+}
+
+// Frame times outside this range are typing slips, or would stall or skip the physics.
+constexpr float kMinDt = 1e-4f, kMaxDt = 1;
+
+void frameTime(const std::string& option, const std::string& text, Options& o) {
+  o.dt = number<float>(option, text);
+  if (!(*o.dt >= kMinDt && *o.dt <= kMaxDt))
+    throw UsageError(option + " expects seconds from 0.0001 to 1, not \"" + text + "\"");
+}
+
+void shot(const std::string& option, const std::string& text, Options& o) {
+  auto s = parseShot(text);
+  // A pull or tap time of inf or nan would send the bird nowhere for ever.
+  if (!s || !std::isfinite(s->dx) || !std::isfinite(s->dy) || (s->tapAfter && !std::isfinite(*s->tapAfter)))
+    throw UsageError(option + " expects finite numbers DX,DY or DX,DY@T, not \"" + text + "\"");
+  o.shots.push_back(*s);
+}
+
+void screenshot(const std::string& option, const std::string& text, Options& o) {
+  if (std::filesystem::path(text).extension() != ".png")
+    throw UsageError(option + " writes PNG files: the name must end in .png, not \"" + text + "\"");
+  o.screenshot = text;
+}
+
+std::string nonEmpty(const std::string& option, const std::string& text) {
+  if (text.empty()) throw UsageError(option + " needs a non-empty value");
+  return text;
 }
 
 // "WxH", each side at least 1.
@@ -50,28 +82,19 @@ Options parseOptions(const std::vector<std::string>& args) {
       {"--until-result", [&] { o.untilResult = true; }},
   };
   const std::map<std::string, Valued> valued = {
-      {"--scene", [&](auto&, auto& v) { o.scene = v; }},
+      {"--scene", [&](auto& opt, auto& v) { o.scene = nonEmpty(opt, v); }},
       {"--frames",
        [&](auto& opt, auto& v) {
          o.frames = number<long>(opt, v);
          if (*o.frames < 0) throw UsageError(opt + " expects a count of zero or more");
        }},
-      {"--dt",
-       [&](auto& opt, auto& v) {
-         o.dt = number<float>(opt, v);
-         if (!(*o.dt > 0)) throw UsageError(opt + " expects seconds greater than 0");
-       }},
+      {"--dt", [&](auto& opt, auto& v) { frameTime(opt, v, o); }},
       {"--seed", [&](auto& opt, auto& v) { o.seed = number<unsigned>(opt, v); }},
-      {"--data-dir", [&](auto&, auto& v) { o.dataDir = v; }},
-      {"--log", [&](auto&, auto& v) { o.logFile = v; }},
+      {"--data-dir", [&](auto& opt, auto& v) { o.dataDir = nonEmpty(opt, v); }},
+      {"--log", [&](auto& opt, auto& v) { o.logFile = nonEmpty(opt, v); }},
       {"--window", [&](auto& opt, auto& v) { windowSize(opt, v, o); }},
-      {"--screenshot", [&](auto&, auto& v) { o.screenshot = v; }},
-      {"--shot",
-       [&](auto& opt, auto& v) {
-         auto shot = parseShot(v);
-         if (!shot) throw UsageError(opt + " expects DX,DY or DX,DY@T, not \"" + v + "\"");
-         o.shots.push_back(*shot);
-       }},
+      {"--screenshot", [&](auto& opt, auto& v) { screenshot(opt, v, o); }},
+      {"--shot", [&](auto& opt, auto& v) { shot(opt, v, o); }},
       {"--level", [&](auto& opt, auto& v) { o.level = levelChoice(opt, v); }},
       {"--press",
        [&](auto& opt, auto& v) {

@@ -1,11 +1,15 @@
 #include "program.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
 
 #include "frame_loop.h"
 #include "game_setup.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/notice.h"
 #include "platform/sdl/asset_roots.h"
 #include "platform/sdl/data_dir.h"
 #include "platform/sdl/sdl_shutdown.h"
@@ -15,6 +19,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// While the engine lasts, a store that cannot save says so on screen.
+class StoreNotices {
+ public:
+  StoreNotices(eng::Store& store, eng::Engine& engine) : store_(store) {
+    store.tellPlayerWith([&engine](const std::string& message) {
+      engine.service<eng::Notice>().post(message, engine.time().unscaledTime());
+    });
+  }
+  ~StoreNotices() { store_.tellPlayerWith({}); }
+  StoreNotices(const StoreNotices&) = delete;
+  StoreNotices& operator=(const StoreNotices&) = delete;
+
+ private:
+  eng::Store& store_;
+};
+
 // The splash first, unless a level is to be entered straight away.
 const char* startScene(const Options& o) { return o.level ? "HomeScene" : "SplashScene"; }
 
@@ -22,8 +42,23 @@ const char* startScene(const Options& o) { return o.level ? "HomeScene" : "Splas
 
 int runProgram(const Options& o, const char* argv0) {
   fs::path dataDir = o.dataDir.empty() ? eng::defaultDataDir() : fs::path(o.dataDir);
-  fs::create_directories(dataDir);
-  eng::Log log(o.logFile.empty() ? dataDir / eng::Log::defaultFileName : fs::path(o.logFile));
+  std::error_code made;
+  fs::create_directories(dataDir, made);
+  if (made || !fs::is_directory(dataDir)) {
+    // No log yet: standard error is the only place to say it.
+    eng::Log(eng::Log::Echo::toStderr)
+        .line("error: the data folder " + dataDir.string() + " cannot be made (" +
+              (made ? made.message() : std::string("a file stands there")) + ")");
+    return 1;
+  }
+  std::optional<eng::Log> logFile;
+  try {
+    logFile.emplace(o.logFile.empty() ? dataDir / eng::Log::defaultFileName : fs::path(o.logFile));
+  } catch (const eng::LogPathError& e) {
+    eng::Log(eng::Log::Echo::toStderr).line(std::string("error: ") + e.what());
+    return 1;
+  }
+  eng::Log& log = *logFile;
   eng::EngineSettings settings;
   settings.assetRoots = eng::assetRoots(argv0);
   if (o.seed) settings.seed = *o.seed;
@@ -35,6 +70,7 @@ int runProgram(const Options& o, const char* argv0) {
   eng::Store store(dataDir / "progress.db", log);
   eng::Engine engine(settings, log);
   engine.setStore(store);
+  const StoreNotices notices(store, engine);
   try {
     eng::VideoSettings video;
     video.width = o.windowWidth;

@@ -3,14 +3,19 @@
 #include "platform/class_builder.h"
 #include "world/game_world.h"
 
+namespace {
+// Particles divide forces by their mass.
+constexpr eng::Limits kMasses{1e-3, 1e4};
+}  // namespace
+
 void ParticleSystemVorrel::describe(eng::ClassBuilder<ParticleSystemVorrel>& b) {
   using P = ParticleSystemVorrel;
   b.field("_minVel", &P::_minVel)
       .field("_maxVel", &P::_maxVel)
       .field("_minAngle", &P::_minAngle)
       .field("_maxAngle", &P::_maxAngle)
-      .field("_minMass", &P::_minMass)
-      .field("_maxMass", &P::_maxMass)
+      .field("_minMass", &P::_minMass, kMasses)
+      .field("_maxMass", &P::_maxMass, kMasses)
       .field("_minLifetime", &P::_minLifetime)
       .field("_maxLifetime", &P::_maxLifetime)
       .field("_systemLifetime", &P::_systemLifetime)
@@ -18,7 +23,7 @@ void ParticleSystemVorrel::describe(eng::ClassBuilder<ParticleSystemVorrel>& b) 
       .field("_addNoise", &P::_addNoise)
       .field("_applyGravity", &P::_applyGravity)
       .field("_shootParticles", &P::_shootParticles)
-      .field("_particleSprites", &P::_particleSprites);
+      .field("_particleSprites", &P::_particleSprites, eng::kNeedsEntries);  // the pool picks among them
 }
 
 void ParticleSystemVorrel::start() {

@@ -11,11 +11,11 @@ bool OpBinding::invoke() const {
   return c && c->call(OpName::fromText(op), arg);
 }
 
-void Codec<OpBinding>::read(const Json& j, OpBinding& out, LoadContext& ctx, const std::string& at) {
+void Codec<OpBinding>::read(const Json& j, OpBinding& out, LoadContext& ctx, const JsonPath& at) {
   if (!j.is_object()) ctx.fail(at, "expected {\"object\", \"component\", \"op\"(, \"arg\")}");
   std::string object, component;
   for (auto& [key, value] : j.items()) {
-    std::string here = at + "/" + key;
+    const JsonPath here = at / key;
     if (key == "object") {
       Codec<std::string>::read(value, object, ctx, here);
     } else if (key == "component") {
@@ -33,13 +33,14 @@ void Codec<OpBinding>::read(const Json& j, OpBinding& out, LoadContext& ctx, con
   if (object.empty() || component.empty() || out.op.empty())
     ctx.fail(at, "a binding needs \"object\", \"component\" and \"op\"");
   const ClassInfo* info = ctx.resources().classes().find(component);
-  if (!info) ctx.fail(at + "/component", "unknown component \"" + component + "\"");
+  if (!info) ctx.fail(at / "component", "unknown component \"" + component + "\"");
   const OpInfo* op = info->op(OpName::fromText(out.op));
-  if (!op) ctx.fail(at + "/op", component + " has no operation \"" + out.op + "\"");
-  if (out.arg && !op->takesInt) ctx.fail(at + "/arg", component + "." + out.op + " takes no argument");
-  ctx.deferReference(object, at + "/object", [&out, &ctx, info, at, object](GameObject& target) {
+  if (!op) ctx.fail(at / "op", component + " has no operation \"" + out.op + "\"");
+  if (out.arg && !op->takesInt) ctx.fail(at / "arg", component + "." + out.op + " takes no argument");
+  std::string where = (at / "object").str();
+  ctx.deferReference(object, where, [&out, &ctx, info, where, object](GameObject& target) {
     Component* c = target.getComponent(*info);
-    if (!c) ctx.fail(at + "/object", "object \"" + object + "\" has no " + info->name());
+    if (!c) ctx.fail(where, "object \"" + object + "\" has no " + info->name());
     out.target = c;
   });
 }

@@ -22,7 +22,7 @@ struct OpBinding {
 
 template <>
 struct Codec<OpBinding> {
-  static void read(const Json& j, OpBinding& out, LoadContext& ctx, const std::string& at);
+  static void read(const Json& j, OpBinding& out, LoadContext& ctx, const JsonPath& at);
   static void remap(OpBinding& b, const CloneMap& map);
 };
 

@@ -64,7 +64,7 @@ Camera* Camera::main(Engine& engine) {
 }
 
 void Camera::describe(ClassBuilder<Camera>& b) {
-  b.field("orthographicSize", &Camera::orthographicSize).field("background", &Camera::background);
+  b.field("orthographicSize", &Camera::orthographicSize, Limits{1e-2, 1e4}).field("background", &Camera::background);
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // `describe`: how a declared field is read from data, copied by a clone and
 // re-pointed afterwards, and how an operation is called by name. Headers include
 // platform/reflection.h only, so they do not pull the JSON library in.
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,11 +16,15 @@ namespace eng {
 
 template <class T>
 template <class F, class C>
-ClassBuilder<T>& ClassBuilder<T>::field(std::string_view name, F C::*member) {
+ClassBuilder<T>& ClassBuilder<T>::field(std::string_view name, F C::*member, FieldRule rule) {
   static_assert(std::is_base_of_v<C, T>);
+  if constexpr (!requires(const F& v) { v.size(); v[0] == nullptr; })
+    if (rule.needsEntries) throw std::logic_error(std::string(name) + " is not a list of references");
   info_.addField({std::string(name),
-                  [member](Component& c, const Json& j, LoadContext& ctx, const std::string& at) {
-                    Codec<F>::read(j, static_cast<T&>(c).*member, ctx, at);
+                  [member, rule](Component& c, const Json& j, LoadContext& ctx, const JsonPath& at) {
+                    F& value = static_cast<T&>(c).*member;
+                    Codec<F>::read(j, value, ctx, at);
+                    detail::checkRule(value, rule, ctx, at);
                   },
                   [member](const Component& from, Component& to) {
                     static_cast<T&>(to).*member = static_cast<const T&>(from).*member;

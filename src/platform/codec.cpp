@@ -1,12 +1,30 @@
 #include "platform/codec.h"
 
+#include <array>
+#include <charconv>
 #include <cstdlib>
 
 namespace eng {
 
-void LoadContext::fail(const std::string& at, const std::string& problem) const {
-  throw LoadError(file_ + ": " + (at.empty() ? "/" : at) + ": " + problem);
+void LoadContext::fail(const JsonPath& at, const std::string& problem) const {
+  throw LoadError(file_ + ": " + at.str() + ": " + problem);
 }
+
+namespace detail {
+
+std::string numberText(const Json& j) { return j.dump(); }
+
+std::string numberText(double v) {
+  std::array<char, 32> text{};
+  auto end = std::to_chars(text.data(), text.data() + text.size(), v).ptr;
+  return std::string(text.data(), end);
+}
+
+void outOfLimits(const std::string& found, Limits limits, LoadContext& ctx, const JsonPath& at) {
+  ctx.fail(at, "expected a number from " + numberText(limits.min) + " to " + numberText(limits.max) + ", found " + found);
+}
+
+}  // namespace detail
 
 ResourceStore& LoadContext::resources() const {
   if (!resources_) fail("", "resources are not available while loading this file");
@@ -24,7 +42,7 @@ void LoadContext::resolveReferences(const Resolver& resolve) {
   checks_.clear();
 }
 
-void Codec<Color>::read(const Json& j, Color& out, LoadContext& ctx, const std::string& at) {
+void Codec<Color>::read(const Json& j, Color& out, LoadContext& ctx, const JsonPath& at) {
   if (j.is_string()) {
     std::string s = j.get<std::string>();
     bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&

@@ -15,7 +15,18 @@ std::filesystem::path copy(const std::filesystem::path& file, int n) {
   return file.parent_path() / (file.stem().string() + "." + std::to_string(n) + file.extension().string());
 }
 
+// Renaming whatever stands at the path would carry a user's folder away with the logs.
+void checkOnlyLogsStand(const std::filesystem::path& file) {
+  for (int n = 0; n < keptCopies; ++n) {
+    std::error_code missing;
+    const auto status = std::filesystem::symlink_status(copy(file, n), missing);
+    if (status.type() != std::filesystem::file_type::not_found && status.type() != std::filesystem::file_type::regular)
+      throw LogPathError("log: " + copy(file, n).string() + " is not a log file; not writing the log there");
+  }
+}
+
 void rotate(const std::filesystem::path& file) {
+  checkOnlyLogsStand(file);
   std::error_code missing;  // a copy not there yet has nothing to move
   for (int n = keptCopies; n > 0; --n) std::filesystem::rename(copy(file, n - 1), copy(file, n), missing);
 }

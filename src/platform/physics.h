@@ -40,8 +40,9 @@ struct Attachment;
 struct PhysicsMaterial {
   float friction = 0.4f;  // of two touching surfaces, the geometric mean applies
   float bounciness = 0;   // 0: none, 1: elastic; of two surfaces, the larger applies
-  static constexpr auto kFields = std::tuple{recordField("friction", &PhysicsMaterial::friction),
-                                             recordField("bounciness", &PhysicsMaterial::bounciness)};
+  // Beyond these, contacts never come to rest and a level is never decided.
+  static constexpr auto kFields = std::tuple{recordField("friction", &PhysicsMaterial::friction, Limits{0, 10}),
+                                             recordField("bounciness", &PhysicsMaterial::bounciness, Limits{0, 1})};
 };
 
 using PhysicsMaterialRef = std::shared_ptr<const PhysicsMaterial>;
@@ -231,7 +232,7 @@ class PolygonOutline {
 // Data gives the points as [[x, y], ...]; a rejected outline is a load error.
 template <>
 struct Codec<PolygonOutline> {
-  static void read(const Json& j, PolygonOutline& out, LoadContext& ctx, const std::string& at);
+  static void read(const Json& j, PolygonOutline& out, LoadContext& ctx, const JsonPath& at);
   static void remap(PolygonOutline&, const CloneMap&) {}
 };
 

@@ -30,7 +30,7 @@ namespace eng {
 
 struct FieldInfo {
   std::string name;
-  std::function<void(Component&, const Json&, LoadContext&, const std::string& at)> read;
+  std::function<void(Component&, const Json&, LoadContext&, const JsonPath& at)> read;
   std::function<void(const Component& from, Component& to)> copy;
   std::function<void(Component&, const CloneMap&)> remap;
 };
@@ -83,8 +83,9 @@ class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
+  // Data must keep to `rule`: limits on each number the field holds, or a list that needs entries.
   template <class F, class C>
-  ClassBuilder& field(std::string_view name, F C::*member);
+  ClassBuilder& field(std::string_view name, F C::*member, FieldRule rule = {});
   template <class C>
   ClassBuilder& op(std::string_view name, void (C::*fn)());
   template <class C>

@@ -16,7 +16,7 @@ std::shared_ptr<Sprite> ResourceTraits<Sprite>::load(const std::filesystem::path
   if (!in) throw LoadError(file.string() + ": cannot be read");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   auto pixels = svgPixelSize(text);
-  if (!pixels) throw LoadError(file.string() + ": not an SVG with a width and height");
+  if (!pixels) throw LoadError(file.string() + ": not an SVG with a width and height from 1 to 16384 pixels");
   return std::make_shared<Sprite>(Sprite{path, file, *pixels / kSpritePixelsPerUnit});
 }
 

@@ -11,7 +11,7 @@ namespace eng {
 template <class R>
 requires requires { ResourceTraits<R>::folder; }
 struct Codec<std::shared_ptr<const R>> {
-  static void read(const Json& j, std::shared_ptr<const R>& out, LoadContext& ctx, const std::string& at) {
+  static void read(const Json& j, std::shared_ptr<const R>& out, LoadContext& ctx, const JsonPath& at) {
     out = nullptr;
     if (j.is_null()) return;
     if (!j.is_string())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,19 +11,26 @@ namespace eng {
 class Log;
 
 // The game's progress: 32-bit integers and strings under text keys, in one SQLite file.
-// A key holds one value of either kind. Never throws into the game: a file it cannot use
-// is reported once in the log, and the values then live in memory for the rest of the run.
+// A key holds one value of either kind. Never throws into the game: when the file cannot
+// be written (a full disk, read-only media) the values live in memory, the log and the
+// player are told once, and every later change tries the file again, writing all it lacks.
 class Store {
  public:
-  // A file holding anything but our store is moved aside and replaced by an empty one.
-  // The log must outlive the store.
+  // Given the reason, for the player's eyes.
+  using TellPlayer = std::function<void(const std::string& message)>;
+  // A file holding anything but our store is moved aside and replaced by an empty one; a
+  // stored value this build cannot hold (an integer past 32 bits) is logged and read as
+  // absent. A store that can only be read is read. The log must outlive the store.
   Store(const std::filesystem::path& file, Log& log);
   ~Store();
+  // Who tells the player; told at once of a problem met before (opening read-only media).
+  // Empty for no one.
+  void tellPlayerWith(TellPlayer tell);
 
   // The default when the key is missing or holds the other kind.
   int getInt(std::string_view key, int def) const;
   std::string getString(std::string_view key, std::string_view def) const;
-  // On disk when the call returns.
+  // On disk when the call returns, unless the file cannot be written (see above).
   void setInt(std::string_view key, int value);
   void setString(std::string_view key, std::string_view value);
   void deleteAll();

@@ -34,6 +34,14 @@ std::optional<float> number(std::string_view& s) {
   return v;
 }
 
+// A side outside this range cannot be drawn: nothing to see below it, no texture above it.
+constexpr float kMinSide = 1, kMaxSide = 16384;
+
+bool drawable(std::optional<float> w, std::optional<float> h) {
+  auto side = [](std::optional<float> v) { return v && *v >= kMinSide && *v <= kMaxSide; };
+  return side(w) && side(h);
+}
+
 }  // namespace
 
 std::optional<Vec2> svgPixelSize(std::string_view text) {
@@ -44,13 +52,15 @@ std::optional<Vec2> svgPixelSize(std::string_view text) {
   std::string_view tag = text.substr(open, close - open);
 
   auto w = attribute(tag, "width"), h = attribute(tag, "height");
+  // A stated size decides, even an impossible one: the viewBox only stands in when it is missing.
   if (w && h && w->find('%') == std::string_view::npos && h->find('%') == std::string_view::npos) {
     auto x = number(*w), y = number(*h);
-    if (x && y && *x > 0 && *y > 0) return Vec2{*x, *y};
+    if (drawable(x, y)) return Vec2{*x, *y};
+    return std::nullopt;
   }
   if (auto box = attribute(tag, "viewBox")) {
     auto minX = number(*box), minY = number(*box), x = number(*box), y = number(*box);
-    if (minX && minY && x && y && *x > 0 && *y > 0) return Vec2{*x, *y};
+    if (minX && minY && drawable(x, y)) return Vec2{*x, *y};
   }
   return std::nullopt;
 }

@@ -8,7 +8,8 @@
 namespace eng {
 
 // The root element's width and height in pixels (its viewBox when they are
-// missing); nothing when the text has no usable <svg> element.
+// missing); nothing when the text has no usable <svg> element or its sides are not
+// between 1 and 16384 pixels.
 std::optional<Vec2> svgPixelSize(std::string_view text);
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -39,7 +40,8 @@ std::optional<Press> parsePress(const std::string& text) {
     press.name = text.substr(0, at);
     const std::string t = text.substr(at + 1);
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), press.delay);
-    if (ec != std::errc() || end != t.data() + t.size() || !(press.delay >= 0)) return std::nullopt;
+    if (ec != std::errc() || end != t.data() + t.size() || !(press.delay >= 0 && std::isfinite(press.delay)))
+      return std::nullopt;
   }
   if (press.name.empty() || press.name.front() == '/' || press.name.back() == '/') return std::nullopt;
   return press;

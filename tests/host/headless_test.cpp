@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include <unistd.h>
 
@@ -40,6 +42,46 @@ TEST(Headless, AMissingSceneFailsCleanly) {
   o.dataDir = dir.string();
   EXPECT_EQ(runProgram(o, "slingfall"), 1);
   std::filesystem::remove_all(dir);
+}
+
+// Paths the program cannot use end it with a message and status 1, and leave what
+// stands there as it was.
+TEST(Headless, UnusablePathsEndTheRunCleanly) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("slingfall-headless-paths-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "folder");
+  std::ofstream(dir / "folder" / "keep.txt") << "mine";
+  std::ofstream(dir / "plain-file") << "x";
+  struct Case {
+    const char* name;
+    void (*set)(Options& o, const fs::path& dir);
+  } cases[] = {
+      {"log at a folder", [](Options& o, const fs::path& d) { o.logFile = (d / "folder").string(); }},
+      {"log at the data folder", [](Options& o, const fs::path& d) { o.logFile = o.dataDir = (d / "folder").string(); }},
+      {"data folder is a file", [](Options& o, const fs::path& d) { o.dataDir = (d / "plain-file").string(); }},
+      {"data folder under a file", [](Options& o, const fs::path& d) { o.dataDir = (d / "plain-file" / "x").string(); }},
+      {"screenshot two folders down",
+       [](Options& o, const fs::path& d) { o.screenshot = (d / "missing" / "deeper" / "x.png").string(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Options o;
+    o.headless = true;
+    o.scene = "Demo";
+    o.frames = 2;
+    o.dataDir = (dir / "data").string();
+    c.set(o, dir);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runProgram(o, "slingfall"), 1);
+    testing::internal::GetCapturedStderr();
+    std::ifstream kept(dir / "folder" / "keep.txt");
+    std::string text;
+    kept >> text;
+    EXPECT_EQ(text, "mine");
+    EXPECT_FALSE(fs::exists(dir / "folder.1"));
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/sdl/screenshot_path.h"
 
@@ -32,6 +34,38 @@ TEST(Options, BadWindowSizesAreUsageErrors) {
   EXPECT_THROW(parseOptions({"--screenshot"}), UsageError);
 }
 
+// Each is refused before anything runs, with the value it objects to in the message.
+TEST(Options, ValuesThatCannotBeMeantAreUsageErrorsNamingThem) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--shot", "inf,-inf"},     {"--shot", "nan,0"},       {"--shot", "0,nan"},
+      {"--shot", "-0.9,-0.5@nan"}, {"--shot", "-0.9,-0.5@inf"}, {"--dt", "inf"},
+      {"--dt", "nan"},            {"--dt", "1e-30"},         {"--dt", "0"},
+      {"--dt", "-0.016"},         {"--dt", "5"},             {"--screenshot", "shot.bmp"},
+      {"--screenshot", "shot"},   {"--screenshot", "shot.png.txt"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    try {
+      parseOptions(args);
+      ADD_FAILURE() << "accepted";
+    } catch (const UsageError& e) {
+      EXPECT_NE(std::string(e.what()).find("\"" + args[1] + "\""), std::string::npos) << e.what();
+    }
+  }
+  for (const char* option : {"--scene", "--data-dir", "--log"}) {
+    SCOPED_TRACE(option);
+    EXPECT_THROW(parseOptions({option, ""}), UsageError);
+  }
+}
+
+TEST(Options, SensibleValuesPass) {
+  Options o = parseOptions({"--dt", "0.016666667", "--shot", "-0.9,-0.5@0.6", "--screenshot", "dir/x.png"});
+  EXPECT_FLOAT_EQ(*o.dt, 0.016666667f);
+  ASSERT_EQ(o.shots.size(), 1u);
+  EXPECT_FLOAT_EQ(*o.shots[0].tapAfter, 0.6f);
+  EXPECT_EQ(o.screenshot, "dir/x.png");
+}
+
 TEST(Options, LevelsCountFromOneAsTheButtonsShowThem) {
   Options o = parseOptions({"--level", "2-3"});
   ASSERT_TRUE(o.level);
@@ -53,7 +87,7 @@ TEST(Options, PressesKeepTheirOrderDelaysAndTheShotsBeforeThem) {
   EXPECT_EQ(o.presses[1].name, "PausePanel/ResumeButton");
   EXPECT_EQ(o.presses[1].delay, 2.5f);
   EXPECT_EQ(o.presses[1].shotsBefore, 1u);
-  for (const char* bad : {"", "@1", "Map1@", "Map1@-1", "/Map1", "Map1/", "Map1@x"}) {
+  for (const char* bad : {"", "@1", "Map1@", "Map1@-1", "Map1@inf", "Map1@nan", "/Map1", "Map1/", "Map1@x"}) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(parseOptions({"--press", bad}), UsageError);
   }

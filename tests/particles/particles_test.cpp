@@ -69,6 +69,23 @@ class EmitterTest : public GameTest {
   }
 };
 
+// The pool picks its particles from the list, so a pig with none is refused at load.
+TEST_F(EmitterTest, APigWithoutParticlesIsALoadError) {
+  for (const char* list : {"[]", "[null]"}) {
+    SCOPED_TRACE(list);
+    writeAsset("templates/Bad.json",
+               std::string(R"({"template": "Prefabs/GameWorld/Characters/Pigs/BasicSmall", "components": [
+                   {"type": "ParticleSystemVorrel", "_particleSprites": )") + list + "}]}");
+    eng::ResourceStore fresh(engine().resources().roots(), engine().classes());
+    try {
+      fresh.require<eng::Template>("Bad");
+      ADD_FAILURE() << "loaded";
+    } catch (const eng::LoadError& e) {
+      EXPECT_NE(std::string(e.what()).find("Bad.json: /components/0/_particleSprites"), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST_F(EmitterTest, RateZeroFiresOnceAFrameUntilThePoolRunsOut) {
   auto& e = emitter(0);
   e._shootParticles = true;

@@ -31,6 +31,8 @@ class Piece : public eng::Component {
   eng::Ref<Piece> _buddy;
   eng::TemplateRef _spawn;
   eng::OpBinding _onPress;
+  float _mass = 1;
+  std::vector<eng::TemplateRef> _spawns;
   int hits = 0;
   void Hit(int n) { hits += n; }
   static void describe(eng::ClassBuilder<Piece>& b) {
@@ -46,6 +48,8 @@ class Piece : public eng::Component {
         .field("_buddy", &Piece::_buddy)
         .field("_spawn", &Piece::_spawn)
         .field("_onPress", &Piece::_onPress)
+        .field("_mass", &Piece::_mass, eng::Limits{1e-3, 10})
+        .field("_spawns", &Piece::_spawns, eng::kNeedsEntries)
         .op("Hit", &Piece::Hit);
   }
 };
@@ -54,6 +58,18 @@ class LoaderTest : public EngineTest {
  protected:
   LoaderTest() { engine().classes().add<Piece>(); }
   eng::TemplateRef load(const std::string& path) { return engine().resources().require<eng::Template>(path); }
+  // The load error of a template with this text, loaded afresh; empty, and a failure, when it loads.
+  std::string errorLoading(const std::string& json) {
+    writeAsset("templates/Bad.json", json);
+    eng::ResourceStore fresh({assets()}, engine().classes());
+    try {
+      fresh.require<eng::Template>("Bad");
+    } catch (const eng::LoadError& e) {
+      return e.what();
+    }
+    ADD_FAILURE() << "no error";
+    return "";
+  }
 };
 
 const char* kTower = R"({
@@ -164,15 +180,72 @@ TEST_F(LoaderTest, BadDataNamesTheFilePathAndProblem) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    writeAsset("templates/Bad.json", c.json);
-    eng::ResourceStore fresh({assets()}, engine().classes());
+    const std::string msg = errorLoading(c.json);
+    EXPECT_NE(msg.find("Bad.json"), std::string::npos) << msg;
+    EXPECT_NE(msg.find(c.expected), std::string::npos) << msg;
+  }
+}
+
+// Every number is finite and sensible for its field, whatever JSON allows; the error
+// gives the value found.
+TEST_F(LoaderTest, NumbersOutsideTheirFieldsRangeAreLoadErrors) {
+  writeAsset("templates/Prefabs/Dot.json", "{}");
+  struct Case {
+    const char* json;
+    const char* expected;
+  } cases[] = {
+      {R"({"position": [1e308, 0]})", "/position/0: expected a number from -1e+06 to 1e+06, found 1e+308"},
+      {R"({"position": [0, 20000, 0]})", "/position/1: expected a number from -10000 to 10000, found 20000"},
+      {R"({"rotation": 1e39})", "/rotation: expected a number from -1e+06 to 1e+06, found 1e+39"},
+      {R"({"scale": -1e5})", "/scale/0: expected a number from -1000 to 1000, found -1e+05"},
+      {R"({"scale": [1, 5000]})", "/scale/1: expected a number from -1000 to 1000, found 5000"},
+      {R"({"components": [{"type": "Piece", "_life": -1e39}]})", "/components/0/_life: expected a number from"},
+      {R"({"components": [{"type": "Piece", "_offset": [0, 0, 1e7]}]})", "/components/0/_offset/2: expected"},
+      {R"({"components": [{"type": "Piece", "_stages": [{"limits": [1, 3e38]}]}]})",
+       "/components/0/_stages/0/limits/1: expected a number from -1e+06 to 1e+06, found 3e+38"},
+      {R"({"components": [{"type": "Piece", "_mass": 1e39}]})",
+       "/components/0/_mass: expected a number from -1e+06 to 1e+06, found 1e+39"},
+      {R"({"components": [{"type": "Piece", "_mass": 11}]})",
+       "/components/0/_mass: expected a number from 0.001 to 10, found 11"},
+      {R"({"components": [{"type": "Piece", "_mass": 0}]})", "/components/0/_mass: expected a number from 0.001"},
+      {R"({"components": [{"type": "Piece", "_points": 9999999999}]})",
+       "/components/0/_points: expected an integer from -2147483648 to 2147483647, found 9999999999"},
+      {R"({"components": [{"type": "Piece", "_points": -9223372036854775808}]})", "/components/0/_points: expected"},
+      {R"({"components": [{"type": "Piece", "_points": 18446744073709551615}]})", "/components/0/_points: expected"},
+      {R"({"components": [{"type": "Piece", "_spawns": []}]})", "/components/0/_spawns: expected at least one entry"},
+      {R"({"components": [{"type": "Piece", "_spawns": ["Prefabs/Dot", null]}]})",
+       "/components/0/_spawns/1: expected an entry, found null"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    const std::string msg = errorLoading(c.json);
+    EXPECT_NE(msg.find("Bad.json: "), std::string::npos) << msg;
+    EXPECT_NE(msg.find(c.expected), std::string::npos) << msg;
+  }
+  writeAsset("templates/Good.json",
+             R"({"position": [-10000, 10000], "scale": 1000, "components": [{"type": "Piece", "_mass": 10,
+                 "_spawns": ["Prefabs/Dot"], "_points": -2147483648}]})");
+  EXPECT_NO_THROW(load("Good"));
+}
+
+// Nesting past any real scene's is an error, not a stack overflow.
+TEST_F(LoaderTest, DeepNestingIsALoadErrorAtTheLimit) {
+  auto nested = [](int depth) {
+    std::string json;
+    for (int i = 0; i < depth; ++i) json += R"({"children": [)";
+    json += "{}";
+    for (int i = 0; i < depth; ++i) json += "]}";
+    return eng::Json::parse(json);
+  };
+  EXPECT_NO_THROW(eng::loadTemplateJson(nested(100), "Deep.json", engine().resources()));
+  for (int depth : {101, 12000}) {
+    SCOPED_TRACE(depth);
     try {
-      fresh.require<eng::Template>("Bad");
+      eng::loadTemplateJson(nested(depth), "Deep.json", engine().resources());
       ADD_FAILURE() << "no error";
     } catch (const eng::LoadError& e) {
-      std::string msg = e.what();
-      EXPECT_NE(msg.find("Bad.json"), std::string::npos) << msg;
-      EXPECT_NE(msg.find(c.expected), std::string::npos) << msg;
+      EXPECT_NE(std::string(e.what()).find("Deep.json: /children/0"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("nest deeper than 100 levels"), std::string::npos) << e.what();
     }
   }
 }

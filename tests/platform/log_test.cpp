@@ -45,6 +45,37 @@ TEST_F(LogTest, StartUpKeepsThreeEarlierRuns) {
   EXPECT_FALSE(fs::exists(dir_ / "log.4.txt"));
 }
 
+// Whatever stands at the log's path or a copy's, unless a regular file, stays where it is.
+TEST_F(LogTest, OnlyRegularFilesAreShiftedAlong) {
+  struct Case {
+    const char* name;
+    const char* occupied;  // the path taken by something that is not a log
+    void (*make)(const fs::path& at);
+  } cases[] = {
+      {"folder at the path", "log.txt", [](const fs::path& at) { fs::create_directories(at / "user-file"); }},
+      {"folder at a copy", "log.2.txt", [](const fs::path& at) { fs::create_directories(at / "user-file"); }},
+      {"link at the path", "log.txt", [](const fs::path& at) { fs::create_symlink("/", at); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "log.1.txt") << "earlier\n";
+    c.make(dir_ / c.occupied);
+    try {
+      Log log(dir_ / "log.txt", Log::Echo::silent);
+      ADD_FAILURE() << "opened";
+    } catch (const LogPathError& e) {
+      EXPECT_NE(std::string(e.what()).find((dir_ / c.occupied).string()), std::string::npos) << e.what();
+    }
+    const auto left = fs::symlink_status(dir_ / c.occupied);
+    EXPECT_TRUE(fs::exists(left));
+    EXPECT_FALSE(fs::is_regular_file(left));
+    EXPECT_EQ(contentOf(dir_ / "log.1.txt"), "earlier\n");
+    EXPECT_FALSE(fs::exists(dir_ / "log.3.txt"));
+  }
+}
+
 TEST_F(LogTest, FileThatCannotOpenIsReportedOnceAndLinesGoToStderr) {
   fs::create_directories(dir_);
   std::ofstream(dir_ / "plain-file").put('x');

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/gradient.h"
+#include "platform/notice.h"
 #include "platform/sdl/atlas_sprites.h"
 #include "platform/sdl/atlas_svg.h"
 #include "platform/sdl/render_line.h"
@@ -37,6 +38,25 @@ TEST(SvgSize, ReadsTheRootElementsSize) {
     EXPECT_EQ(*size, c.size);
   }
   EXPECT_FALSE(eng::svgPixelSize("<html></html>"));
+}
+
+// Sizes no texture can have are refused, even where a viewBox would offer another.
+TEST(SvgSize, ImpossibleSizesAreRefused) {
+  for (const char* svg : {
+           R"(<svg width="inf" height="10">)",
+           R"(<svg width="10" height="nan">)",
+           R"(<svg width="3e38" height="10" viewBox="0 0 10 10">)",
+           R"(<svg width="1e-30" height="1e-30">)",
+           R"(<svg width="0" height="10" viewBox="0 0 10 10">)",
+           R"(<svg width="-5" height="10">)",
+           R"(<svg width="16385" height="10">)",
+           R"(<svg viewBox="0 0 inf 10">)",
+           R"(<svg viewBox="0 0 1e-30 10">)",
+           R"(<svg width="100%" height="100%" viewBox="0 0 3e38 3e38">)",
+       }) {
+    SCOPED_TRACE(svg);
+    EXPECT_FALSE(eng::svgPixelSize(svg));
+  }
 }
 
 class RenderingTest : public EngineTest {
@@ -78,6 +98,35 @@ Rgba pixelAt(const eng::Video::Capture& c, int x, int y) {
   const auto* p =
       &c.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(c.width) + static_cast<std::size_t>(x)) * 4];
   return {p[0], p[1], p[2], p[3]};
+}
+
+TEST_F(RenderingTest, ASpriteOfImpossibleSizeIsALoadErrorNamingItsFile) {
+  writeAsset("sprites/huge.svg", R"(<svg width="3e38" height="10"></svg>)");
+  try {
+    engine().resources().require<eng::Sprite>("huge");
+    ADD_FAILURE() << "loaded";
+  } catch (const eng::LoadError& e) {
+    EXPECT_NE(std::string(e.what()).find("huge.svg"), std::string::npos) << e.what();
+  }
+}
+
+// A notice the player must read is drawn over the game along the bottom, and only while it lasts.
+TEST_F(RenderingTest, ANoticeBandsTheBottomOfTheScreenWhileItLasts) {
+  auto& video = offscreen(200, 100);
+  camera(5, {1, 1, 1, 1});
+  auto& notice = engine().service<eng::Notice>();
+  struct Case {
+    float postedAt;
+    bool shown;
+  } cases[] = {{0, true}, {-2 * eng::Notice::kShownSeconds, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.postedAt);
+    notice.post("Progress cannot be saved: disk full", engine().time().unscaledTime() + c.postedAt);
+    frames(1);
+    auto frame = video.capture();
+    EXPECT_EQ(pixelAt(frame, 2, 98).r < 128, c.shown);
+    EXPECT_EQ(pixelAt(frame, 2, 2).r, 255);  // the game above is left alone
+  }
 }
 
 TEST_F(RenderingTest, SpriteSizeIsTheSvgsPixelsOverOneHundred) {

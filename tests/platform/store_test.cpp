@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,6 +114,7 @@ TEST_F(StoreTest, DeleteAllEmptiesTheStore) {
 struct Spoiler {
   const char* name;
   void (*spoil)(const fs::path& file);
+  const char* reason;  // as the log gives it
 };
 
 void sqliteFile(const fs::path& file, const char* sql) {
@@ -125,14 +127,18 @@ void sqliteFile(const fs::path& file, const char* sql) {
 void PrintTo(const Spoiler& spoiler, std::ostream* out) { *out << spoiler.name; }
 
 const Spoiler spoilers[] = {
-    {"Garbage", [](const fs::path& file) { write(file, std::string(5000, '\x5a')); }},
-    {"ForeignDatabase", [](const fs::path& file) { sqliteFile(file, "CREATE TABLE other (x)"); }},
+    {"Garbage", [](const fs::path& file) { write(file, std::string(5000, '\x5a')); }, "not a database"},
+    {"ForeignDatabase", [](const fs::path& file) { sqliteFile(file, "CREATE TABLE other (x)"); }, "not Slingfall's"},
+    {"MarkedButNoTable",
+     [](const fs::path& file) { sqliteFile(file, "PRAGMA application_id = 1399615079; PRAGMA user_version = 1"); },
+     "no entry table"},
     {"NewerSchema",
      [](const fs::path& file) {
        Log quiet(Log::Echo::silent);
        Store(file, quiet).setInt("old", 1);
        sqliteFile(file, "PRAGMA user_version = 2");
-     }},
+     },
+     "schema version 2"},
 };
 
 class UnusableFileTest : public StoreTest, public testing::WithParamInterface<Spoiler> {};
@@ -165,6 +171,7 @@ TEST_P(UnusableFileTest, IsMovedAsideWithItsCompanionsAndTheStoreStartsEmpty) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find(file().string()), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("moved it aside"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(GetParam().reason), std::string::npos) << lines[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Spoilt, UnusableFileTest, testing::ValuesIn(spoilers),
@@ -195,24 +202,125 @@ TEST_F(StoreTest, UnwritableFolderIsReportedOnceAndValuesLiveInMemory) {
   EXPECT_NE(lines[0].find(path.string()), std::string::npos) << lines[0];
 }
 
-TEST_F(StoreTest, WriteFailingMidRunIsReportedOnceAndLaterWritesLiveInMemory) {
+TEST_F(StoreTest, WriteFailingMidRunIsReportedOnceAndTheNextWriteThatCanCatchesUp) {
+  int told = 0;
+  std::string message;
   Store store(file(), log_);
+  store.tellPlayerWith([&](const std::string& m) { ++told, message = m; });
   store.setInt("level", 1);
 
   sqlite3* writer = nullptr;
   ASSERT_EQ(sqlite3_open(file().c_str(), &writer), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   for (int i = 2; i <= 4; ++i) store.setInt("level", i);
+  store.setString("name", "Ada");
   EXPECT_EQ(store.getInt("level", 0), 4);
   sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(writer);
-  store.setInt("level", 5);
-  EXPECT_EQ(store.getInt("level", 0), 5);
+  EXPECT_EQ(Store(file(), log_).getInt("level", 0), 1);
+  store.setInt("stars", 3);
+  EXPECT_EQ(store.getInt("level", 0), 4);
 
+  EXPECT_EQ(told, 1);
+  EXPECT_NE(message.find("locked"), std::string::npos) << message;
+  const auto lines = logLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("cannot write " + file().string()), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("written again"), std::string::npos) << lines[1];
+  Store reopened(file(), log_);
+  EXPECT_EQ(reopened.getInt("level", 0), 4);
+  EXPECT_EQ(reopened.getString("name", "?"), "Ada");
+  EXPECT_EQ(reopened.getInt("stars", 0), 3);
+}
+
+// Integers SQLite holds beyond an int's range would wrap into some other score.
+TEST_F(StoreTest, StoredIntegersPastThirtyTwoBitsReadAsAbsent) {
+  Store(file(), log_).setInt("kept", 7);
+  sqliteFile(file(),
+             "INSERT INTO entry VALUES ('big', 9999999999), ('low', -2147483649), ('max', 2147483647)");
+  Store store(file(), log_);
+  EXPECT_EQ(store.getInt("big", -1), -1);
+  EXPECT_EQ(store.getInt("low", -1), -1);
+  EXPECT_EQ(store.getInt("max", -1), 2147483647);
+  EXPECT_EQ(store.getInt("kept", -1), 7);
+  const auto lines = logLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("\"big\" holds 9999999999"), std::string::npos) << lines[0];
+}
+
+// A small tmpfs of its own, so a test can fill it or make it read-only. Mounting
+// needs root; elsewhere the test is skipped.
+class TinyDisk {
+ public:
+  // Only a folder when not `mount`ed.
+  explicit TinyDisk(const fs::path& at, bool mount = true) : at_(at) {
+    fs::create_directories(at_);
+    mounted_ = mount && ::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=512k") == 0;
+  }
+  ~TinyDisk() {
+    if (mounted_) umount2(at_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+  // Takes every free byte.
+  void fill() {
+    std::ofstream filler(at_ / "filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+  void emptyFiller() { fs::remove(at_ / "filler"); }
+  bool makeReadOnly() { return mount("tmpfs", at_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=512k") == 0; }
+
+ private:
+  fs::path at_;
+  bool mounted_ = false;
+};
+
+TEST_F(StoreTest, FullDiskKeepsValuesInMemoryTellsOnceAndCatchesUpWhenThereIsRoom) {
+  TinyDisk disk(dir_ / "disk");
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  const fs::path path = dir_ / "disk" / "progress.db";
+  int told = 0;
+  Store store(path, log_);
+  store.tellPlayerWith([&](const std::string&) { ++told; });
+  store.setInt("level", 1);
+  disk.fill();
+  // Pages of new text, so the log has to grow.
+  for (int i = 2; i <= 6; ++i) store.setString("page" + std::to_string(i), std::string(64 * 1024, 'a' + i));
+  store.setInt("level", 6);
+  EXPECT_EQ(store.getInt("level", 0), 6);
+  EXPECT_EQ(told, 1);
+  disk.emptyFiller();
+  store.setInt("stars", 2);
+
+  Store reopened(path, log_);
+  EXPECT_EQ(reopened.getInt("level", 0), 6);
+  EXPECT_EQ(reopened.getString("page6", "").size(), 64u * 1024);
+  EXPECT_EQ(reopened.getInt("stars", 0), 2);
+}
+
+TEST_F(StoreTest, StoreOnReadOnlyMediaIsReadAndChangesStayInMemory) {
+  TinyDisk disk(dir_ / "disk");
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  const fs::path path = dir_ / "disk" / "progress.db";
+  {
+    Store store(path, log_);
+    store.setInt("level", 4);
+    store.setString("name", "Ada");
+  }
+  ASSERT_TRUE(disk.makeReadOnly());
+  int told = 0;
+  Store store(path, log_);
+  store.tellPlayerWith([&](const std::string&) { ++told; });
+  EXPECT_EQ(store.getInt("level", 0), 4);
+  EXPECT_EQ(store.getString("name", "?"), "Ada");
+  store.setInt("level", 5);
+  store.setInt("level", 6);
+  EXPECT_EQ(store.getInt("level", 0), 6);
+  EXPECT_EQ(told, 1);
   const auto lines = logLines();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("cannot write " + file().string()), std::string::npos) << lines[0];
-  EXPECT_EQ(Store(file(), log_).getInt("level", 0), 1);
+  EXPECT_NE(lines[0].find("cannot open " + path.string()), std::string::npos) << lines[0];
 }
 
 bool readInt(int fd, int& value) {
@@ -235,37 +343,89 @@ bool readInt(int fd, int& value) {
   }
 }
 
-TEST_F(StoreTest, KilledWriterLosesNoCompletedWrite) {
-  std::mt19937 random(20240611);
-  for (int round = 0; round < 8; ++round) {
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeEnds[0]);
-      countUntilKilled(file(), pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
+// What a writer killed at a random moment had told of its writes.
+struct Told {
+  int first = 0, last = 0;
+};
 
-    int reported = 0;
-    const int writes = std::uniform_int_distribution(1, 25)(random);
-    for (int seen = 0; seen < writes && readInt(pipeEnds[0], reported); ++seen) {
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random)));
-    kill(child, SIGKILL);
-    for (int later = 0; readInt(pipeEnds[0], later);) reported = later;
+Told killAWriter(const fs::path& file, std::mt19937& random) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) ADD_FAILURE() << "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
     close(pipeEnds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own in round " << round;
-
-    const int stored = Store(file(), log_).getInt("count", 0);
-    EXPECT_GE(stored, reported) << "round " << round;
-    EXPECT_LE(stored, reported + 1) << "round " << round;  // the write it had no time to report
+    countUntilKilled(file, pipeEnds[1]);
   }
-  EXPECT_TRUE(logLines().empty());
+  close(pipeEnds[1]);
+  Told told;
+  const int writes = std::uniform_int_distribution(1, 25)(random);
+  for (int seen = 0; seen < writes && readInt(pipeEnds[0], told.last); ++seen)
+    if (seen == 0) told.first = told.last;
+  std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random)));
+  kill(child, SIGKILL);
+  for (int later = 0; readInt(pipeEnds[0], later);) told.last = later;
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own";
+  return told;
 }
+
+// The disk a writer is killed on, set up once the file holds a count.
+struct KillDisk {
+  const char* name;
+  bool tiny;                  // a small tmpfs of its own (needs root), not a plain folder
+  void (*spoil)(TinyDisk&);   // what happens to the disk then
+  bool writesLand;            // each completed write is on disk
+};
+
+void PrintTo(const KillDisk& disk, std::ostream* out) { *out << disk.name; }
+
+const KillDisk killDisks[] = {
+    {"Roomy", false, [](TinyDisk&) {}, true},
+    {"Full", true, [](TinyDisk& d) { d.fill(); }, false},
+    {"ReadOnly", true, [](TinyDisk& d) { ASSERT_TRUE(d.makeReadOnly()); }, false},
+};
+
+class KilledWriterTest : public StoreTest, public testing::WithParamInterface<KillDisk> {};
+
+// Whatever the disk, a writer killed mid-write leaves the file ours and readable, the next
+// run starts from what it holds, and it never goes back; where writes land, none is lost.
+TEST_P(KilledWriterTest, LosesNoCompletedWriteAndSpoilsNothing) {
+  const KillDisk& c = GetParam();
+  TinyDisk disk(dir_ / "disk", c.tiny);
+  if (c.tiny && !disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  const fs::path path = dir_ / "disk" / "progress.db";
+  Store(path, log_).setInt("count", 100);
+  c.spoil(disk);
+  std::mt19937 random(20240611);
+  int before = 100;
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const Told told = killAWriter(path, random);
+    const int stored = Store(path, log_).getInt("count", 0);
+    EXPECT_EQ(told.first, before + 1);  // the writer read the file
+    EXPECT_GE(stored, before);
+    EXPECT_LE(stored, told.last + 1);  // the write it had no time to report
+    if (c.writesLand) {
+      EXPECT_GE(stored, told.last);
+    }
+    before = stored;
+  }
+  if (!c.writesLand) {
+    EXPECT_EQ(before, 100) << "nothing can land on this disk";
+  }
+  const std::vector<std::string> expected = {"filler", "progress.db", "progress.db-shm", "progress.db-wal"};
+  for (const auto& entry : fs::directory_iterator(path.parent_path()))
+    EXPECT_NE(std::find(expected.begin(), expected.end(), entry.path().filename().string()), expected.end())
+        << "set aside: " << entry.path();
+  if (c.writesLand) {
+    EXPECT_TRUE(logLines().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, KilledWriterTest, testing::ValuesIn(killDisks),
+                         [](const auto& disk) { return std::string(disk.param.name); });
 
 }  // namespace
 }  // namespace eng

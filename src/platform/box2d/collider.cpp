@@ -45,7 +45,7 @@ Collider2D::~Collider2D() = default;
 void Collider2D::describe(ClassBuilder<Collider2D>& b) {
   b.field("isTrigger", &Collider2D::isTrigger_)
       .field("material", &Collider2D::material_)
-      .field("ignoreGroup", &Collider2D::ignoreGroup_);
+      .field("ignoreGroup", &Collider2D::ignoreGroup_, Limits{0, 32767});  // Box2D's groups are 16-bit
 }
 
 void Collider2D::onEnable() {

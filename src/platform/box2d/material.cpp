@@ -8,8 +8,6 @@ std::shared_ptr<PhysicsMaterial> ResourceTraits<PhysicsMaterial>::load(const std
   LoadContext ctx(file.string(), &store);
   auto m = std::make_shared<PhysicsMaterial>();
   Codec<PhysicsMaterial>::read(readJsonFile(file), *m, ctx, "");
-  if (m->friction < 0) ctx.fail("/friction", "must not be negative");
-  if (m->bounciness < 0) ctx.fail("/bounciness", "must not be negative");
   return m;
 }
 

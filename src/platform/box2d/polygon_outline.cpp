@@ -9,7 +9,7 @@ namespace eng {
 PolygonOutline::PolygonOutline(std::vector<Vec2> points)
     : points_(std::move(points)), pieces_(physics::splitConvex(points_, ShapeSink::kMaxPolygonPoints)) {}
 
-void Codec<PolygonOutline>::read(const Json& j, PolygonOutline& out, LoadContext& ctx, const std::string& at) {
+void Codec<PolygonOutline>::read(const Json& j, PolygonOutline& out, LoadContext& ctx, const JsonPath& at) {
   std::vector<Vec2> points;
   Codec<std::vector<Vec2>>::read(j, points, ctx, at);
   try {

@@ -9,12 +9,19 @@ namespace eng {
 Rigidbody2D::Rigidbody2D() = default;
 Rigidbody2D::~Rigidbody2D() = default;
 
+namespace {
+// A gram to ten tonnes: Box2D solves mass ratios far inside this well.
+constexpr Limits kMasses{1e-3, 1e4};
+constexpr Limits kGravityScales{-1e2, 1e2};
+constexpr Limits kDrags{0, 1e3};
+}  // namespace
+
 void Rigidbody2D::describe(ClassBuilder<Rigidbody2D>& b) {
-  b.field("mass", &Rigidbody2D::mass_)
-      .field("gravityScale", &Rigidbody2D::gravityScale_)
+  b.field("mass", &Rigidbody2D::mass_, kMasses)
+      .field("gravityScale", &Rigidbody2D::gravityScale_, kGravityScales)
       .field("kinematic", &Rigidbody2D::kinematic_)
-      .field("linearDrag", &Rigidbody2D::linearDrag_)
-      .field("angularDrag", &Rigidbody2D::angularDrag_)
+      .field("linearDrag", &Rigidbody2D::linearDrag_, kDrags)
+      .field("angularDrag", &Rigidbody2D::angularDrag_, kDrags)
       .field("fixedRotation", &Rigidbody2D::fixedRotation_)
       .field("continuous", &Rigidbody2D::continuous_);
 }

@@ -7,8 +7,13 @@
 
 namespace eng {
 
+namespace {
+// Larger shapes than this are no piece of any level; Box2D's tolerances assume metres.
+constexpr Limits kShapeSizes{-1e3, 1e3};
+}  // namespace
+
 void BoxCollider2D::describe(ClassBuilder<BoxCollider2D>& b) {
-  b.field("size", &BoxCollider2D::size_).field("offset", &BoxCollider2D::offset_);
+  b.field("size", &BoxCollider2D::size_, kShapeSizes).field("offset", &BoxCollider2D::offset_, kShapeSizes);
 }
 
 void BoxCollider2D::setSize(Vec2 size) {
@@ -29,7 +34,7 @@ void BoxCollider2D::shape(ShapeSink& sink) const {
 }
 
 void CircleCollider2D::describe(ClassBuilder<CircleCollider2D>& b) {
-  b.field("radius", &CircleCollider2D::radius_).field("offset", &CircleCollider2D::offset_);
+  b.field("radius", &CircleCollider2D::radius_, kShapeSizes).field("offset", &CircleCollider2D::offset_, kShapeSizes);
 }
 
 void CircleCollider2D::setRadius(float radius) {

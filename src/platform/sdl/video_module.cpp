@@ -1,6 +1,11 @@
 #include "platform/sdl/video_module.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+
 #include "platform/log.h"
+#include "platform/notice.h"
 #include "platform/sdl/atlas_sprites.h"
 #include "platform/sdl/render_batch.h"
 #include "platform/sdl/render_widgets.h"
@@ -28,6 +33,7 @@ struct Video::Impl {
 
   bool wanted() const { return !settings.offscreen || settings.drawEveryFrame || !screenshot.empty(); }
   void draw();
+  void drawNotice();
 
   Engine& engine;
   VideoSettings settings;
@@ -40,6 +46,7 @@ struct Video::Impl {
   Vec2 size;
   int drawCalls = 0;
   std::filesystem::path screenshot;
+  bool screenshotFailed = false;
   bool shown = false;
 };
 
@@ -60,7 +67,27 @@ void Video::Impl::draw() {
   widgets.emit(batch, atlas, text, size);
   batch.draw(r);
   drawCalls = batch.drawCalls();
+  drawNotice();
   text.endFrame();
+}
+
+// Along the bottom, white on a dark band, over whatever the game draws.
+void Video::Impl::drawNotice() {
+  const std::string_view notice = engine.service<Notice>().current(engine.time().unscaledTime());
+  if (notice.empty()) return;
+  const int pixels = std::max(12, static_cast<int>(size.y / 28));
+  const int margin = pixels / 2;
+  const auto* line =
+      text.get(std::string(notice), pixels, std::max(1, static_cast<int>(size.x) - 2 * margin), TextCache::Align::center);
+  if (!line) return;
+  SDL_Renderer* r = target.renderer.get();
+  const int bandHeight = line->height + 2 * margin;
+  const SDL_Rect band{0, static_cast<int>(size.y) - bandHeight, static_cast<int>(size.x), bandHeight};
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 200);
+  SDL_RenderFillRect(r, &band);
+  const SDL_Rect at{(static_cast<int>(size.x) - line->width) / 2, band.y + margin, line->width, line->height};
+  SDL_RenderCopy(r, line->texture.get(), nullptr, &at);
 }
 
 Video::Video(Engine& engine, const VideoSettings& settings) : impl_(std::make_unique<Impl>(engine, settings)) {
@@ -80,6 +107,8 @@ int Video::rasterizations() const { return impl_->atlas.rasterizations(); }
 
 void Video::requestScreenshot(std::filesystem::path file) { impl_->screenshot = std::move(file); }
 
+bool Video::screenshotFailed() const { return impl_->screenshotFailed; }
+
 Video::Capture Video::capture() const {
   Capture c;
   SDL_Renderer* r = impl_->target.renderer.get();
@@ -97,6 +126,7 @@ void Video::endFrame() {
   m.draw();
   if (!m.screenshot.empty()) {
     std::string problem = savePng(capture(), m.screenshot);
+    m.screenshotFailed = m.screenshotFailed || !problem.empty();
     m.engine.log().line(problem.empty() ? "screenshot: " + m.screenshot.string() + " (" + std::to_string(m.drawCalls) +
                                               " draw calls)"
                                         : "no screenshot: " + problem);

@@ -44,8 +44,12 @@ class Video : public Display {
   // The dots per inch of the display the window is on, where it tells them.
   std::optional<float> displayDpi() const;
 
-  // Written as a PNG, its folder made, right after the next frame is drawn.
+  // Written as a PNG right after the next frame is drawn. Its folder is made when
+  // missing, but not the folders above it: a mistyped path fails rather than
+  // growing a tree.
   void requestScreenshot(std::filesystem::path file);
+  // Whether a screenshot asked for could not be written (the log says why).
+  bool screenshotFailed() const;
 
   struct Capture {
     int width = 0, height = 0;

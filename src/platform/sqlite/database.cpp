@@ -1,6 +1,28 @@
 #include "platform/sqlite/database.h"
 
+#include <cctype>
+#include <string>
+
 namespace eng::sqlite {
+namespace {
+
+// A path as URI text: everything but unreserved characters and '/' escaped.
+std::string percentEncoded(std::string_view path) {
+  std::string out;
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+}  // namespace
 
 Error::Error(sqlite3* db) : std::runtime_error(sqlite3_errmsg(db)), code_(sqlite3_errcode(db) & 0xff) {}
 
@@ -46,11 +68,16 @@ void Statement::check(int result) const {
   if (result != SQLITE_OK) throw Error(db_);
 }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, Access access) {
   const std::u8string name = file.u8string();
   sqlite3* db = nullptr;
-  const int result = sqlite3_open_v2(reinterpret_cast<const char*>(name.c_str()), &db,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Immutable: a write-ahead-log file can then be read where its -shm cannot be made.
+  const std::string readOnlyUri = "file:" + percentEncoded(reinterpret_cast<const char*>(name.c_str())) + "?immutable=1";
+  const int result =
+      access == Access::readWrite
+          ? sqlite3_open_v2(reinterpret_cast<const char*>(name.c_str()), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr)
+          : sqlite3_open_v2(readOnlyUri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   db_.reset(db);  // a failed open still hands back a handle to close
   if (result != SQLITE_OK) throw Error(db);
 }

@@ -43,10 +43,12 @@ class Statement {
   std::unique_ptr<sqlite3_stmt, Finalize> statement_;
 };
 
-// One connection, reading and writing, making the file if missing.
+// One connection: reading and writing, making the file if missing; or only reading a
+// file that nothing writes meanwhile (read-only media).
 class Database {
  public:
-  explicit Database(const std::filesystem::path& file);
+  enum class Access { readWrite, readOnly };
+  explicit Database(const std::filesystem::path& file, Access access = Access::readWrite);
   // Runs one or more statements, ignoring their rows.
   void exec(const std::string& sql);
   Statement prepare(std::string_view sql);

@@ -13,17 +13,23 @@ namespace eng {
 struct Store::State {
   State(const std::filesystem::path& file, Log& sink);
   void open();
+  void openReadOnly(const std::exception& whyNotWritable);
+  void take(sqlite::StoreFile::Contents contents);
   template <class Value>
   const Value* find(std::string_view key) const;
   void put(std::string_view key, sqlite::StoreValue value);
   template <class Change>
   void persist(Change change);
-  void goOnInMemory(std::string_view action, const std::exception& problem);
+  void cannot(std::string_view action, const std::exception& problem);
 
   std::filesystem::path path;
   Log& log;
-  std::optional<sqlite::StoreFile> disk;  // empty once the run goes on in memory
+  TellPlayer tellPlayer;
+  std::string untold;  // what the player is to hear once someone listens
+  std::optional<sqlite::StoreFile> disk;  // empty while the file cannot be written
   sqlite::StoreEntries values;
+  bool unsaved = false;   // values holds changes the file lacks
+  bool reported = false;  // the player has been told progress is not being saved
 };
 
 Store::State::State(const std::filesystem::path& file, Log& sink) : path(file), log(sink) {
@@ -37,14 +43,29 @@ Store::State::State(const std::filesystem::path& file, Log& sink) : path(file), 
       open();
     }
   } catch (const std::exception& problem) {
-    goOnInMemory("open", problem);
+    openReadOnly(problem);
   }
 }
 
 void Store::State::open() {
   sqlite::StoreFile opened(path);
-  values = opened.readAll();
+  take(opened.readAll());
   disk.emplace(std::move(opened));
+}
+
+// A store on read-only media still holds the player's progress.
+void Store::State::openReadOnly(const std::exception& whyNotWritable) {
+  try {
+    take(sqlite::StoreFile(path, sqlite::StoreFile::Access::readOnly).readAll());
+  } catch (const std::exception&) {
+    // Nothing readable there either: the run starts empty.
+  }
+  cannot("open", whyNotWritable);
+}
+
+void Store::State::take(sqlite::StoreFile::Contents contents) {
+  values = std::move(contents.entries);
+  for (const auto& problem : contents.unusable) log.line("store: " + path.string() + ": " + problem + "; read as absent");
 }
 
 template <class Value>
@@ -53,29 +74,44 @@ const Value* Store::State::find(std::string_view key) const {
   return found == values.end() ? nullptr : std::get_if<Value>(&found->second);
 }
 
-// Writing stops at the first failure, so the file keeps an earlier, consistent state.
+// Every write tries again: once the file takes one, it takes all the values held
+// meanwhile, in one transaction, so it never holds half of them.
 template <class Change>
 void Store::State::persist(Change change) {
-  if (!disk) return;
   try {
-    change(*disk);
+    if (!disk) disk.emplace(path);
+    if (unsaved)
+      disk->replaceAll(values);
+    else
+      change(*disk);
+    if (unsaved) log.line("store: " + path.string() + " is written again");
+    unsaved = false;
   } catch (const std::exception& problem) {
-    goOnInMemory("write", problem);
+    unsaved = true;
+    cannot("write", problem);
   }
 }
 
 void Store::State::put(std::string_view key, sqlite::StoreValue value) {
+  values.insert_or_assign(std::string(key), value);
   persist([&](sqlite::StoreFile& to) { to.put(key, value); });
-  values.insert_or_assign(std::string(key), std::move(value));
 }
 
-void Store::State::goOnInMemory(std::string_view action, const std::exception& problem) {
-  disk.reset();
+void Store::State::cannot(std::string_view action, const std::exception& problem) {
+  if (reported) return;
+  reported = true;
   log.line("store: cannot " + std::string(action) + " " + path.string() + " (" + problem.what() +
-           "); keeping values in memory for this run");
+           "); keeping values in memory and trying again at each change");
+  untold = std::string("Progress cannot be saved: ") + problem.what();
+  if (tellPlayer) tellPlayer(std::exchange(untold, {}));
 }
 
 Store::Store(const std::filesystem::path& file, Log& log) : state_(std::make_unique<State>(file, log)) {}
+
+void Store::tellPlayerWith(TellPlayer tell) {
+  state_->tellPlayer = std::move(tell);
+  if (state_->tellPlayer && !state_->untold.empty()) state_->tellPlayer(std::exchange(state_->untold, {}));
+}
 
 Store::~Store() = default;
 
@@ -94,8 +130,8 @@ void Store::setInt(std::string_view key, int value) { state_->put(key, value); }
 void Store::setString(std::string_view key, std::string_view value) { state_->put(key, std::string(value)); }
 
 void Store::deleteAll() {
-  state_->persist([](sqlite::StoreFile& to) { to.clear(); });
   state_->values.clear();
+  state_->persist([](sqlite::StoreFile& to) { to.clear(); });
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "platform/sqlite/store_file.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace eng::sqlite {
 namespace {
@@ -37,7 +38,7 @@ void createSchema(Database& db) {
 
 }  // namespace
 
-StoreFile::StoreFile(const std::filesystem::path& file) try : db_(file) {
+StoreFile::StoreFile(const std::filesystem::path& file, Access access) try : db_(file, access) {
   // Until the file proves ours, closing must leave its -wal and -shm as found, to be set aside whole.
   db_.checkpointOnClose(false);
   db_.exec("PRAGMA busy_timeout = " + std::to_string(busyTimeoutMs));
@@ -50,6 +51,13 @@ StoreFile::StoreFile(const std::filesystem::path& file) try : db_(file) {
   if (!fresh && version != schemaVersion)
     throw UnusableFile("schema version " + std::to_string(version) + " is unknown to this build, which reads " +
                        std::to_string(schemaVersion));
+  if (!fresh && firstRow(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'entry'")
+                        .integer(0) != 1)
+    throw UnusableFile("it is marked as Slingfall's but has no entry table");
+  if (access == Access::readOnly) {
+    if (fresh) throw UnusableFile("it is empty, and read-only");
+    return;
+  }
   // FULL syncs the log on every commit, so a completed write survives a power cut.
   db_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
   if (fresh) createSchema(db_);
@@ -58,15 +66,22 @@ StoreFile::StoreFile(const std::filesystem::path& file) try : db_(file) {
   if (e.corrupt()) throw UnusableFile(e.what());
 }
 
-StoreEntries StoreFile::readAll() {
-  StoreEntries entries;
+StoreFile::Contents StoreFile::readAll() {
+  Contents read;
   for (Statement row = db_.prepare("SELECT key, value FROM entry"); row.step();) {
-    if (row.type(1) == SQLITE_INTEGER)
-      entries.emplace(row.text(0), static_cast<int>(row.integer(1)));
-    else if (row.type(1) == SQLITE_TEXT)
-      entries.emplace(row.text(0), std::string(row.text(1)));
+    if (row.type(1) == SQLITE_INTEGER) {
+      const std::int64_t value = row.integer(1);
+      // Wrapped into an int it would read as some other number of stars or points.
+      if (std::in_range<int>(value))
+        read.entries.emplace(row.text(0), static_cast<int>(value));
+      else
+        read.unusable.push_back("\"" + std::string(row.text(0)) + "\" holds " + std::to_string(value) +
+                                ", outside the 32-bit range");
+    } else if (row.type(1) == SQLITE_TEXT) {
+      read.entries.emplace(row.text(0), std::string(row.text(1)));
+    }
   }
-  return entries;
+  return read;
 }
 
 void StoreFile::put(std::string_view key, const StoreValue& value) {
@@ -77,5 +92,21 @@ void StoreFile::put(std::string_view key, const StoreValue& value) {
 }
 
 void StoreFile::clear() { db_.prepare("DELETE FROM entry").step(); }
+
+void StoreFile::replaceAll(const StoreEntries& entries) {
+  db_.exec("BEGIN IMMEDIATE");
+  try {
+    clear();
+    for (const auto& [key, value] : entries) put(key, value);
+    db_.exec("COMMIT");
+  } catch (const Error&) {
+    try {
+      db_.exec("ROLLBACK");
+    } catch (const Error&) {
+      // SQLite has already rolled back after an error such as a full disk.
+    }
+    throw;
+  }
+}
 
 }  // namespace eng::sqlite

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace eng::sqlite {
 
@@ -24,11 +25,19 @@ class UnusableFile : public std::runtime_error {
 // The store's file on disk. Every write is its own transaction, durable once the call returns.
 class StoreFile {
  public:
-  // Checks the file, or gives a new one the current schema. Throws UnusableFile, or Error when out of reach.
-  explicit StoreFile(const std::filesystem::path& file);
-  StoreEntries readAll();
+  using Access = Database::Access;
+  // Checks the file, or gives a new one the current schema (read-write only). Throws
+  // UnusableFile, or Error when out of reach.
+  explicit StoreFile(const std::filesystem::path& file, Access access = Access::readWrite);
+  struct Contents {
+    StoreEntries entries;
+    std::vector<std::string> unusable;  // what was left out, and why
+  };
+  Contents readAll();
   void put(std::string_view key, const StoreValue& value);
   void clear();
+  // The file then holds exactly `entries`, in one transaction.
+  void replaceAll(const StoreEntries& entries);
 
  private:
   Database db_;

@@ -98,7 +98,12 @@ void rasterizeSvgs(const std::vector<SvgRequest>& requests, const std::function<
   const std::size_t workers = workerCount(requests.size());
   RasterQueue queue(requests, workers * 2);
   std::vector<std::jthread> threads;
-  for (std::size_t w = 0; w < workers; ++w) threads.emplace_back([&queue] { queue.work(); });
+  // SDL frees a thread's error text itself only for threads it made.
+  for (std::size_t w = 0; w < workers; ++w)
+    threads.emplace_back([&queue] {
+      queue.work();
+      SDL_TLSCleanup();
+    });
   queue.hand(take);
 }
 
@@ -143,7 +148,10 @@ void BackgroundRasters::submit(std::uint64_t id, SvgRequest request) {
     jobs = shared_->waiting.size() + shared_->drawing;
   }
   if (workers_.size() < std::min<std::size_t>(mostWorkers_, workerCount(jobs)))
-    workers_.emplace_back([shared = shared_.get()](std::stop_token stop) { shared->work(stop); });
+    workers_.emplace_back([shared = shared_.get()](std::stop_token stop) {
+      shared->work(stop);
+      SDL_TLSCleanup();
+    });
   shared_->wake.notify_one();
 }
 

@@ -9,6 +9,7 @@ runs=${1:-200}
 program=${2:-build-check/slingfall}
 levels=("--scene Playground" "--level 1-1" "--level 1-2" "--level 1-3" "--level 2-1" "--level 2-2"
   "--level 2-3" "--level 3-1" "--level 3-2" "--level 3-3")
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/../.." && pwd)/tests/lsan.supp"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 crashes=0

@@ -67,8 +67,7 @@ class GameObject : public Lifetime {
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
     // The scene learns which steps a component has work in from its class's own info.
-    static_assert(std::is_same_v<decltype(&T::classInfo), const ClassInfo& (T::*)() const>,
-                  "a component class declares itself with ENG_COMPONENT");
+    static_assert(DeclaredComponent<T>, "a component class declares itself with ENG_COMPONENT");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& c = *owned;
     attach(std::move(owned));
@@ -125,7 +124,7 @@ class GameObject : public Lifetime {
   template <class T>
   static T* as(Component& c) {
     using Plain = std::remove_const_t<T>;
-    if constexpr (requires { requires std::is_same_v<decltype(&Plain::classInfo), const ClassInfo& (Plain::*)() const>; })
+    if constexpr (DeclaredComponent<Plain>)
       return c.classInfo().isA(classInfoOf<Plain>()) ? static_cast<T*>(&c) : nullptr;
     else
       return dynamic_cast<T*>(&c);

@@ -100,6 +100,12 @@ class ClassBuilder {
 template <class T>
 const ClassInfo& classInfoOf();
 
+// A class that declares itself with ENG_COMPONENT, not one that only inherits its base's declaration.
+template <class T>
+concept DeclaredComponent = requires {
+  requires std::is_same_v<decltype(&T::classInfo), const ClassInfo& (T::*)() const>;
+};
+
 namespace detail {
 template <class T>
 concept HasOwnDescribe = requires(ClassBuilder<T>& b) {

@@ -28,6 +28,8 @@ class ShotPlayer {
   // After every frame; a new shot starts only while `mayStart`.
   void afterFrame(eng::Engine& engine, bool mayStart = true);
   std::size_t shotsDone() const { return next_; }
+  // Shots let go so far, the one still in flight included.
+  std::size_t shotsReleased() const { return next_ + (phase_ == Phase::Flying || phase_ == Phase::Tapped ? 1 : 0); }
   // Game time the last shot was over.
   float lastDoneAt() const { return doneAt_; }
 

@@ -34,12 +34,11 @@ class LevelFlow : public testing::Test {
   const std::string dir_ = programDataDir("level-flow");
 };
 
-// Level 1-1: two red birds; the first shot topples the tower onto the pig.
+// Level 1-1: three red birds; the first shot topples the frame onto the pig.
 constexpr const char* kBestShot = "--shot -1.0,-0.3";
 constexpr const char* kWeakerShot = "--shot -1.0,-0.1";
-// Level 1-3, the last of map 1: red, black (burst), white (egg), yellow (dash).
-constexpr const char* kLastLevelShots =
-    "--shot -1.0,-0.3 --shot -1.0,-0.3@1.2 --shot -1.0,-0.3@1.0 --shot -1.0,-0.3@0.6";
+// Level 1-10, the last of map 1: the yellow bird's dash, then the blue bird's split (its stored solution).
+constexpr const char* kLastLevelShots = "--shot -0.683,-0.397@0.64 --shot -0.737,-0.511@0.54";
 
 TEST_F(LevelFlow, AClearedLevelSavesItsKeysAndAWeakerRunKeepsTheBest) {
   Played best = play(std::string("--level 1-1 ") + kBestShot + " --until-result");
@@ -51,16 +50,16 @@ TEST_F(LevelFlow, AClearedLevelSavesItsKeysAndAWeakerRunKeepsTheBest) {
             "result: cleared score=75 stars=2\n");
   EXPECT_EQ(storedKeys(dir_), saved);
 
-  EXPECT_EQ(play(std::string("--level 1-3 ") + kLastLevelShots + " --until-result").out.rfind("result: cleared", 0),
+  EXPECT_EQ(play(std::string("--level 1-10 ") + kLastLevelShots + " --until-result").out.rfind("result: cleared", 0),
             0u);
   const Keys after = storedKeys(dir_);
   EXPECT_EQ(after.at("K_Map1"), 1);
-  EXPECT_EQ(after.at("K_Level0"), 2);  // the last index, though level 2 was never played
+  EXPECT_EQ(after.at("K_Level0"), 9);  // the last index, though levels 2 to 9 were never played
 }
 
 TEST_F(LevelFlow, ProgressDoesNotLockALevelEnteredByName) {
-  // Map 2 is locked in a fresh store; its first level is played all the same.
-  Played r = play("--level 2-1 --shot -1.0,-0.1@0.8 --shot -1.0,-0.1@0.8 --shot -1.0,-0.1@0.8 --until-result");
+  // Map 2 is locked in a fresh store; its first level is played all the same (its stored solution).
+  Played r = play("--level 2-1 --shot -0.486,-0.473@1.54 --shot -0.828,-0.411@2.18 --shot -0.774,-0.330@1.61 --until-result");
   EXPECT_EQ(r.out.rfind("result: cleared", 0), 0u) << r.out << r.err;
   EXPECT_EQ(storedKeys(dir_).at("K_Level1"), 1);
 }
@@ -76,7 +75,8 @@ TEST_F(LevelFlow, ThePauseButtonOpensThePauseScreen) {
 TEST_F(LevelFlow, ALevelThatDoesNotExistIsAUsageErrorNamingThoseThatDo) {
   Played r = play("--level 4-1 --frames 5");
   EXPECT_EQ(r.status, 2);
-  for (const char* part : {"4-1", "1-1 1-2 1-3 2-1", "3-3"}) EXPECT_NE(r.err.find(part), std::string::npos) << r.err;
+  for (const char* part : {"4-1", "1-1 1-2 1-3", "1-10 2-1", "3-10"})
+    EXPECT_NE(r.err.find(part), std::string::npos) << r.err;
 }
 
 // The program opens on its title for two seconds, then the home screen's Play leads to the maps.

@@ -281,9 +281,11 @@ TEST_F(RenderingTest, ALargePictureShowsAQuarterSizeStandInUntilItsFullDrawingAr
 
 TEST_F(RenderingTest, PicturesDrawnTogetherAreHandedBackInOrderUntilTheTakerStops) {
   auto file = [&](const char* name) { return engine().resources().require<eng::Sprite>(name)->file; };
-  const std::vector<eng::SvgRequest> requests = {
-      {file("red"), 10, 10}, {file("green"), 11, 11}, {assets() / "missing.svg", 12, 12}, {file("blue"), 13, 13},
-      {file("red"), 14, 14}};
+  const std::vector<eng::SvgRequest> requests = {{file("red"), 10, 10},
+                                                 {file("green"), 11, 11},
+                                                 {assets() / "missing.svg", 12, 12},
+                                                 {file("blue"), 13, 13},
+                                                 {file("red"), 14, 14}};
   std::vector<int> widths;
   eng::rasterizeSvgs(requests, [&](std::size_t i, eng::SvgRaster r) {
     EXPECT_EQ(i, widths.size());

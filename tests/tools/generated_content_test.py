@@ -10,6 +10,7 @@ import subprocess
 import sys
 
 GENERATORS = ["tools/art/all.py", "tools/content/block_templates.py", "tools/content/materials_gallery.py",
+              "tools/content/levels.py",
               "tools/content/home_scene.py",
               "tools/content/screens_gallery.py"]
 # Folders the generators own outright: a file there that they do not write is stale.

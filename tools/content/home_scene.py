@@ -8,6 +8,7 @@ template both scenes name, so the two stay alike; its hand-placed level is left 
 """
 import json
 import os
+import re
 import sys
 
 from assets_root import assets_root, write_json
@@ -419,13 +420,60 @@ def screens(maps):
         + screen_scripts()}
 
 
+LOOKS = ["Meadow", "Beach", "Snow"]  # per map, each a template under Scenery/
+# Props of each look standing on the ground behind the play: sprite, x, height in world units.
+PROPS = {"Beach": [("beach_palm", -5.5, 3.4), ("beach_shell", 1.2, 0.35), ("beach_rock", 10.6, 0.45),
+                   ("beach_palm", 12.5, 2.8)],
+         "Snow": [("snow_pine", -6.2, 2.9), ("snow_rock", 0.9, 0.45), ("snow_pine", 11.6, 2.5)]}
+
+
+def darker(colour, by=0.8):
+    return "#" + "".join(f"{int(int(colour[i:i + 2], 16) * by):02x}" for i in (1, 3, 5))
+
+
+def prop(sprite, x, height):
+    with open(os.path.join(ROOT, "sprites", "scenery", sprite + ".svg")) as f:
+        w, h = map(float, re.search(r'viewBox="0 0 ([0-9.]+) ([0-9.]+)"', f.read()).groups())
+    return {"name": sprite, "position": [x, round(-3.3 + height / 2 - 0.08, 3)],
+            "components": [{"type": "SpriteRenderer", "sprite": f"scenery/{sprite}",
+                            "size": [round(height * w / h, 3), height], "sortingOrder": -60}]}
+
+
+def scenery_template(look, meadow, colours):
+    """The meadow's scenery in another look: its sky, hills, ground and props; no pinwheel."""
+    scenery = json.loads(json.dumps(meadow))
+    sprites = {f"world/{layer}": f"scenery/{look.lower()}_{layer}" for layer in ("hills_far", "hills_near", "ground")}
+
+    def restyle(node):
+        for c in node.get("components", []):
+            if c.get("sprite") in sprites:
+                c["sprite"] = sprites[c["sprite"]]
+        if node["name"] == "Sky":
+            node["components"][0]["stops"] = [{"offset": o, "color": c} for o, c in colours["sky"]]
+        if node["name"] == "SkyHigh":
+            top = colours["sky"][0][1]
+            node["components"][0]["stops"] = [{"offset": 0, "color": darker(top)}, {"offset": 1, "color": top}]
+        if node["name"] == "DeepDirt":
+            fill = {"offset": 0, "color": colours["below_ground"]}
+            node["components"] = [{"type": "GradientRenderer", "size": node["components"][0]["size"],
+                                   "sortingOrder": node["components"][0]["sortingOrder"],
+                                   "stops": [fill, dict(fill, offset=1)]}]
+        for child in node.get("children", []):
+            restyle(child)
+
+    restyle(scenery)
+    scenery["children"] = [c for c in scenery["children"] if not c["name"].startswith("Pinwheel")]
+    scenery["children"] += [prop(*p) for p in PROPS[look]]
+    return scenery
+
+
 def home_scene(maps, playground):
     shared = [o for o in playground["objects"]
-              if o["name"] in ("Camera", "GameWorld", "AddedObjects", "HUD", "Audio", "Background", "Ground",
-                               "GrabArea")]
+              if o["name"] in ("Camera", "GameWorld", "AddedObjects", "HUD", "Audio", "Ground", "GrabArea")]
+    # Each map's tree carries its scenery; the first map's shows behind the menus until a level is chosen.
     trees = {"name": "LevelTrees", "children": [
-        {"name": f"Map{m + 1}", "active": False,
-         "children": [{"name": "Scenery"},
+        {"name": f"Map{m + 1}", "active": m == 0,
+         "children": [{"name": "Scenery", "template": f"Scenery/{LOOKS[m % len(LOOKS)]}"},
                       {"name": "Entries", "children": [level_entry(m, l, lv) for l, lv in enumerate(levels)]}]}
         for m, levels in enumerate(maps)]}
     backgrounds = {"name": "LevelBackgrounds", "children": [
@@ -450,6 +498,13 @@ def main():
         for l, level in enumerate(levels):
             write_json(os.path.join(OUT, "templates", "Levels", f"Map{m + 1}", f"Level{l + 1}.json"),
                   building_template(f"Map{m + 1}Level{l + 1}", level))
+    with open(os.path.join(ROOT, "templates", "Scenery", "Meadow.json")) as f:
+        meadow = json.load(f)
+    with open(os.path.join(ROOT, "sprites", "scenery", "scenery.json")) as f:
+        colours = json.load(f)
+    for look in LOOKS[1:]:
+        write_json(os.path.join(OUT, "templates", "Scenery", f"{look}.json"),
+                   scenery_template(look, meadow, colours[look.lower()]))
     write_json(os.path.join(OUT, "scenes", "HomeScene.json"), home_scene(maps, playground))
     write_json(os.path.join(OUT, "scenes", "SplashScene.json"), splash_scene())
     write_json(os.path.join(OUT, "scenes", "build.json"), {"scenes": ["SplashScene", "HomeScene"]})

@@ -28,8 +28,8 @@ class SpriteAtlas {
 
   struct Entry {
     SpriteRef sprite;
-    float want = 0;  // the largest pixels per unit asked for this frame
-    float have = 0;  // pixels per unit it is rasterised at; 0: not on a page
+    float want = 0;    // the largest pixels per unit asked for this frame
+    float have = 0;    // pixels per unit it is rasterised at; 0: not on a page
     float coming = 0;  // pixels per unit a background drawing is being made at; 0: none
     AtlasPages::Spot spot;
     std::uint64_t frame = 0;

@@ -16,6 +16,12 @@ namespace {
 // first frame short without crowding a small machine.
 constexpr unsigned kMostWorkers = 8;
 
+// SDL keeps each thread's error text in storage it frees only for threads it
+// started itself; our workers free theirs as they end.
+struct SdlThreadStorage {
+  ~SdlThreadStorage() { SDL_TLSCleanup(); }
+};
+
 std::size_t workerCount(std::size_t jobs) {
   return std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), kMostWorkers, jobs});
 }
@@ -98,7 +104,11 @@ void rasterizeSvgs(const std::vector<SvgRequest>& requests, const std::function<
   const std::size_t workers = workerCount(requests.size());
   RasterQueue queue(requests, workers * 2);
   std::vector<std::jthread> threads;
-  for (std::size_t w = 0; w < workers; ++w) threads.emplace_back([&queue] { queue.work(); });
+  for (std::size_t w = 0; w < workers; ++w)
+    threads.emplace_back([&queue] {
+      const SdlThreadStorage storage;
+      queue.work();
+    });
   queue.hand(take);
 }
 
@@ -143,7 +153,10 @@ void BackgroundRasters::submit(std::uint64_t id, SvgRequest request) {
     jobs = shared_->waiting.size() + shared_->drawing;
   }
   if (workers_.size() < std::min<std::size_t>(mostWorkers_, workerCount(jobs)))
-    workers_.emplace_back([shared = shared_.get()](std::stop_token stop) { shared->work(stop); });
+    workers_.emplace_back([shared = shared_.get()](std::stop_token stop) {
+      const SdlThreadStorage storage;
+      shared->work(stop);
+    });
   shared_->wake.notify_one();
 }
 

@@ -1,0 +1,150 @@
+// slingfall-solve: plays levels headless to find their best shots, stores and
+// reports them, and checks the level files.
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "level_check.h"
+#include "report.h"
+#include "search.h"
+#include "solution_file.h"
+
+namespace {
+
+const char* kUsage = R"(Usage: slingfall-solve [options]
+
+  --check-levels    check every level file and name each problem; exit 1 if any
+  --level M-L       search level L of map M only (default: every level)
+  --budget SECONDS  search time per level (default 20)
+  --workers N       attempts played at once, one process each (default: all cores)
+  --sample N        random shot sequences of the difficulty sample (default 200)
+  --store           write each level's best solution beside it when it beats the stored one
+  --report FILE.md  write the table of all levels searched and FILE.png, the plot of their difficulty
+)";
+
+struct Args {
+  bool check = false, store = false;
+  std::optional<LevelId> level;
+  SearchSettings search;
+  std::string report;
+};
+
+template <class T>
+T number(const std::string& option, const std::string& text) {
+  T v{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size())
+    throw std::invalid_argument(option + " expects a number, not \"" + text + "\"");
+  return v;
+}
+
+Args parse(int argc, char** argv) {
+  Args a;
+  a.search.workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  for (int i = 1; i < argc; ++i) {
+    const std::string o = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw std::invalid_argument(o + " needs a value");
+      return argv[++i];
+    };
+    if (o == "--check-levels") {
+      a.check = true;
+    } else if (o == "--store") {
+      a.store = true;
+    } else if (o == "--level") {
+      const std::string v = value();
+      const auto dash = v.find('-');
+      if (dash == std::string::npos) throw std::invalid_argument("--level expects MAP-LEVEL, e.g. 2-3");
+      a.level = LevelId{number<int>(o, v.substr(0, dash)) - 1, number<int>(o, v.substr(dash + 1)) - 1};
+    } else if (o == "--budget") {
+      a.search.budgetSeconds = number<double>(o, value());
+    } else if (o == "--workers") {
+      a.search.workers = std::max(1, number<int>(o, value()));
+    } else if (o == "--sample") {
+      a.search.randomSample = std::max(1, number<int>(o, value()));
+    } else if (o == "--report") {
+      a.report = value();
+    } else if (o == "--help" || o == "-h") {
+      std::cout << kUsage;
+      std::exit(0);
+    } else {
+      throw std::invalid_argument("unknown option \"" + o + "\"");
+    }
+  }
+  return a;
+}
+
+int check() {
+  const auto problems = checkLevels(SLINGFALL_ASSET_DIR);
+  for (const LevelProblem& p : problems) std::printf("%s: %s\n", p.file.c_str(), p.problem.c_str());
+  if (problems.empty()) std::printf("every level file is sound\n");
+  return problems.empty() ? 0 : 1;
+}
+
+bool sameAs(const std::optional<Solution>& known, const LevelResult& r) {
+  if (!known || known->score != r.best.score || known->stars != r.best.stars ||
+      known->shots.size() != r.bestShots.size())
+    return false;
+  for (std::size_t i = 0; i < r.bestShots.size(); ++i)
+    if (shotText(known->shots[i]) != shotText(r.bestShots[i])) return false;
+  return true;
+}
+
+void print(const LevelResult& r) {
+  std::printf("%s: %s", r.level.name().c_str(), r.cleared ? "cleared" : "no clear found");
+  if (r.cleared)
+    std::printf(" with %d of %d birds at fewest; best score %u of %u, %d stars", r.fewestBirds, r.birds, r.best.score,
+                r.reference, r.best.stars);
+  std::printf("; random clears %d/%d (%d with 3 stars); %ld attempts in %.1f s\n  best:", r.randomClears,
+              r.randomSample, r.randomThreeStars, r.attempts, r.seconds);
+  for (const Shot& s : r.bestShots) std::printf(" --shot %s", shotText(s).c_str());
+  std::printf("\n");
+  std::fflush(stdout);
+}
+
+int solve(const Args& a) {
+  HeadlessGame game;
+  std::vector<LevelId> levels = game.levels();
+  if (a.level) {
+    if (std::find(levels.begin(), levels.end(), *a.level) == levels.end())
+      throw std::invalid_argument("there is no level " + a.level->name());
+    levels = {*a.level};
+  }
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<LevelResult> results;
+  for (LevelId level : levels) {
+    const auto file = solutionFile(levelsFolder(), level);
+    const std::optional<Solution> known = readSolution(file);
+    LevelResult r = searchLevel(game, level, a.search, known);
+    print(r);
+    if (a.store && r.best.cleared && !sameAs(known, r)) {
+      writeSolution(file, {r.bestShots, r.best.score, r.best.stars});
+      std::printf("  stored in %s\n", file.string().c_str());
+    }
+    results.push_back(std::move(r));
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("%zu levels in %.1f s on %d workers\n", results.size(), seconds, a.search.workers);
+  if (!a.report.empty()) writeReport(a.report, results, {seconds, a.search.workers, a.search.budgetSeconds});
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const Args a = parse(argc, argv);
+    return a.check ? check() : solve(a);
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "slingfall-solve: " << e.what() << "\n" << kUsage;
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << "slingfall-solve: " << e.what() << "\n";
+    return 1;
+  }
+}

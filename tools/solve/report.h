@@ -1,0 +1,20 @@
+#pragma once
+// The solver's findings over all levels: a Markdown table and, beside it, a
+// PNG plot of how hard each level is (the share of random shots that clear it).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "search.h"
+
+struct ReportTotals {
+  double seconds = 0;
+  int workers = 1;
+  double budgetSeconds = 0;
+};
+
+std::string reportTable(const std::vector<LevelResult>& results);
+// Writes FILE.md and FILE.png (the plot the Markdown shows).
+void writeReport(const std::filesystem::path& markdown, const std::vector<LevelResult>& results,
+                 const ReportTotals& totals);
+void drawDifficultyPlot(const std::filesystem::path& png, const std::vector<LevelResult>& results);

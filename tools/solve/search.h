@@ -1,0 +1,40 @@
+#pragma once
+// The search for a level's best shots: a fixed random sample first, which also
+// measures how hard the level is, then variations of the best sequences found
+// until the time budget is spent.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "headless_game.h"
+#include "solution_file.h"
+#include "trial.h"
+
+struct SearchSettings {
+  double budgetSeconds = 20;  // per level
+  int workers = 1;
+  int randomSample = 200;  // sequences of the difficulty sample
+  std::uint32_t seed = 1;
+};
+
+struct LevelResult {
+  LevelId level;
+  int birds = 0;
+  std::uint32_t reference = 0;  // Score_Count
+  bool cleared = false;
+  int fewestBirds = 0;  // of any clear found
+  Outcome best;         // of the best solution
+  std::vector<Shot> bestShots;
+  int randomClears = 0, randomSample = 0;
+  int randomThreeStars = 0;  // random clears that earn three stars
+  long attempts = 0;
+  double seconds = 0;
+  double randomShare() const { return randomSample ? double(randomClears) / randomSample : 0; }
+};
+
+// Whether a beats b as a solution: a clear, then the score, then fewer birds.
+bool better(const Outcome& a, const Outcome& b);
+
+// `known`, a stored solution, takes part so that a search never ends worse than it.
+LevelResult searchLevel(HeadlessGame& game, LevelId level, const SearchSettings& settings,
+                        const std::optional<Solution>& known);

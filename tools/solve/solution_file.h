@@ -1,0 +1,35 @@
+#pragma once
+// A level's stored best solution, beside the level file as levelL.solution.json:
+// the shots in the program's --shot form and the score and stars they earn.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "headless_game.h"
+#include "screens/shot_player.h"
+
+struct Solution {
+  std::vector<Shot> shots;
+  std::uint32_t score = 0;
+  std::int32_t stars = 0;
+};
+
+class SolutionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The levels folder holds mapM/levelL.json.
+std::filesystem::path levelsFolder();
+std::filesystem::path levelFile(const std::filesystem::path& levels, LevelId level);
+std::filesystem::path solutionFile(const std::filesystem::path& levels, LevelId level);
+
+// "DX,DY" or "DX,DY@T", as --shot takes it.
+std::string shotText(const Shot& shot);
+
+// Nothing when there is no file; SolutionError naming the file when it is malformed.
+std::optional<Solution> readSolution(const std::filesystem::path& file);
+void writeSolution(const std::filesystem::path& file, const Solution& solution);

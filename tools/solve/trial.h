@@ -1,0 +1,38 @@
+#pragma once
+// One attempt at a level: its shots played from the start until the level is
+// decided, in a forked copy of an untouched game so that every attempt starts
+// from the same state and the game itself stays untouched.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "headless_game.h"
+#include "screens/shot_player.h"
+
+struct Attempt {
+  LevelId level;
+  std::vector<Shot> shots;
+  // Memory taken before playing, in pages: the same shots played over another heap
+  // layout show whether their outcome depends on where the game's objects happen to lie.
+  std::size_t ballast = 0;
+};
+
+struct Outcome {
+  bool cleared = false;
+  bool decided = false;  // cleared or failed within the time limit
+  std::uint32_t score = 0;
+  std::int32_t stars = 0;  // 0 unless cleared
+  std::int32_t birdsUsed = 0;
+  float gameSeconds = 0;
+};
+
+// Game time after which a level still moving is called undecided.
+constexpr float kAttemptTimeLimit = 90;
+
+// Plays in this process; the game is spent afterwards.
+Outcome playInPlace(HeadlessGame& game, const Attempt& attempt);
+
+// Plays each attempt in a child process, up to `workers` at once, calling
+// `done` in the parent as each finishes (in finishing order).
+void playForked(HeadlessGame& game, const std::vector<Attempt>& attempts, int workers,
+                const std::function<void(std::size_t index, const Outcome&)>& done);

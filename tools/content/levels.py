@@ -137,7 +137,7 @@ def m1_5():
 
 
 def m1_6():
-    lv = Level(R, B, Y)
+    lv = Level(R, B, Y, R)
     top = lv.frame(4.5, post="wood", beam="ice", pig=S)
     top = lv.column(4.5, top, "cross")
     lv.pig(M, 4.5, top)

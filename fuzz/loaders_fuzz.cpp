@@ -39,15 +39,10 @@ eng::Engine& engine() {
 }
 
 void loadJson(std::string_view text, bool asScene) {
-  eng::Json j;
-  try {
-    j = eng::Json::parse(text);
-  } catch (const eng::Json::parse_error&) {
-    return;
-  }
   // A fresh store each time, so no template cached from an earlier input hides a fault.
   eng::ResourceStore resources(engine().resources().roots(), engine().classes());
   try {
+    const eng::Json j = eng::parseJson(text, "fuzz.json");
     if (asScene)
       eng::loadSceneJson(j, "fuzz.json", resources);
     else

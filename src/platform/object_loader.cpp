@@ -11,15 +11,27 @@ namespace eng {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Whatever the JSON library refuses (bad syntax, a number past a double's range) is a load error.
+template <class Input>
+Json parsed(Input& in, const std::string& file) {
+  try {
+    return Json::parse(in);
+  } catch (const Json::exception& e) {
+    throw LoadError(file + ": not valid JSON: " + e.what());
+  }
+}
+
+}  // namespace
+
 Json readJsonFile(const fs::path& file) {
   std::ifstream in(file);
   if (!in) throw LoadError(file.string() + ": cannot be read");
-  try {
-    return Json::parse(in);
-  } catch (const Json::parse_error& e) {
-    throw LoadError(file.string() + ": not valid JSON: " + e.what());
-  }
+  return parsed(in, file.string());
 }
+
+Json parseJson(std::string_view text, const std::string& file) { return parsed(text, file); }
 
 namespace {
 

@@ -9,6 +9,8 @@
 // A scene file is {"objects": [objects]}; a template file is one object.
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/codec.h"
@@ -19,6 +21,8 @@ namespace eng {
 class ResourceStore;
 
 Json readJsonFile(const std::filesystem::path& file);
+// The same for text already read, named `file` in errors.
+Json parseJson(std::string_view text, const std::string& file);
 std::unique_ptr<GameObject> loadTemplateFile(const std::filesystem::path& file, ResourceStore& store);
 std::vector<std::unique_ptr<GameObject>> loadSceneFile(const std::filesystem::path& file, ResourceStore& store);
 // The same from text in memory; `file` names it in errors.

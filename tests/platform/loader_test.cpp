@@ -177,6 +177,7 @@ TEST_F(LoaderTest, BadDataNamesTheFilePathAndProblem) {
        "/components/0/_onPress/op: Piece has no operation \"Hti\""},
       {"unknown key", R"({"colour": 1})", "/colour: unknown key"},
       {"not json", R"({"name": )", "not valid JSON"},
+      {"number past a double", R"({"rotation": 1e400})", "not valid JSON"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

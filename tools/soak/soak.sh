@@ -7,6 +7,7 @@
 set -uo pipefail
 runs=${1:-200}
 program=${2:-build-check/slingfall}
+[[ -x $program ]] || { echo "soak: no program at $program (make check-build makes it)" >&2; exit 2; }
 levels=("--scene Playground" "--level 1-1" "--level 1-2" "--level 1-3" "--level 2-1" "--level 2-2"
   "--level 2-3" "--level 3-1" "--level 3-2" "--level 3-3")
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/../.." && pwd)/tests/lsan.supp"

@@ -110,7 +110,7 @@ TEST_F(LevelBuildingTest, APigTemplateWithoutTivPigIsPlacedButNotRegistered) {
 }
 
 TEST_F(LevelBuildingTest, TheCameraWidensToTheBuildings) {
-  // Buildings from x = 2 to 8 with their top at y = 3, the spec's example: 21.25.
+  // Buildings from x = 2 to 8 with their top at y = 3 fit a width of 21.25.
   // Two boxes one unit wide with the anchor at (5, -3.3): from x = 2 to 8, the top at 3.
   building(blockAt("box", -2.5f, 0.5f) + "," + blockAt("box", 2.5f, 5.8f));
   load({{TestLevel{{"BirdRed"}, {}}}});

@@ -1,68 +1,43 @@
 #include "platform/gradient.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "platform/class_builder.h"
 #include "platform/game_object.h"
 
 namespace eng {
-namespace {
-
-// Around a disc; enough that the rim of a large glow shows no corners.
-constexpr int kRadialSegments = 48;
-
-}  // namespace
 
 Rect GradientRenderer::bounds() const {
-  const GameObject& obj = gameObject();
-  const Vec3 scale = obj.lossyScale();
-  const Vec2 half{std::abs(size.x * scale.x) / 2, std::abs((radial ? size.x : size.y) * scale.y) / 2};
-  const float reach = std::hypot(half.x, half.y);  // covers any turn
-  const Vec2 c = obj.position().xy();
-  return {{c.x - reach, c.y - reach}, {c.x + reach, c.y + reach}};
+  const auto c = worldCorners();
+  Rect r{c[0], c[0]};
+  for (Vec2 p : c) {
+    r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
+    r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
+  }
+  return r;
 }
 
-void GradientRenderer::mesh(std::vector<GradientVertex>& vertices, std::vector<int>& indices) const {
-  if (stops.size() < 2) return;
+std::array<Vec2, 4> GradientRenderer::worldCorners() const {
   const GameObject& obj = gameObject();
   const Vec3 scale = obj.lossyScale();
+  const Vec2 half{size.x * scale.x / 2, (radial ? size.x : size.y) * scale.y / 2};
   const Vec2 center = obj.position().xy();
   const float degrees = obj.rotation();
-  const int first = static_cast<int>(vertices.size());
-  auto put = [&](Vec2 local, Color color) {
-    vertices.push_back({center + rotated({local.x * scale.x, local.y * scale.y}, degrees), color});
-  };
+  return {center + rotated({-half.x, -half.y}, degrees), center + rotated({half.x, -half.y}, degrees),
+          center + rotated({half.x, half.y}, degrees), center + rotated({-half.x, half.y}, degrees)};
+}
 
-  if (!radial) {
-    // One band of two triangles between each pair of stops, top down.
-    for (const GradientStop& s : stops) {
-      const float y = size.y / 2 - clamp01(s.offset) * size.y;
-      put({-size.x / 2, y}, s.color);
-      put({size.x / 2, y}, s.color);
-    }
-    for (int i = 0; i + 1 < static_cast<int>(stops.size()); ++i) {
-      const int a = first + 2 * i;
-      indices.insert(indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
-    }
-    return;
+Color GradientRenderer::colorAt(float offset) const {
+  if (stops.empty()) return {0, 0, 0, 0};
+  // Clear outside keeps the colour, so smooth scaling fades the edge instead of darkening it.
+  const GradientStop &first = stops.front(), &last = stops.back();
+  if (offset < first.offset) return {first.color.r, first.color.g, first.color.b, 0};
+  if (offset > last.offset) return {last.color.r, last.color.g, last.color.b, 0};
+  for (std::size_t i = 1; i < stops.size(); ++i) {
+    const GradientStop &a = stops[i - 1], &b = stops[i];
+    if (offset <= b.offset) return b.offset > a.offset ? lerp(a.color, b.color, (offset - a.offset) / (b.offset - a.offset)) : b.color;
   }
-  // A ring of kRadialSegments quads between each pair of stops; the first one a fan
-  // when it starts at the centre.
-  const float radius = size.x / 2;
-  for (const GradientStop& s : stops)
-    for (int k = 0; k < kRadialSegments; ++k) {
-      const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(k) / kRadialSegments;
-      const float r = clamp01(s.offset) * radius;
-      put({r * std::cos(angle), r * std::sin(angle)}, s.color);
-    }
-  for (int i = 0; i + 1 < static_cast<int>(stops.size()); ++i)
-    for (int k = 0; k < kRadialSegments; ++k) {
-      const int inner = first + i * kRadialSegments, outer = inner + kRadialSegments;
-      const int next = (k + 1) % kRadialSegments;
-      indices.insert(indices.end(), {inner + k, outer + k, outer + next, inner + k, outer + next, inner + next});
-    }
+  return last.color;
 }
 
 void GradientRenderer::describe(ClassBuilder<GradientRenderer>& b) {

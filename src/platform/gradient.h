@@ -1,6 +1,7 @@
 #pragma once
-// Colour that changes smoothly over an area, drawn as triangles with a colour at
-// each corner instead of a picture: a sky costs a few vertices, not megabytes of pixels.
+// Colour that changes smoothly over an area, drawn from a small picture of its stops
+// stretched over it: a sky costs a kilobyte, not megabytes of pixels.
+#include <array>
 #include <tuple>
 #include <vector>
 
@@ -14,13 +15,9 @@ namespace eng {
 struct GradientStop {
   float offset = 0;
   Color color;
+  bool operator==(const GradientStop&) const = default;
   static constexpr auto kFields =
       std::tuple{recordField("offset", &GradientStop::offset), recordField("color", &GradientStop::color)};
-};
-
-struct GradientVertex {
-  Vec2 position;  // world units
-  Color color;
 };
 
 // Centred on its object and turned and scaled with it. Linear: a size.x by size.y
@@ -37,8 +34,12 @@ class GradientRenderer : public Component {
 
   // The world box the gradient covers.
   Rect bounds() const;
-  // Appends world-space triangles; indices count from the first vertex appended.
-  void mesh(std::vector<GradientVertex>& vertices, std::vector<int>& indices) const;
+  // The rectangle it is drawn over (a disc's square), turned and scaled with its
+  // object: bottom-left, bottom-right, top-right, top-left.
+  std::array<Vec2, 4> worldCorners() const;
+  // The colour at `offset` (0 the top or centre, 1 the bottom or rim); clear
+  // outside the stops.
+  Color colorAt(float offset) const;
 
   static void describe(ClassBuilder<GradientRenderer>& b);
 };

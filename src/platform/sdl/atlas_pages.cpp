@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/sdl/atlas_svg.h"
+
 namespace eng {
 
 std::optional<int> AtlasPages::newPage(int w, int h, bool shared) {
-  TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
+  TexturePtr t(SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_STATIC, w, h));
   if (!t) return std::nullopt;
   SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  setDrawScaleMode(renderer_, t.get());
   // Fresh textures hold garbage; the padding between pictures must be clear. A page
   // of its own is filled whole by its one picture.
   if (shared) {

@@ -31,12 +31,39 @@ float quantized(float pixelsPerUnit) {
 
 }  // namespace
 
-SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, Log& log, int maxTextureSize, bool quickFirst)
+SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, Log& log, int maxTextureSize, bool quickFirst, bool exactLarge)
     : log_(log),
       pages_(renderer, std::min(kPageSize, maxTextureSize)),
       maxSize_(maxTextureSize),
       quickFirst_(quickFirst),
+      exactLarge_(exactLarge),
       background_(kBackgroundWorkers) {}
+
+std::pair<int, int> SpriteAtlas::pixels(const Sprite& s, float scale) {
+  return {std::max(1, static_cast<int>(std::ceil(s.size.x * scale))),
+          std::max(1, static_cast<int>(std::ceil(s.size.y * scale)))};
+}
+
+float SpriteAtlas::cappedScale(const Sprite& s, float scale) const {
+  const float largest = std::max(s.size.x, s.size.y) * scale;
+  return largest > static_cast<float>(maxSize_) ? scale * static_cast<float>(maxSize_) / largest : scale;
+}
+
+bool SpriteAtlas::drawnExactly(const Sprite& s, float scale) const {
+  const auto [w, h] = pixels(s, cappedScale(s, quantized(scale)));
+  return exactLarge_ && pages_.ownPage(w, h);
+}
+
+void SpriteAtlas::drawBehind(Entry& e, float scale) {
+  if (e.coming == scale) return;
+  // An older request nobody has started is of no use now.
+  if (e.coming > 0 && background_.withdraw(e.comingId)) coming_.erase(e.comingId);
+  const auto [w, h] = pixels(*e.sprite, scale);
+  background_.submit(++lastComing_, {e.sprite->file, w, h});
+  coming_[lastComing_] = {&e, scale};
+  e.coming = scale;
+  e.comingId = lastComing_;
+}
 
 SpriteAtlas::Entry& SpriteAtlas::request(const SpriteRef& sprite, float pixelsPerUnit) {
   Entry& e = entries_[sprite.get()];
@@ -55,6 +82,8 @@ bool SpriteAtlas::needsRaster(const Entry& e) const {
   if (e.failed) return false;
   if (e.have <= 0) return true;
   const float drawn = e.coming > 0 ? e.coming : e.have;
+  if (drawnExactly(*e.sprite, e.want))
+    return pixels(*e.sprite, cappedScale(*e.sprite, e.want)) != pixels(*e.sprite, drawn);
   return e.want > drawn * kStretchAllowed || e.want * kShrinkRatio < drawn;
 }
 
@@ -68,22 +97,17 @@ bool SpriteAtlas::placeRequested(bool mayGrow) {
   for (Entry* e : requested_) {
     if (!needsRaster(*e)) continue;
     const Sprite& s = *e->sprite;
-    float scale = quantized(e->want);
-    float largest = std::max(s.size.x, s.size.y) * scale;
-    if (largest > static_cast<float>(maxSize_)) scale *= static_cast<float>(maxSize_) / largest;
-    auto pixels = [&](float at) {
-      return std::pair{std::max(1, static_cast<int>(std::ceil(s.size.x * at))),
-                       std::max(1, static_cast<int>(std::ceil(s.size.y * at)))};
-    };
-    auto [w, h] = pixels(scale);
+    const bool exact = drawnExactly(s, e->want);
+    float scale = cappedScale(s, exact ? e->want : quantized(e->want));
+    if (exact && e->have > 0) {
+      drawBehind(*e, scale);  // the drawing it has serves, scaled, until then
+      continue;
+    }
+    auto [w, h] = pixels(s, scale);
     if (quickFirst_ && e->have <= 0 && pages_.ownPage(w, h)) {
-      if (e->coming != scale) {
-        background_.submit(++lastComing_, {s.file, w, h});
-        coming_[lastComing_] = {e, scale};
-        e->coming = scale;
-      }
+      drawBehind(*e, scale);
       scale *= kQuickScale;
-      std::tie(w, h) = pixels(scale);
+      std::tie(w, h) = pixels(s, scale);
     } else {
       e->coming = 0;  // drawn now at the size wanted: whatever the background brings is stale
     }

@@ -10,6 +10,11 @@
 // With `quickFirst`, a picture too large to share a page is shown first from a
 // quarter-size drawing while the full one is made in the background, so a window
 // opens without waiting for its backdrops.
+//
+// With `exactLarge`, such a picture is drawn at exactly the size it is shown, for
+// renderers that blit a picture at its own size much faster than a scaled one
+// (SDL's software renderer). When the view zooms, the drawing it has is scaled
+// until the new one is made in the background.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -24,13 +29,14 @@ class Log;
 
 class SpriteAtlas {
  public:
-  SpriteAtlas(SDL_Renderer* renderer, Log& log, int maxTextureSize, bool quickFirst = false);
+  SpriteAtlas(SDL_Renderer* renderer, Log& log, int maxTextureSize, bool quickFirst = false, bool exactLarge = false);
 
   struct Entry {
     SpriteRef sprite;
     float want = 0;    // the largest pixels per unit asked for this frame
     float have = 0;    // pixels per unit it is rasterised at; 0: not on a page
     float coming = 0;  // pixels per unit a background drawing is being made at; 0: none
+    std::uint64_t comingId = 0;
     AtlasPages::Spot spot;
     std::uint64_t frame = 0;
     bool failed = false;  // the SVG could not be drawn; it is not tried again
@@ -50,12 +56,18 @@ class SpriteAtlas {
  private:
   bool placeRequested(bool mayGrow);
   bool needsRaster(const Entry& e) const;
+  // Whole pixels of the sprite drawn at `scale` pixels per unit.
+  static std::pair<int, int> pixels(const Sprite& s, float scale);
+  float cappedScale(const Sprite& s, float scale) const;
+  bool drawnExactly(const Sprite& s, float scale) const;
+  void drawBehind(Entry& e, float scale);
   void takeBackground(bool all);
 
   Log& log_;
   AtlasPages pages_;
   int maxSize_;
   bool quickFirst_;
+  bool exactLarge_;
   BackgroundRasters background_;
   struct Coming {
     Entry* entry;

@@ -90,8 +90,8 @@ SvgRaster rasterizeSvg(const SvgRequest& request) {
   if (!in) return {nullptr, SDL_GetError()};
   SurfacePtr raw(IMG_LoadSizedSVG_RW(in, request.width, request.height));
   SDL_RWclose(in);
-  if (raw && raw->format->format != SDL_PIXELFORMAT_RGBA32)
-    raw.reset(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (raw && raw->format->format != kPictureFormat)
+    raw.reset(SDL_ConvertSurfaceFormat(raw.get(), kPictureFormat, 0));
   // SDL keeps its error per thread, so it is read here.
   return raw ? SvgRaster{std::move(raw), {}} : SvgRaster{nullptr, SDL_GetError()};
 }
@@ -158,6 +158,16 @@ void BackgroundRasters::submit(std::uint64_t id, SvgRequest request) {
       shared->work(stop);
     });
   shared_->wake.notify_one();
+}
+
+bool BackgroundRasters::withdraw(std::uint64_t id) {
+  const std::lock_guard lock(shared_->mutex);
+  auto& waiting = shared_->waiting;
+  auto it = std::find_if(waiting.begin(), waiting.end(), [&](const auto& job) { return job.first == id; });
+  if (it == waiting.end()) return false;
+  waiting.erase(it);
+  shared_->finished.notify_all();
+  return true;
 }
 
 std::vector<std::pair<std::uint64_t, SvgRaster>> BackgroundRasters::collect(bool all) {

@@ -14,12 +14,15 @@
 
 namespace eng {
 
+// The layout of drawn pictures: the one SDL's renderers blit fastest onto a screen.
+inline constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_ARGB8888;
+
 struct SvgRequest {
   std::filesystem::path file;
   int width = 0, height = 0;
 };
 
-// The picture scaled to fit, as 32-bit RGBA; no pixels and the reason when the
+// The picture scaled to fit, in kPictureFormat; no pixels and the reason when the
 // file cannot be read or drawn.
 struct SvgRaster {
   SurfacePtr pixels;
@@ -41,6 +44,8 @@ class BackgroundRasters {
   ~BackgroundRasters();
 
   void submit(std::uint64_t id, SvgRequest request);
+  // Takes back a request no worker has started; false when it is being drawn or done.
+  bool withdraw(std::uint64_t id);
   // What has finished since the last call, with the ids it was submitted under;
   // `all` waits for everything submitted.
   std::vector<std::pair<std::uint64_t, SvgRaster>> collect(bool all);

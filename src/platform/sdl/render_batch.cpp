@@ -1,5 +1,8 @@
 #include "platform/sdl/render_batch.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace eng {
 
 SDL_Color toSdl(Color c) {
@@ -10,11 +13,12 @@ SDL_Color toSdl(Color c) {
 void RenderBatch::clear() {
   vertices_.clear();
   indices_.clear();
+  copies_.clear();
   runs_.clear();
 }
 
 void RenderBatch::add(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
-  if (runs_.empty() || runs_.back().texture != texture)
+  if (runs_.empty() || runs_.back().texture != texture || runs_.back().copy)
     runs_.push_back({texture, static_cast<int>(vertices_.size()), 0, static_cast<int>(indices_.size()), 0});
   Run& run = runs_.back();
   for (int i : indices) indices_.push_back(i + run.vertexCount);
@@ -23,20 +27,96 @@ void RenderBatch::add(SDL_Texture* texture, std::span<const SDL_Vertex> vertices
   run.indexCount += static_cast<int>(indices.size());
 }
 
+void RenderBatch::cutToScreen(SDL_Vertex (&v)[4], Vec2 texels, Vec2 min, Vec2 max) const {
+  // Texture coordinates run straight across an upright quad, so they cut the same way.
+  Vec2 uvAtMin, uvAtMax;
+  for (const SDL_Vertex& k : v) {
+    (k.position.x == min.x ? uvAtMin.x : uvAtMax.x) = k.tex_coord.x;
+    (k.position.y == min.y ? uvAtMin.y : uvAtMax.y) = k.tex_coord.y;
+  }
+  const float screen[2] = {screen_.x, screen_.y}, textureSize[2] = {texels.x, texels.y};
+  const float uvSpan[2] = {uvAtMax.x - uvAtMin.x, uvAtMax.y - uvAtMin.y};
+  float from[2] = {min.x, min.y}, to[2] = {max.x, max.y};
+  for (int axis = 0; axis < 2; ++axis) {
+    const float a = std::max(from[axis], 0.0f), b = std::min(to[axis], screen[axis]);
+    // Less than a texel left is drawn whole: a renderer may take it for no texture.
+    if (std::abs(uvSpan[axis] * (b - a) / (to[axis] - from[axis])) * textureSize[axis] >= 1)
+      from[axis] = a, to[axis] = b;
+  }
+  for (SDL_Vertex& k : v) {
+    const float x = k.position.x == min.x ? from[0] : to[0], y = k.position.y == min.y ? from[1] : to[1];
+    k.tex_coord = {lerp(uvAtMin.x, uvAtMax.x, (x - min.x) / (max.x - min.x)),
+                   lerp(uvAtMin.y, uvAtMax.y, (y - min.y) / (max.y - min.y))};
+    k.position = {x, y};
+  }
+}
+
+void RenderBatch::addCopy(SDL_Texture* texture, const SDL_Vertex (&v)[4], Vec2 texels, SDL_Color color) {
+  // v[0] is the top-left of the picture, v[2] its bottom-right, wherever they lie.
+  const SDL_FPoint a = v[0].position, b = v[2].position, ta = v[0].tex_coord, tb = v[2].tex_coord;
+  auto whole = [](float f) { return static_cast<int>(std::lround(f)); };
+  const int toX = whole(std::min(a.x, b.x)), toY = whole(std::min(a.y, b.y));
+  const SDL_Rect to{toX, toY, whole(std::max(a.x, b.x)) - toX, whole(std::max(a.y, b.y)) - toY};
+  // Within a pixel of the size it was drawn at, a picture is shown at that size: unscaled.
+  auto span = [&](float t0, float t1, float size, int shown) {
+    const float spanned = std::abs(t1 - t0) * size;
+    return std::abs(spanned - static_cast<float>(shown)) <= 1 ? shown : whole(spanned);
+  };
+  auto start = [&](float t0, float t1, float size, int length) {
+    return std::clamp(whole(std::min(t0, t1) * size), 0, std::max(0, static_cast<int>(size) - length));
+  };
+  const int fromW = span(ta.x, tb.x, texels.x, to.w), fromH = span(ta.y, tb.y, texels.y, to.h);
+  const SDL_Rect from{start(ta.x, tb.x, texels.x, fromW), start(ta.y, tb.y, texels.y, fromH), fromW, fromH};
+  if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
+  const int flip = ((ta.x > tb.x) != (a.x > b.x) ? SDL_FLIP_HORIZONTAL : 0) |
+                   ((ta.y > tb.y) != (a.y > b.y) ? SDL_FLIP_VERTICAL : 0);
+  runs_.push_back({texture, static_cast<int>(copies_.size()), 0, 0, 0, true});
+  copies_.push_back({texture, from, to, static_cast<SDL_RendererFlip>(flip), color});
+}
+
 void RenderBatch::quad(const TexturePatch& p, const SDL_FPoint (&c)[4], SDL_Color color) {
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  const SDL_Vertex v[4] = {{c[0], color, {p.u0, p.v0}},
-                           {c[1], color, {p.u1, p.v0}},
-                           {c[2], color, {p.u1, p.v1}},
-                           {c[3], color, {p.u0, p.v1}}};
+  SDL_Vertex v[4] = {{c[0], color, {p.u0, p.v0}},
+                     {c[1], color, {p.u1, p.v0}},
+                     {c[2], color, {p.u1, p.v1}},
+                     {c[3], color, {p.u0, p.v1}}};
+  float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+  for (const SDL_FPoint& k : c) {
+    minX = std::min(minX, k.x), maxX = std::max(maxX, k.x);
+    minY = std::min(minY, k.y), maxY = std::max(maxY, k.y);
+  }
+  if (maxX <= 0 || maxY <= 0 || minX >= screen_.x || minY >= screen_.y) return;
+  const bool upright = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
+  if (!upright || !p.texture || minX >= maxX || minY >= maxY) return add(p.texture, v, kIndices);
+  int tw = 1, th = 1;
+  SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
+  const Vec2 texels{static_cast<float>(tw), static_cast<float>(th)};
+  cutToScreen(v, texels, {minX, minY}, {maxX, maxY});
+  if (copyUpright_) return addCopy(p.texture, v, texels, color);
   add(p.texture, v, kIndices);
+}
+
+void RenderBatch::drawCopy(SDL_Renderer* renderer, const Copy& c) {
+  const bool tinted = c.color.r != 255 || c.color.g != 255 || c.color.b != 255 || c.color.a != 255;
+  if (tinted) {
+    SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(c.texture, c.color.a);
+  }
+  SDL_RenderCopyEx(renderer, c.texture, &c.from, &c.to, 0, nullptr, c.flip);
+  if (tinted) {
+    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(c.texture, 255);
+  }
 }
 
 void RenderBatch::draw(SDL_Renderer* renderer) {
   drawCalls_ = 0;
   for (const Run& r : runs_) {
-    SDL_RenderGeometry(renderer, r.texture, &vertices_[static_cast<std::size_t>(r.firstVertex)], r.vertexCount,
-                       &indices_[static_cast<std::size_t>(r.firstIndex)], r.indexCount);
+    if (r.copy)
+      drawCopy(renderer, copies_[static_cast<std::size_t>(r.firstVertex)]);
+    else
+      SDL_RenderGeometry(renderer, r.texture, &vertices_[static_cast<std::size_t>(r.firstVertex)], r.vertexCount,
+                         &indices_[static_cast<std::size_t>(r.firstIndex)], r.indexCount);
     ++drawCalls_;
   }
 }

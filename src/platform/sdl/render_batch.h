@@ -1,6 +1,10 @@
 #pragma once
 // Triangles gathered over a frame and drawn with one SDL_RenderGeometry call per
 // run of the same texture. The buffers are kept from frame to frame.
+//
+// For SDL's software renderer, upright pictures are copied as rectangles instead:
+// it blits a picture shown at the size it was drawn several times faster than one
+// it has to scale, and rectangles let whole pixels meet exactly.
 #include <span>
 #include <vector>
 
@@ -12,6 +16,11 @@ namespace eng {
 class RenderBatch {
  public:
   void clear();
+  // Quads are kept to this many pixels across and down: those wholly off it are
+  // dropped and upright ones cut at its edges, so no renderer scales pixels nobody sees.
+  void setScreen(Vec2 size) { screen_ = size; }
+  // Upright quads as rectangle copies from now on.
+  void setCopyUpright(bool copy) { copyUpright_ = copy; }
   // Vertices are screen pixels, y down; indices count from this call's first vertex.
   void add(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   // A four-cornered shape (corners in order around it) over the whole patch;
@@ -22,18 +31,33 @@ class RenderBatch {
   SDL_Texture* lastTexture() const { return runs_.empty() ? nullptr : runs_.back().texture; }
 
   void draw(SDL_Renderer* renderer);
-  // SDL_RenderGeometry calls made by the last draw.
+  // SDL_RenderGeometry and SDL_RenderCopy calls made by the last draw.
   int drawCalls() const { return drawCalls_; }
 
  private:
+  struct Copy {
+    SDL_Texture* texture;
+    SDL_Rect from, to;
+    SDL_RendererFlip flip;
+    SDL_Color color;
+  };
+  // Geometry, or with `copy` set the copies[firstVertex] alone.
   struct Run {
     SDL_Texture* texture;
     int firstVertex, vertexCount, firstIndex, indexCount;
+    bool copy = false;
   };
+  void cutToScreen(SDL_Vertex (&v)[4], Vec2 texels, Vec2 min, Vec2 max) const;
+  void addCopy(SDL_Texture* texture, const SDL_Vertex (&v)[4], Vec2 texels, SDL_Color color);
+  static void drawCopy(SDL_Renderer* renderer, const Copy& c);
+
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<Copy> copies_;
   std::vector<Run> runs_;
   int drawCalls_ = 0;
+  Vec2 screen_{1e9f, 1e9f};
+  bool copyUpright_ = false;
 };
 
 SDL_Color toSdl(Color c);

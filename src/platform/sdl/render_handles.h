@@ -17,7 +17,13 @@ using TexturePtr = std::unique_ptr<SDL_Texture, SdlDelete>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDelete>;
 using WindowPtr = std::unique_ptr<SDL_Window, SdlDelete>;
 
+// SDL's own renderer, drawing on the processor.
+bool isSoftwareRenderer(SDL_Renderer* renderer);
 // Smooth when scaled, alpha-blended.
 TexturePtr makeDrawTexture(SDL_Renderer* renderer, SDL_Surface* pixels);
+// Smooth scaling where the renderer does it cheaply. SDL's software renderer
+// scales smoothly only through a fresh copy of the picture at every draw, and
+// pictures are drawn close to their shown size anyway.
+void setDrawScaleMode(SDL_Renderer* renderer, SDL_Texture* texture);
 
 }  // namespace eng

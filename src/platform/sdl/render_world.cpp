@@ -83,7 +83,7 @@ void WorldRenderer::emit(RenderBatch& batch, SpriteAtlas& atlas, const CameraVie
     else if (item.line)
       emitLine(*item.line, batch, atlas, view);
     else
-      emitGradient(*item.gradient, batch, atlas, view);
+      emitGradient(*item.gradient, batch, view);
   }
 }
 
@@ -107,17 +107,13 @@ void WorldRenderer::emitLine(const LineRenderer& line, RenderBatch& batch, Sprit
           line.endWidth * view.pixelsPerUnit, toSdl(line.drawColor()));
 }
 
-void WorldRenderer::emitGradient(const GradientRenderer& g, RenderBatch& batch, SpriteAtlas& atlas,
-                                 const CameraView& view) {
-  meshVertices_.clear();
-  meshIndices_.clear();
-  g.mesh(meshVertices_, meshIndices_);
-  const TexturePatch white = atlas.white(batch.lastTexture());
-  const SDL_FPoint texel{(white.u0 + white.u1) / 2, (white.v0 + white.v1) / 2};
-  pixelVertices_.clear();
-  for (const GradientVertex& v : meshVertices_)
-    pixelVertices_.push_back({pixel(view, v.position), toSdl(v.color), texel});
-  batch.add(white.texture, pixelVertices_, meshIndices_);
+void WorldRenderer::emitGradient(const GradientRenderer& g, RenderBatch& batch, const CameraView& view) {
+  if (g.stops.size() < 2) return;
+  const TexturePatch p = gradientLooks_.patch(g);
+  if (!p.texture) return;
+  const auto c = g.worldCorners();
+  const SDL_FPoint corners[4] = {pixel(view, c[3]), pixel(view, c[2]), pixel(view, c[1]), pixel(view, c[0])};
+  batch.quad(p, corners, {255, 255, 255, 255});
 }
 
 }  // namespace eng

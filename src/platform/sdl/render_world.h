@@ -10,6 +10,7 @@
 #include "platform/gradient.h"
 #include "platform/rendering.h"
 #include "platform/sdl/atlas_sprites.h"
+#include "platform/sdl/gradient_textures.h"
 #include "platform/sdl/render_batch.h"
 
 namespace eng {
@@ -18,6 +19,7 @@ class Scene;
 
 class WorldRenderer {
  public:
+  explicit WorldRenderer(SDL_Renderer* renderer) : gradientLooks_(renderer) {}
   // What the camera sees; asks the atlas for its sprites.
   void collect(const Scene& scene, const CameraView& view, SpriteAtlas& atlas);
   // After the atlas has committed.
@@ -37,14 +39,12 @@ class WorldRenderer {
   void collectSprite(const SpriteRenderer& r, const CameraView& view, SpriteAtlas& atlas);
   void emitSprite(const Item& item, RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view);
   void emitLine(const LineRenderer& line, RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view);
-  void emitGradient(const GradientRenderer& g, RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view);
+  void emitGradient(const GradientRenderer& g, RenderBatch& batch, const CameraView& view);
 
   std::vector<SpriteRenderer*> sprites_;
   std::vector<LineRenderer*> lines_;
   std::vector<GradientRenderer*> gradients_;
-  std::vector<GradientVertex> meshVertices_;
-  std::vector<int> meshIndices_;
-  std::vector<SDL_Vertex> pixelVertices_;
+  GradientTextures gradientLooks_;
   std::vector<Item> items_;
   std::vector<Vec2> linePoints_;
 };

@@ -27,9 +27,13 @@ struct Video::Impl {
         target(openVideoTarget(s)),
         // A window opens on stand-ins for its largest pictures; frames kept as files
         // and offscreen frames always show them whole.
-        atlas(target.renderer.get(), e.log(), target.maxTextureSize, !s.offscreen),
+        atlas(target.renderer.get(), e.log(), target.maxTextureSize, !s.offscreen,
+              isSoftwareRenderer(target.renderer.get())),
         text(target.renderer.get(), e.log()),
-        size(outputSize(target.renderer.get())) {}
+        world(target.renderer.get()),
+        size(outputSize(target.renderer.get())) {
+    batch.setCopyUpright(isSoftwareRenderer(target.renderer.get()));
+  }
 
   bool wanted() const { return !settings.offscreen || settings.drawEveryFrame || !screenshot.empty(); }
   void draw();
@@ -58,6 +62,7 @@ void Video::Impl::draw() {
   SDL_RenderClear(r);
 
   batch.clear();
+  batch.setScreen(size);
   Scene& scene = engine.scene();
   CameraView view = camera ? camera->view() : CameraView{};
   if (camera) world.collect(scene, view, atlas);

@@ -1,6 +1,7 @@
 #include "platform/sdl/video_target.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 namespace eng {
@@ -14,6 +15,19 @@ int maxTextureSize(SDL_Renderer* r) {
   if (SDL_GetRendererInfo(r, &info) != 0 || info.max_texture_width <= 0 || info.max_texture_height <= 0)
     return kTextureSizeCap;
   return std::min({info.max_texture_width, info.max_texture_height, kTextureSizeCap});
+}
+
+// Without a graphics device, OpenGL is Mesa's rasteriser on the processor: loading
+// it alone takes some 80 MiB, and SDL's own software renderer draws the game as fast.
+bool noGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code failed;
+  for (std::filesystem::directory_iterator node("/dev/dri", failed), end; !failed && node != end; node.increment(failed))
+    if (node->path().filename().string().starts_with("renderD")) return false;
+  return true;
+#else
+  return false;
+#endif
 }
 
 [[noreturn]] void fail(const std::string& what) { throw VideoError(what + ": " + SDL_GetError()); }
@@ -30,6 +44,12 @@ VideoTarget openOffscreen(const VideoSettings& s) {
 VideoTarget openWindow(const VideoSettings& s) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no video");
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+  // A renderer asked for by name (SDL_RENDER_DRIVER) is the player's choice.
+  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && noGraphicsDevice()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Else SDL shows the software frame through OpenGL after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   VideoTarget t;
   t.video = VideoSubsystem(true);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |

@@ -4,8 +4,10 @@
 // standard error, and waits for it, reading its peak resident size from the kernel.
 // Prints "first frame: <ms>" (median, start until it says the first frame is shown),
 // "one-frame run: <ms>" (median, start to exit of a one-frame run) and
-// "peak rss: <MiB>" (the largest over runs of a few seconds of play). Needs a
-// display: run it under xvfb-run where there is none.
+// "peak rss: <MiB>" (the largest over runs of a few seconds of play) and
+// "window frame: <ms>" (median over those runs of the time each further frame
+// added, 16.7 at a steady 60 a second). Needs a display: run it under xvfb-run
+// where there is none.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,7 +23,7 @@
 namespace {
 
 constexpr int kRuns = 5;
-constexpr const char* kPlayFrames = "180";  // three seconds at 60 Hz
+constexpr int kPlayFrames = 180;  // three seconds at 60 Hz
 constexpr const char* kShownLine = "video: first frame shown";
 
 using Clock = std::chrono::steady_clock;
@@ -86,14 +88,15 @@ int main(int argc, char** argv) {
   }
   const auto scratch = std::filesystem::temp_directory_path() / ("slingfall-first-frame-" + std::to_string(getpid()));
   std::filesystem::create_directories(scratch);
-  std::vector<double> shown, oneFrame;
+  std::vector<double> shown, oneFrame, frame;
   double peak = 0;
   bool failed = false;
   for (int r = 0; r < kRuns; ++r) {
-    Result one = runGame(program, "1", scratch), play = runGame(program, kPlayFrames, scratch);
+    Result one = runGame(program, "1", scratch), play = runGame(program, std::to_string(kPlayFrames), scratch);
     failed = failed || one.status != 0 || play.status != 0 || one.shownMs < 0;
     shown.push_back(one.shownMs);
     oneFrame.push_back(one.exitMs);
+    frame.push_back((play.exitMs - one.exitMs) / (kPlayFrames - 1));
     peak = std::max({peak, one.peakMiB, play.peakMiB});
   }
   std::filesystem::remove_all(scratch);
@@ -104,5 +107,6 @@ int main(int argc, char** argv) {
   std::printf("first frame: %.0f ms\n", median(shown));
   std::printf("one-frame run: %.0f ms\n", median(oneFrame));
   std::printf("peak rss: %.1f MiB\n", peak);
+  std::printf("window frame: %.1f ms\n", median(frame));
   return 0;
 }

@@ -335,6 +335,75 @@ TEST_F(RenderingTest, ScreenSizeComesFromTheDisplay) {
   EXPECT_EQ(eng::screenSize(engine()), (eng::Vec2{300, 200}));
 }
 
+TEST_F(RenderingTest, AtlasForTheSoftwareRendererDrawsLargePicturesAtTheirShownSize) {
+  writeAsset("sprites/wide.svg", squareSvg("#ff0000", 800));  // too large to share a 1024 page
+  const auto wide = engine().resources().require<eng::Sprite>("wide");
+  const auto red = engine().resources().require<eng::Sprite>("red");
+  SoftwareTarget target;
+  eng::SpriteAtlas atlas(target.renderer.get(), engine().log(), 4096, false, true);
+  auto frame = [&](float pixelsPerUnit, bool settled) {
+    atlas.request(wide, pixelsPerUnit);
+    atlas.request(red, pixelsPerUnit);
+    atlas.commit(settled);
+  };
+  const auto& large = atlas.request(wide, 100.7f);
+  const auto& small = atlas.request(red, 100.7f);
+  atlas.commit();
+  EXPECT_FLOAT_EQ(large.have, 100.7f);
+  EXPECT_GT(small.have, 100.7f);  // small ones keep their steps, sharing a page
+  frame(100.75f, false);          // the same whole pixels: nothing to draw
+  EXPECT_EQ(atlas.rasterizations(), 2);
+  frame(104, false);  // zoomed: the drawing it has serves while the new one is made
+  EXPECT_FLOAT_EQ(large.have, 100.7f);
+  EXPECT_FLOAT_EQ(large.coming, 104);
+  frame(104, true);
+  EXPECT_FLOAT_EQ(large.have, 104);
+  EXPECT_EQ(atlas.rasterizations(), 3);
+}
+
+// A 4x2 picture of distinct pixels copied by the software renderer onto an 8x4 frame.
+TEST(RenderBatchCopies, UprightPicturesAreCopiedPixelForPixelAndCutAtTheEdges) {
+  eng::SurfacePtr frame{SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888)};
+  eng::RendererPtr renderer{SDL_CreateSoftwareRenderer(frame.get())};
+  eng::SurfacePtr picture{SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888)};
+  auto colour = [](int x, int y) { return 0xff000000u | static_cast<Uint32>(40 * (x + 1)) << 16 | (100u * y) << 8; };
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) static_cast<Uint32*>(picture->pixels)[y * 4 + x] = colour(x, y);
+  eng::TexturePtr texture{SDL_CreateTextureFromSurface(renderer.get(), picture.get())};
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  struct Case {
+    const char* what;
+    float left, top, right, bottom;
+    bool flipped;
+    int atX, atY, fromColumn;  // where the picture lands and its first column shown
+  } cases[] = {
+      {"at its size", 2, 1, 6, 3, false, 2, 1, 0},
+      {"within a pixel of it", 2.3f, 1.2f, 6.1f, 3.3f, false, 2, 1, 0},
+      {"half off the left edge", -2, 0, 2, 2, false, 0, 0, 2},
+      {"mirrored", 2, 1, 6, 3, true, 2, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SDL_FillRect(frame.get(), nullptr, 0);
+    eng::RenderBatch batch;
+    batch.setScreen({8, 4});
+    batch.setCopyUpright(true);
+    eng::TexturePatch patch{texture.get(), 0, 0, 1, 1};
+    if (c.flipped) std::swap(patch.u0, patch.u1);
+    const SDL_FPoint corners[4] = {{c.left, c.top}, {c.right, c.top}, {c.right, c.bottom}, {c.left, c.bottom}};
+    batch.quad(patch, corners, {255, 255, 255, 255});
+    batch.draw(renderer.get());
+    EXPECT_EQ(batch.drawCalls(), 1);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 8; ++x) {
+        const int column = x - c.atX + c.fromColumn, row = y - c.atY;
+        const bool inside = x >= c.atX && row >= 0 && row < 2 && column < 4;
+        const Uint32 want = inside ? colour(c.flipped ? 3 - column : column, row) : 0xff000000u;
+        EXPECT_EQ(static_cast<Uint32*>(frame->pixels)[y * 8 + x] | 0xff000000u, want) << x << "," << y;
+      }
+  }
+}
+
 TEST(LineGeometry, EdgesAndEndsFadeOutForSmoothLinesAtAnyZoom) {
   eng::RenderBatch batch;
   const eng::Vec2 points[] = {{10, 50}, {110, 50}};

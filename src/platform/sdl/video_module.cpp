@@ -32,11 +32,19 @@ struct Video::Impl {
         text(target.renderer.get(), e.log()),
         world(target.renderer.get()),
         size(outputSize(target.renderer.get())) {
-    batch.setCopyUpright(isSoftwareRenderer(target.renderer.get()));
+    const bool software = isSoftwareRenderer(target.renderer.get());
+    batch.setCopyUpright(software);
+    SDL_DisplayMode mode{};
+    if (software && target.window) {
+      const int display = std::max(0, SDL_GetWindowDisplayIndex(target.window.get()));
+      const int hertz = SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+      refreshTicks = SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(hertz);
+    }
   }
 
   bool wanted() const { return !settings.offscreen || settings.drawEveryFrame || !screenshot.empty(); }
   void draw();
+  void waitForRefresh();
   void drawNotice();
 
   Engine& engine;
@@ -52,7 +60,19 @@ struct Video::Impl {
   std::filesystem::path screenshot;
   bool screenshotFailed = false;
   bool shown = false;
+  // SDL's software renderer shows a window's frame at once, with no wait for the
+  // display; it is held back here to the display's rate instead, as a waiting
+  // renderer would be, rather than drawing frames nobody sees.
+  std::uint64_t refreshTicks = 0;
+  std::uint64_t lastShown = 0;
 };
+
+void Video::Impl::waitForRefresh() {
+  if (refreshTicks == 0) return;
+  const std::uint64_t due = lastShown + refreshTicks, now = SDL_GetPerformanceCounter();
+  if (lastShown != 0 && now < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / SDL_GetPerformanceFrequency()));
+  lastShown = SDL_GetPerformanceCounter();
+}
 
 void Video::Impl::draw() {
   SDL_Renderer* r = target.renderer.get();
@@ -138,6 +158,7 @@ void Video::endFrame() {
     m.screenshot.clear();
   }
   SDL_RenderPresent(m.target.renderer.get());
+  m.waitForRefresh();
   // Said once, so start-up can be timed from outside.
   if (!m.shown && !m.settings.offscreen) m.engine.log().line("video: first frame shown");
   m.shown = true;

@@ -353,8 +353,10 @@ TEST_F(RenderingTest, AtlasForTheSoftwareRendererDrawsLargePicturesAtTheirShownS
   EXPECT_GT(small.have, 100.7f);  // small ones keep their steps, sharing a page
   frame(100.75f, false);          // the same whole pixels: nothing to draw
   EXPECT_EQ(atlas.rasterizations(), 2);
-  frame(104, false);  // zoomed: the drawing it has serves while the new one is made
+  for (float zoom = 101; zoom < 104; zoom += 0.5f) frame(zoom, true);  // zooming: the drawing it has serves
   EXPECT_FLOAT_EQ(large.have, 100.7f);
+  EXPECT_EQ(atlas.rasterizations(), 2);
+  for (int held = 0; held < 10; ++held) frame(104, false);  // the zoom held: drawn anew behind
   EXPECT_FLOAT_EQ(large.coming, 104);
   frame(104, true);
   EXPECT_FLOAT_EQ(large.have, 104);

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/sdl/atlas_svg.h"
-
 namespace eng {
 
 std::optional<int> AtlasPages::newPage(int w, int h, bool shared) {
-  TexturePtr t(SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_STATIC, w, h));
+  TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
   if (!t) return std::nullopt;
   SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
   setDrawScaleMode(renderer_, t.get());

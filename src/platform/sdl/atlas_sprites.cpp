@@ -22,6 +22,9 @@ constexpr float kStepsPerOctave = 8;
 const float kStretchAllowed = std::exp2(1 / kStepsPerOctave);
 // The stand-in for a large picture still being drawn: a quarter of each side.
 constexpr float kQuickScale = 0.25f;
+// A picture drawn at its shown size is drawn anew once a new size has held this
+// long: a zoom then costs one drawing, not one a frame.
+constexpr int kFramesHeld = 10;
 // Full drawings made two at a time behind stand-ins: fewer large pictures held at once.
 constexpr unsigned kBackgroundWorkers = 2;
 
@@ -100,7 +103,10 @@ bool SpriteAtlas::placeRequested(bool mayGrow) {
     const bool exact = drawnExactly(s, e->want);
     float scale = cappedScale(s, exact ? e->want : quantized(e->want));
     if (exact && e->have > 0) {
-      drawBehind(*e, scale);  // the drawing it has serves, scaled, until then
+      const auto shown = pixels(s, scale);
+      e->framesShown = shown == e->lastShown ? e->framesShown + 1 : 1;
+      e->lastShown = shown;
+      if (e->framesShown >= kFramesHeld) drawBehind(*e, scale);  // the drawing it has serves, scaled, until then
       continue;
     }
     auto [w, h] = pixels(s, scale);

@@ -13,8 +13,8 @@
 //
 // With `exactLarge`, such a picture is drawn at exactly the size it is shown, for
 // renderers that blit a picture at its own size much faster than a scaled one
-// (SDL's software renderer). When the view zooms, the drawing it has is scaled
-// until the new one is made in the background.
+// (SDL's software renderer). While the view zooms, the drawing it has is scaled;
+// once the size shown has held for a moment, the new one is made in the background.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +37,8 @@ class SpriteAtlas {
     float have = 0;    // pixels per unit it is rasterised at; 0: not on a page
     float coming = 0;  // pixels per unit a background drawing is being made at; 0: none
     std::uint64_t comingId = 0;
+    std::pair<int, int> lastShown{};  // drawn exactly: the pixels wanted last frame,
+    int framesShown = 0;              // and for how many frames in a row
     AtlasPages::Spot spot;
     std::uint64_t frame = 0;
     bool failed = false;  // the SVG could not be drawn; it is not tried again

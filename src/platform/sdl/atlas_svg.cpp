@@ -90,8 +90,8 @@ SvgRaster rasterizeSvg(const SvgRequest& request) {
   if (!in) return {nullptr, SDL_GetError()};
   SurfacePtr raw(IMG_LoadSizedSVG_RW(in, request.width, request.height));
   SDL_RWclose(in);
-  if (raw && raw->format->format != kPictureFormat)
-    raw.reset(SDL_ConvertSurfaceFormat(raw.get(), kPictureFormat, 0));
+  if (raw && raw->format->format != SDL_PIXELFORMAT_RGBA32)
+    raw.reset(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
   // SDL keeps its error per thread, so it is read here.
   return raw ? SvgRaster{std::move(raw), {}} : SvgRaster{nullptr, SDL_GetError()};
 }

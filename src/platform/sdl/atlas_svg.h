@@ -14,15 +14,12 @@
 
 namespace eng {
 
-// The layout of drawn pictures: the one SDL's renderers blit fastest onto a screen.
-inline constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_ARGB8888;
-
 struct SvgRequest {
   std::filesystem::path file;
   int width = 0, height = 0;
 };
 
-// The picture scaled to fit, in kPictureFormat; no pixels and the reason when the
+// The picture scaled to fit, as 32-bit RGBA; no pixels and the reason when the
 // file cannot be read or drawn.
 struct SvgRaster {
   SurfacePtr pixels;

@@ -2,13 +2,19 @@
 
 #include <cctype>
 #include <charconv>
+#include <utility>
 
 namespace eng {
 namespace {
 
-// The quoted value of `name` inside the tag; a match must start an attribute so
-// "stroke-width" is never taken for "width".
-std::optional<std::string_view> attribute(std::string_view tag, std::string_view name) {
+// Where `name="value"` lies in the tag, whole, and its quoted value; a match must
+// start an attribute so "stroke-width" is never taken for "width".
+struct Attribute {
+  std::size_t start, length;
+  std::string_view value;
+};
+
+std::optional<Attribute> findAttribute(std::string_view tag, std::string_view name) {
   for (auto at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
     if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
     auto rest = tag.substr(at + name.size());
@@ -18,9 +24,24 @@ std::optional<std::string_view> attribute(std::string_view tag, std::string_view
     if (quote == std::string_view::npos) return std::nullopt;
     auto end = rest.find(rest[quote], quote + 1);
     if (end == std::string_view::npos) return std::nullopt;
-    return rest.substr(quote + 1, end - quote - 1);
+    return Attribute{at, name.size() + end + 1, rest.substr(quote + 1, end - quote - 1)};
   }
   return std::nullopt;
+}
+
+std::optional<std::string_view> attribute(std::string_view tag, std::string_view name) {
+  auto found = findAttribute(tag, name);
+  return found ? std::optional{found->value} : std::nullopt;
+}
+
+// The root element's opening tag, without its closing '>'.
+std::optional<std::pair<std::size_t, std::size_t>> rootTag(std::string_view text) {
+  auto open = text.find("<svg");
+  if (open == std::string_view::npos) return std::nullopt;
+  auto close = text.find('>', open);
+  if (close == std::string_view::npos) return std::nullopt;
+  if (close > open && text[close - 1] == '/') --close;  // an empty <svg/>
+  return std::pair{open, close - open};
 }
 
 // Reads the next number, skipping separators; units after it are ignored.
@@ -45,11 +66,9 @@ bool drawable(std::optional<float> w, std::optional<float> h) {
 }  // namespace
 
 std::optional<Vec2> svgPixelSize(std::string_view text) {
-  auto open = text.find("<svg");
-  if (open == std::string_view::npos) return std::nullopt;
-  auto close = text.find('>', open);
-  if (close == std::string_view::npos) return std::nullopt;
-  std::string_view tag = text.substr(open, close - open);
+  auto root = rootTag(text);
+  if (!root) return std::nullopt;
+  std::string_view tag = text.substr(root->first, root->second);
 
   auto w = attribute(tag, "width"), h = attribute(tag, "height");
   // A stated size decides, even an impossible one: the viewBox only stands in when it is missing.
@@ -63,6 +82,24 @@ std::optional<Vec2> svgPixelSize(std::string_view text) {
     if (minX && minY && drawable(x, y)) return Vec2{*x, *y};
   }
   return std::nullopt;
+}
+
+std::optional<std::string> stretchedSvg(std::string_view text, int width, int height) {
+  auto size = svgPixelSize(text);
+  auto root = rootTag(text);
+  if (!size || !root) return std::nullopt;
+  std::string tag(text.substr(root->first, root->second));
+  const bool boxed = findAttribute(tag, "viewBox").has_value();
+  for (const char* name : {"width", "height", "preserveAspectRatio"})
+    while (auto found = findAttribute(tag, name)) tag.erase(found->start, found->length);
+  // The picture's own units stay as the size declared them; only the pixels change.
+  if (!boxed) tag += " viewBox=\"0 0 " + std::to_string(size->x) + " " + std::to_string(size->y) + "\"";
+  tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+         "\" preserveAspectRatio=\"none\"";
+  std::string out(text.substr(0, root->first));
+  out += tag;
+  out += text.substr(root->first + root->second);
+  return out;
 }
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
-// The picture size an SVG file declares, read without rasterising it.
+// The picture size an SVG file declares, read without rasterising it, and the
+// same picture restated at another size.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/math.h"
@@ -11,5 +13,10 @@ namespace eng {
 // missing); nothing when the text has no usable <svg> element or its sides are not
 // between 1 and 16384 pixels.
 std::optional<Vec2> svgPixelSize(std::string_view text);
+
+// The text with its root element declaring `width` x `height` pixels and its
+// picture stretched to fill them, whatever their proportions; nothing when
+// svgPixelSize has nothing for it.
+std::optional<std::string> stretchedSvg(std::string_view text, int width, int height);
 
 }  // namespace eng

@@ -59,6 +59,31 @@ TEST(SvgSize, ImpossibleSizesAreRefused) {
   }
 }
 
+// Restated at another size, the root keeps its picture units and its other
+// attributes, and fills the new size whatever its proportions.
+TEST(SvgSize, APictureRestatedAtAnotherSizeIsStretchedToIt) {
+  struct Case {
+    const char* svg;
+    const char* viewBox;
+  } cases[] = {
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" width="52" height="26"><rect/></svg>)", "0 0 52"},
+      {R"(<svg viewBox="0 0 40 140" preserveAspectRatio="xMidYMid meet" width="40" height="140"/>)", "0 0 40 140"},
+      {R"(<svg height='8' width='12.5' viewBox="1 1 5 5">)", "1 1 5 5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.svg);
+    const auto text = eng::stretchedSvg(c.svg, 300, 20);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(eng::svgPixelSize(*text), (eng::Vec2{300, 20}));
+    EXPECT_NE(text->find(std::string("viewBox=\"") + c.viewBox), std::string::npos) << *text;
+    EXPECT_NE(text->find("preserveAspectRatio=\"none\""), std::string::npos);
+    EXPECT_EQ(text->find("meet"), std::string::npos);
+    EXPECT_EQ(text->find("<svg") == 0, std::string(c.svg).find("<svg") == 0);
+  }
+  EXPECT_NE(eng::stretchedSvg(cases[0].svg, 300, 20)->find(R"(stroke-width="3")"), std::string::npos);
+  EXPECT_FALSE(eng::stretchedSvg("<html></html>", 10, 10));
+}
+
 class RenderingTest : public EngineTest {
  protected:
   RenderingTest() {
@@ -266,13 +291,13 @@ TEST_F(RenderingTest, ALargePictureShowsAQuarterSizeStandInUntilItsFullDrawingAr
   for (bool quickFirst : {false, true}) {
     SCOPED_TRACE(quickFirst);
     eng::SpriteAtlas atlas(target.renderer.get(), engine().log(), 4096, quickFirst);
-    const auto& large = atlas.request(wide, 100);
-    const auto& small = atlas.request(red, 100);
+    const auto& large = atlas.request(wide, wide->size * 100);
+    const auto& small = atlas.request(red, red->size * 100);
     atlas.commit();
     ASSERT_GT(small.have, 0);
     EXPECT_FLOAT_EQ(large.have, quickFirst ? small.have / 4 : small.have);
-    atlas.request(wide, 100);
-    atlas.request(red, 100);
+    atlas.request(wide, wide->size * 100);
+    atlas.request(red, red->size * 100);
     atlas.commit(true);
     EXPECT_FLOAT_EQ(large.have, small.have);
     EXPECT_EQ(atlas.rasterizations(), quickFirst ? 3 : 2);
@@ -342,12 +367,12 @@ TEST_F(RenderingTest, AtlasForTheSoftwareRendererDrawsLargePicturesAtTheirShownS
   SoftwareTarget target;
   eng::SpriteAtlas atlas(target.renderer.get(), engine().log(), 4096, false, true);
   auto frame = [&](float pixelsPerUnit, bool settled) {
-    atlas.request(wide, pixelsPerUnit);
-    atlas.request(red, pixelsPerUnit);
+    atlas.request(wide, wide->size * pixelsPerUnit);
+    atlas.request(red, red->size * pixelsPerUnit);
     atlas.commit(settled);
   };
-  const auto& large = atlas.request(wide, 100.7f);
-  const auto& small = atlas.request(red, 100.7f);
+  const auto& large = atlas.request(wide, wide->size * 100.7f);
+  const auto& small = atlas.request(red, red->size * 100.7f);
   atlas.commit();
   EXPECT_FLOAT_EQ(large.have, 100.7f);
   EXPECT_GT(small.have, 100.7f);  // small ones keep their steps, sharing a page
@@ -361,6 +386,12 @@ TEST_F(RenderingTest, AtlasForTheSoftwareRendererDrawsLargePicturesAtTheirShownS
   frame(104, true);
   EXPECT_FLOAT_EQ(large.have, 104);
   EXPECT_EQ(atlas.rasterizations(), 3);
+  // Shown out of its proportions, it is drawn stretched to them.
+  eng::SpriteAtlas stretching(target.renderer.get(), engine().log(), 4096, false, true);
+  const auto& squeezed = stretching.request(wide, {900, 620.4f});
+  stretching.commit();
+  EXPECT_EQ(squeezed.spot.rect.w, 900);
+  EXPECT_EQ(squeezed.spot.rect.h, 620);
 }
 
 // A 4x2 picture of distinct pixels copied by the software renderer onto an 8x4 frame.

@@ -139,11 +139,11 @@ TEST_P(SceneryCoverage, EveryViewTheCameraAllowsIsCovered) {
         cam.DragCamera({drag, 0, 0});
         frames(400);
         const eng::Rect view = eng::Camera::main(engine())->view().visible();
-        auto sky = [&](const std::string& name) {
+        auto gradient = [&](const std::string& name) {
           return scene().find(name)->getComponent<eng::GradientRenderer>()->bounds();
         };
-        const eng::Rect solid[] = {sky("Sky"), sky("SkyHigh"), bounds("GroundLeft"), bounds("GroundRight"),
-                                   bounds("DeepDirt")};
+        const eng::Rect solid[] = {gradient("Sky"), gradient("SkyHigh"), bounds("GroundLeft"), bounds("GroundRight"),
+                                   gradient("DeepDirt")};
         for (int i = 0; i <= 10; ++i)
           for (int j = 0; j <= 10; ++j) {
             const eng::Vec2 p = view.min + eng::Vec2{view.size().x * i / 10, view.size().y * j / 10};

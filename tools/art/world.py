@@ -221,24 +221,21 @@ def ground():
 
 
 def deep_dirt():
-    """The earth under the ground strip, for tall views: it starts at the strip's bottom colour."""
-    W, H = 2048, 860
-    defs = [lin("deep_dirt_grad", 0, 0, 0, H, [(0, "#8a5a2e"), (1, "#5a3618")], user=True)]
-    out = [rect(0, 0, W, H, fill="url(#deep_dirt_grad)")]
-    for (yb, col, amp, k) in [(180, "#7f5129", 7, 6), (430, "#6e4522", 9, 9), (690, "#5f3b1c", 8, 5)]:
-        pts = [(x, yb + amp * math.sin(2 * math.pi * k * x / W)) for x in range(0, W + 1, 32)]
-        out.append(path(hill_path(W, H, pts)[1], fill=col, op=0.4))
+    """Stones and specks in the earth just under the ground strip, over the deep earth's
+    gradient: a band that tiles across, so a tall view's far depths cost no pixels."""
+    W, H = 2048, 410
+    out = []
     rnd = random.Random(23)
-    for i in range(60):
-        x, y = rnd.uniform(24, W - 24), rnd.uniform(40, H - 30)
+    for i in range(30):
+        x, y = rnd.uniform(24, W - 24), rnd.uniform(30, H - 30)
         rx = rnd.uniform(5, 13)
         ry = rx * rnd.uniform(0.55, 0.8)
         rot = rnd.uniform(-25, 25)
         out.append(ellipse(x, y, rx, ry, rot, fill=rnd.choice(["#9b8a78", "#a7aeb5", "#b08660"]), stroke="#4a2d14", sw=2))
         out.append(ellipse(x - rx * 0.3, y - ry * 0.35, rx * 0.35, ry * 0.25, rot, fill="#ffffff", op=0.3))
-    for i in range(120):
+    for i in range(60):
         out.append(circle(rnd.uniform(10, W - 10), rnd.uniform(10, H - 10), rnd.uniform(1.2, 2.6), fill="#4a2d14", op=0.5))
-    write("world", "deep_dirt", W, H, "\n".join(out), "\n".join(defs))
+    write("world", "deep_dirt", W, H, "\n".join(out))
 
 
 # ---------------- platform ----------------

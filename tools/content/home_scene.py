@@ -458,6 +458,7 @@ def scenery_template(look, meadow, colours):
             node["components"] = [{"type": "GradientRenderer", "size": node["components"][0]["size"],
                                    "sortingOrder": node["components"][0]["sortingOrder"],
                                    "stops": [fill, dict(fill, offset=1)]}]
+            node.pop("children", None)  # the meadow's stones
         for child in node.get("children", []):
             restyle(child)
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <utility>
 
 #include "platform/log.h"
@@ -42,41 +41,47 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, Log& log, int maxTextureSize, b
       exactLarge_(exactLarge),
       background_(kBackgroundWorkers) {}
 
-std::pair<int, int> SpriteAtlas::pixels(const Sprite& s, float scale) {
-  return {std::max(1, static_cast<int>(std::ceil(s.size.x * scale))),
-          std::max(1, static_cast<int>(std::ceil(s.size.y * scale)))};
-}
-
 float SpriteAtlas::cappedScale(const Sprite& s, float scale) const {
   const float largest = std::max(s.size.x, s.size.y) * scale;
   return largest > static_cast<float>(maxSize_) ? scale * static_cast<float>(maxSize_) / largest : scale;
 }
 
-bool SpriteAtlas::drawnExactly(const Sprite& s, float scale) const {
-  const auto [w, h] = pixels(s, cappedScale(s, quantized(scale)));
-  return exactLarge_ && pages_.ownPage(w, h);
+SpriteAtlas::Plan SpriteAtlas::plan(const Entry& e) const {
+  const Sprite& s = *e.sprite;
+  const float scale = cappedScale(s, quantized(e.want));
+  auto whole = [](float v) { return std::max(1, static_cast<int>(std::ceil(v))); };
+  const Size stepped{whole(s.size.x * scale), whole(s.size.y * scale)};
+  if (!exactLarge_ || !pages_.ownPage(stepped.first, stepped.second)) return {scale, stepped, false};
+  Vec2 shown = e.wantShown;
+  const float over = std::max(shown.x, shown.y) / static_cast<float>(maxSize_);
+  if (over > 1) shown = shown * (1 / over);
+  auto nearest = [](float v) { return std::max(1, static_cast<int>(std::lround(v))); };
+  return {cappedScale(s, e.want), {nearest(shown.x), nearest(shown.y)}, true};
 }
 
-void SpriteAtlas::drawBehind(Entry& e, float scale) {
-  if (e.coming == scale) return;
+void SpriteAtlas::drawBehind(Entry& e, const Plan& p) {
+  if (e.coming > 0 && e.comingSize == p.size) return;
   // An older request nobody has started is of no use now.
   if (e.coming > 0 && background_.withdraw(e.comingId)) coming_.erase(e.comingId);
-  const auto [w, h] = pixels(*e.sprite, scale);
-  background_.submit(++lastComing_, {e.sprite->file, w, h});
-  coming_[lastComing_] = {&e, scale};
-  e.coming = scale;
+  background_.submit(++lastComing_, {e.sprite->file, p.size.first, p.size.second, p.exact});
+  coming_[lastComing_] = {&e, p.scale};
+  e.coming = p.scale;
+  e.comingSize = p.size;
   e.comingId = lastComing_;
 }
 
-SpriteAtlas::Entry& SpriteAtlas::request(const SpriteRef& sprite, float pixelsPerUnit) {
+SpriteAtlas::Entry& SpriteAtlas::request(const SpriteRef& sprite, Vec2 shownPixels) {
   Entry& e = entries_[sprite.get()];
+  const float pixelsPerUnit = std::max(shownPixels.x / sprite->size.x, shownPixels.y / sprite->size.y);
   if (e.frame != frame_) {
     if (!e.sprite) e.sprite = sprite;
     e.frame = frame_;
     e.want = pixelsPerUnit;
+    e.wantShown = shownPixels;
     requested_.push_back(&e);
   } else {
     e.want = std::max(e.want, pixelsPerUnit);
+    e.wantShown = {std::max(e.wantShown.x, shownPixels.x), std::max(e.wantShown.y, shownPixels.y)};
   }
   return e;
 }
@@ -84,9 +89,9 @@ SpriteAtlas::Entry& SpriteAtlas::request(const SpriteRef& sprite, float pixelsPe
 bool SpriteAtlas::needsRaster(const Entry& e) const {
   if (e.failed) return false;
   if (e.have <= 0) return true;
+  const Plan p = plan(e);
+  if (p.exact) return p.size != (e.coming > 0 ? e.comingSize : Size{e.spot.rect.w, e.spot.rect.h});
   const float drawn = e.coming > 0 ? e.coming : e.have;
-  if (drawnExactly(*e.sprite, e.want))
-    return pixels(*e.sprite, cappedScale(*e.sprite, e.want)) != pixels(*e.sprite, drawn);
   return e.want > drawn * kStretchAllowed || e.want * kShrinkRatio < drawn;
 }
 
@@ -99,26 +104,26 @@ bool SpriteAtlas::placeRequested(bool mayGrow) {
   std::vector<SvgRequest> requests;
   for (Entry* e : requested_) {
     if (!needsRaster(*e)) continue;
-    const Sprite& s = *e->sprite;
-    const bool exact = drawnExactly(s, e->want);
-    float scale = cappedScale(s, exact ? e->want : quantized(e->want));
-    if (exact && e->have > 0) {
-      const auto shown = pixels(s, scale);
-      e->framesShown = shown == e->lastShown ? e->framesShown + 1 : 1;
-      e->lastShown = shown;
-      if (e->framesShown >= kFramesHeld) drawBehind(*e, scale);  // the drawing it has serves, scaled, until then
+    const Plan p = plan(*e);
+    if (p.exact && e->have > 0) {
+      e->framesShown = p.size == e->lastShown ? e->framesShown + 1 : 1;
+      e->lastShown = p.size;
+      if (e->framesShown >= kFramesHeld) drawBehind(*e, p);  // the drawing it has serves, scaled, until then
       continue;
     }
-    auto [w, h] = pixels(s, scale);
-    if (quickFirst_ && e->have <= 0 && pages_.ownPage(w, h)) {
-      drawBehind(*e, scale);
+    float scale = p.scale;
+    Size size = p.size;
+    if (quickFirst_ && e->have <= 0 && pages_.ownPage(size.first, size.second)) {
+      drawBehind(*e, p);
       scale *= kQuickScale;
-      std::tie(w, h) = pixels(s, scale);
+      auto quarter = [](int v) { return std::max(1, static_cast<int>(std::ceil(static_cast<float>(v) * kQuickScale))); };
+      size = {quarter(size.first), quarter(size.second)};
     } else {
       e->coming = 0;  // drawn now at the size wanted: whatever the background brings is stale
+      e->comingId = 0;
     }
     jobs.push_back({e, scale});
-    requests.push_back({s.file, w, h});
+    requests.push_back({e->sprite->file, size.first, size.second, p.exact});
   }
   bool placed = true;
   rasterizeSvgs(requests, [&](std::size_t i, SvgRaster raster) {
@@ -146,7 +151,7 @@ void SpriteAtlas::takeBackground(bool all) {
     coming_.erase(id);
     ++rasterizations_;
     Entry& e = *c.entry;
-    if (e.coming != c.scale) continue;
+    if (e.comingId != id) continue;
     e.coming = 0;
     if (!raster.pixels) {
       log_.line("sprite \"" + e.sprite->path + "\" cannot be drawn: " + raster.error);

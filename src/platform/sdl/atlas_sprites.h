@@ -31,20 +31,23 @@ class SpriteAtlas {
  public:
   SpriteAtlas(SDL_Renderer* renderer, Log& log, int maxTextureSize, bool quickFirst = false, bool exactLarge = false);
 
+  using Size = std::pair<int, int>;  // pixels across and down
   struct Entry {
     SpriteRef sprite;
     float want = 0;    // the largest pixels per unit asked for this frame
+    Vec2 wantShown;    // the largest size it is shown at this frame, in pixels
     float have = 0;    // pixels per unit it is rasterised at; 0: not on a page
     float coming = 0;  // pixels per unit a background drawing is being made at; 0: none
+    Size comingSize{};
     std::uint64_t comingId = 0;
-    std::pair<int, int> lastShown{};  // drawn exactly: the pixels wanted last frame,
-    int framesShown = 0;              // and for how many frames in a row
+    Size lastShown{};     // drawn exactly: the pixels wanted last frame,
+    int framesShown = 0;  // and for how many frames in a row
     AtlasPages::Spot spot;
     std::uint64_t frame = 0;
     bool failed = false;  // the SVG could not be drawn; it is not tried again
   };
-  // Pixels per unit of the sprite's own size.
-  Entry& request(const SpriteRef& sprite, float pixelsPerUnit);
+  // The sprite as it is shown this frame, `shownPixels` across and down.
+  Entry& request(const SpriteRef& sprite, Vec2 shownPixels);
   // Rasterises what this frame's requests need; patches hold until the next commit.
   // `settled` first waits for the background, so every picture is at its full size.
   void commit(bool settled = false);
@@ -56,13 +59,17 @@ class SpriteAtlas {
   int rasterizations() const { return rasterizations_; }
 
  private:
+  // What an entry is to be drawn at: a step of scale, or (exact) its shown size.
+  struct Plan {
+    float scale;
+    Size size;
+    bool exact;
+  };
+  Plan plan(const Entry& e) const;
   bool placeRequested(bool mayGrow);
   bool needsRaster(const Entry& e) const;
-  // Whole pixels of the sprite drawn at `scale` pixels per unit.
-  static std::pair<int, int> pixels(const Sprite& s, float scale);
   float cappedScale(const Sprite& s, float scale) const;
-  bool drawnExactly(const Sprite& s, float scale) const;
-  void drawBehind(Entry& e, float scale);
+  void drawBehind(Entry& e, const Plan& p);
   void takeBackground(bool all);
 
   Log& log_;

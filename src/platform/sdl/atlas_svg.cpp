@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
+
+#include "platform/svg_size.h"
 
 namespace eng {
 namespace {
@@ -86,7 +90,19 @@ class RasterQueue {
 }  // namespace
 
 SvgRaster rasterizeSvg(const SvgRequest& request) {
-  SDL_RWops* in = SDL_RWFromFile(request.file.string().c_str(), "rb");
+  SDL_RWops* in = nullptr;
+  std::string stretched;
+  if (request.stretch) {
+    std::ifstream file(request.file, std::ios::binary);
+    if (!file) return {nullptr, "cannot be read"};
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto restated = stretchedSvg(text, request.width, request.height);
+    if (!restated) return {nullptr, "not an SVG with a width and height"};
+    stretched = std::move(*restated);
+    in = SDL_RWFromConstMem(stretched.data(), static_cast<int>(stretched.size()));
+  } else {
+    in = SDL_RWFromFile(request.file.string().c_str(), "rb");
+  }
   if (!in) return {nullptr, SDL_GetError()};
   SurfacePtr raw(IMG_LoadSizedSVG_RW(in, request.width, request.height));
   SDL_RWclose(in);

@@ -17,9 +17,10 @@ namespace eng {
 struct SvgRequest {
   std::filesystem::path file;
   int width = 0, height = 0;
+  bool stretch = false;  // to exactly width x height, whatever the picture's proportions
 };
 
-// The picture scaled to fit, as 32-bit RGBA; no pixels and the reason when the
+// The picture scaled to fit (or stretched to fill), as 32-bit RGBA; no pixels and the reason when the
 // file cannot be read or drawn.
 struct SvgRaster {
   SurfacePtr pixels;

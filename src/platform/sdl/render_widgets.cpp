@@ -28,6 +28,10 @@ Rect fitted(Rect r, Vec2 picture) {
   return {r.center() - half, r.center() + half};
 }
 
+Rect shownRect(const Image& image, Rect box, Vec2 picture) {
+  return image.preserveAspect ? fitted(box, picture) : box;
+}
+
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 void rectQuad(RenderBatch& batch, const TexturePatch& p, Rect r, Vec2 screen, SDL_Color color) {
@@ -50,8 +54,7 @@ void WidgetRenderer::collect(const Scene& scene, Vec2 screen, SpriteAtlas& atlas
       entries_.push_back(nullptr);
       continue;
     }
-    Vec2 size = box.rect.size();
-    entries_.push_back(&atlas.request(*sprite, std::max(size.x / (*sprite)->size.x, size.y / (*sprite)->size.y)));
+    entries_.push_back(&atlas.request(*sprite, shownRect(*image, box.rect, (*sprite)->size).size()));
   }
 }
 
@@ -76,8 +79,7 @@ void WidgetRenderer::emitImage(const WidgetBox& box, SpriteAtlas::Entry* entry, 
   }
   TexturePatch p = atlas.patch(*entry);
   if (!p.texture) return;
-  Rect r = image->preserveAspect ? fitted(box.rect, entry->sprite->size) : box.rect;
-  rectQuad(batch, p, r, screen, toSdl(color));
+  rectQuad(batch, p, shownRect(*image, box.rect, entry->sprite->size), screen, toSdl(color));
 }
 
 void WidgetRenderer::emitText(const WidgetBox& box, RenderBatch& batch, TextCache& cache, Vec2 screen) {

@@ -68,10 +68,8 @@ void WorldRenderer::collectSprite(const SpriteRenderer& r, const CameraView& vie
   if (!r.sprite || r.color.a <= 0 || r.sprite->size.x <= 0 || r.sprite->size.y <= 0) return;
   auto corners = r.worldCorners();
   if (!overlaps(boundsOf(corners), view.visible())) return;
-  // The sprite's own units are stretched to the drawn edges; its pixels follow.
-  float across = distance(corners[0], corners[1]) / r.sprite->size.x;
-  float up = distance(corners[0], corners[3]) / r.sprite->size.y;
-  SpriteAtlas::Entry& entry = atlas.request(r.sprite, view.pixelsPerUnit * std::max(across, up));
+  const Vec2 shown = Vec2{distance(corners[0], corners[1]), distance(corners[0], corners[3])} * view.pixelsPerUnit;
+  SpriteAtlas::Entry& entry = atlas.request(r.sprite, shown);
   items_.push_back({r.sortingOrder, r.gameObject().position().z, static_cast<std::uint32_t>(items_.size()), &r, nullptr,
                     nullptr, &entry, corners});
 }

@@ -354,6 +354,27 @@ TEST_F(RenderingTest, GradientsBlendTheirStopsAcrossTheirArea) {
   }
 }
 
+// More looks than are kept between frames, all in one frame: each is drawn from its own picture.
+TEST_F(RenderingTest, ManyGradientsInOneFrameEachShowTheirOwnColour) {
+  auto& video = offscreen(240, 20);
+  camera(1);  // two units tall: ten pixels a unit, 24 units across
+  constexpr int kLooks = 24;
+  for (int i = 0; i < kLooks; ++i) {
+    auto& g = scene().createObject("Band").addComponent<eng::GradientRenderer>();
+    g.gameObject().setLocalPosition({static_cast<float>(i) - 11.5f, 0, 0});
+    g.size = {1, 2};
+    const eng::Color c{static_cast<float>(i) / kLooks, 0.5f, 1 - static_cast<float>(i) / kLooks, 1};
+    g.stops = {{0, c}, {1, c}};
+  }
+  frames(2);
+  const auto capture = video.capture();
+  for (int i = 0; i < kLooks; ++i) {
+    const Rgba p = pixelAt(capture, i * 10 + 5, 10);
+    EXPECT_NEAR(p.r, 255 * i / kLooks, 2) << i;
+    EXPECT_NEAR(p.b, 255 - 255 * i / kLooks, 2) << i;
+  }
+}
+
 TEST_F(RenderingTest, ScreenSizeComesFromTheDisplay) {
   EXPECT_EQ(eng::screenSize(engine()), (eng::Vec2{1280, 720}));
   offscreen(300, 200);

@@ -11,11 +11,17 @@ TexturePatch GradientTextures::patch(const GradientRenderer& g) {
   auto same = [&](const Look& l) { return l.radial == g.radial && l.stops == g.stops; };
   auto look = std::find_if(looks_.begin(), looks_.end(), same);
   if (look == looks_.end()) {
-    if (looks_.size() >= kKept) looks_.erase(looks_.begin());
     looks_.push_back({g.radial, g.stops, make(g)});
     look = looks_.end() - 1;
   }
+  look->used = true;
   return {look->texture.get(), 0, 0, 1, 1};
+}
+
+void GradientTextures::beginFrame() {
+  // Only between frames: a texture of this frame's batch must outlive its drawing.
+  if (looks_.size() > kKept) std::erase_if(looks_, [](const Look& l) { return !l.used; });
+  for (Look& l : looks_) l.used = false;
 }
 
 TexturePtr GradientTextures::make(const GradientRenderer& g) const {

@@ -75,6 +75,7 @@ void WorldRenderer::collectSprite(const SpriteRenderer& r, const CameraView& vie
 }
 
 void WorldRenderer::emit(RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view) {
+  gradientLooks_.beginFrame();
   for (const Item& item : items_) {
     if (item.sprite)
       emitSprite(item, batch, atlas, view);

@@ -415,6 +415,27 @@ TEST_F(RenderingTest, AtlasForTheSoftwareRendererDrawsLargePicturesAtTheirShownS
   EXPECT_EQ(squeezed.spot.rect.h, 620);
 }
 
+TEST_F(RenderingTest, ALargePictureOutOfSightGivesItsPageBack) {
+  writeAsset("sprites/wide.svg", squareSvg("#ff0000", 800));  // too large to share a 1024 page
+  const auto wide = engine().resources().require<eng::Sprite>("wide");
+  const auto red = engine().resources().require<eng::Sprite>("red");
+  SoftwareTarget target;
+  eng::SpriteAtlas atlas(target.renderer.get(), engine().log(), 4096);
+  const auto& large = atlas.request(wide, wide->size * 100);
+  const auto& small = atlas.request(red, red->size * 100);
+  atlas.commit();
+  for (int frame = 0; frame < 60; ++frame) {
+    atlas.request(red, red->size * 100);
+    atlas.commit();
+  }
+  EXPECT_EQ(large.have, 0);  // gone, while the small one that shares a page stays
+  EXPECT_GT(small.have, 0);
+  atlas.request(wide, wide->size * 100);
+  atlas.commit();
+  EXPECT_GT(large.have, 0);
+  EXPECT_EQ(atlas.rasterizations(), 3);
+}
+
 // A 4x2 picture of distinct pixels copied by the software renderer onto an 8x4 frame.
 TEST(RenderBatchCopies, UprightPicturesAreCopiedPixelForPixelAndCutAtTheEdges) {
   eng::SurfacePtr frame{SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888)};

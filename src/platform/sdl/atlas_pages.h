@@ -1,6 +1,8 @@
 #pragma once
 // Atlas textures: shared pages that many small pictures are packed onto in
 // shelves, and pages of their own for large ones.
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -13,6 +15,13 @@ struct TexturePatch {
   SDL_Texture* texture = nullptr;
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
 };
+
+// Whether a picture drawn `drawn` pixels long, shown `shown` long, may be shown at
+// its own size instead: within a pixel, or half a percent of a large one, nobody
+// sees the difference, and an unscaled copy is much the faster on the processor.
+inline bool showsUnscaled(float drawn, float shown) {
+  return std::abs(drawn - shown) <= std::max(1.0f, 0.005f * shown);
+}
 
 class AtlasPages {
  public:

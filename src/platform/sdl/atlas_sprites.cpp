@@ -90,7 +90,11 @@ bool SpriteAtlas::needsRaster(const Entry& e) const {
   if (e.failed) return false;
   if (e.have <= 0) return true;
   const Plan p = plan(e);
-  if (p.exact) return p.size != (e.coming > 0 ? e.comingSize : Size{e.spot.rect.w, e.spot.rect.h});
+  if (p.exact) {
+    const Size drawn = e.coming > 0 ? e.comingSize : Size{e.spot.rect.w, e.spot.rect.h};
+    return !showsUnscaled(static_cast<float>(drawn.first), static_cast<float>(p.size.first)) ||
+           !showsUnscaled(static_cast<float>(drawn.second), static_cast<float>(p.size.second));
+  }
   const float drawn = e.coming > 0 ? e.coming : e.have;
   return e.want > drawn * kStretchAllowed || e.want * kShrinkRatio < drawn;
 }
@@ -167,7 +171,20 @@ void SpriteAtlas::takeBackground(bool all) {
   }
 }
 
+void SpriteAtlas::dropUnseen() {
+  for (auto& [sprite, e] : entries_) {
+    if (e.have <= 0 || e.frame == frame_ || !pages_.ownPage(e.spot.rect.w, e.spot.rect.h)) continue;
+    pages_.release(e.spot);
+    e.have = 0;
+    if (e.coming > 0 && background_.withdraw(e.comingId)) coming_.erase(e.comingId);
+    e.coming = 0;
+    e.comingId = 0;  // what the background still brings for it is dropped
+  }
+}
+
 void SpriteAtlas::commit(bool settled) {
+  // Before this frame's drawings: the backdrops of a scene left behind go before the new ones come.
+  dropUnseen();
   if (!coming_.empty()) takeBackground(settled);
   if (!placeRequested(false)) {
     pages_.clear();

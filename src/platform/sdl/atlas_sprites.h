@@ -1,11 +1,11 @@
 #pragma once
 // Sprites rasterised at the size they are shown and kept on atlas pages.
 //
-// Each frame the drawing code asks for every sprite it will show with the
-// pixels per unit it needs, then commits; a sprite is drawn again from its SVG
-// when it is needed much larger (zoom, a bigger window) or much smaller than it
-// was drawn. When the pages fill up they are emptied and this frame's sprites
-// packed afresh.
+// Each frame the drawing code asks for every sprite it will show with the size
+// it is shown at, then commits; a sprite is drawn again from its SVG when it is
+// needed much larger (zoom, a bigger window) or much smaller than it was drawn.
+// When the pages fill up they are emptied and this frame's sprites packed afresh;
+// a picture with a page of its own gives it back in the first frame it is not shown.
 //
 // With `quickFirst`, a picture too large to share a page is shown first from a
 // quarter-size drawing while the full one is made in the background, so a window
@@ -71,6 +71,7 @@ class SpriteAtlas {
   float cappedScale(const Sprite& s, float scale) const;
   void drawBehind(Entry& e, const Plan& p);
   void takeBackground(bool all);
+  void dropUnseen();
 
   Log& log_;
   AtlasPages pages_;

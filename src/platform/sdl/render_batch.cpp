@@ -57,10 +57,9 @@ void RenderBatch::addCopy(SDL_Texture* texture, const SDL_Vertex (&v)[4], Vec2 t
   auto whole = [](float f) { return static_cast<int>(std::lround(f)); };
   const int toX = whole(std::min(a.x, b.x)), toY = whole(std::min(a.y, b.y));
   const SDL_Rect to{toX, toY, whole(std::max(a.x, b.x)) - toX, whole(std::max(a.y, b.y)) - toY};
-  // Within a pixel of the size it was drawn at, a picture is shown at that size: unscaled.
   auto span = [&](float t0, float t1, float size, int shown) {
     const float spanned = std::abs(t1 - t0) * size;
-    return std::abs(spanned - static_cast<float>(shown)) <= 1 ? shown : whole(spanned);
+    return showsUnscaled(spanned, static_cast<float>(shown)) ? shown : whole(spanned);
   };
   auto start = [&](float t0, float t1, float size, int length) {
     return std::clamp(whole(std::min(t0, t1) * size), 0, std::max(0, static_cast<int>(size) - length));

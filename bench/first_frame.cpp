@@ -3,11 +3,11 @@
 // `slingfall --scene Playground --frames N` in a window, reads what it says on
 // standard error, and waits for it, reading its peak resident size from the kernel.
 // Prints "first frame: <ms>" (median, start until it says the first frame is shown),
-// "one-frame run: <ms>" (median, start to exit of a one-frame run) and
-// "peak rss: <MiB>" (the largest over runs of a few seconds of play) and
-// "window frame: <ms>" (median over those runs of the time each further frame
-// added, 16.7 at a steady 60 a second). Needs a display: run it under xvfb-run
-// where there is none.
+// "one-frame run: <ms>" (median, start to exit of a one-frame run), "peak rss:
+// <MiB>" (the largest over runs of a few seconds of play), "window frame: <ms>"
+// (median over those runs of the time each further frame added, 16.7 at a steady
+// 60 a second) and "level peak rss: <MiB>" (the same for the first level, entered
+// from HomeScene). Needs a display: run it under xvfb-run where there is none.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,12 +18,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kRuns = 5;
 constexpr int kPlayFrames = 180;  // three seconds at 60 Hz
+constexpr std::pair<const char*, const char*> kPlayground{"--scene", "Playground"};
+// Entered from HomeScene as its button does, so both scenes' pictures pass through.
+constexpr std::pair<const char*, const char*> kFirstLevel{"--level", "1-1"};
 constexpr const char* kShownLine = "video: first frame shown";
 
 using Clock = std::chrono::steady_clock;
@@ -39,7 +43,9 @@ struct Result {
   int status;
 };
 
-Result runGame(const std::string& program, const std::string& frames, const std::filesystem::path& scratch) {
+// `where` is "--scene NAME" or "--level M-L".
+Result runGame(const std::string& program, std::pair<const char*, const char*> where, const std::string& frames,
+               const std::filesystem::path& scratch) {
   const std::string data = (scratch / "data").string(), log = (scratch / "log.txt").string();
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return {-1, 0, 0, -1};
@@ -49,7 +55,7 @@ Result runGame(const std::string& program, const std::string& frames, const std:
     close(pipeEnds[0]);
     dup2(pipeEnds[1], STDERR_FILENO);
     if (!std::freopen("/dev/null", "w", stdout)) _exit(126);
-    execl(program.c_str(), program.c_str(), "--scene", "Playground", "--frames", frames.c_str(), "--data-dir",
+    execl(program.c_str(), program.c_str(), where.first, where.second, "--frames", frames.c_str(), "--data-dir",
           data.c_str(), "--log", log.c_str(), static_cast<char*>(nullptr));
     std::perror(program.c_str());
     _exit(127);
@@ -89,10 +95,14 @@ int main(int argc, char** argv) {
   const auto scratch = std::filesystem::temp_directory_path() / ("slingfall-first-frame-" + std::to_string(getpid()));
   std::filesystem::create_directories(scratch);
   std::vector<double> shown, oneFrame, frame;
-  double peak = 0;
+  double peak = 0, levelPeak = 0;
   bool failed = false;
   for (int r = 0; r < kRuns; ++r) {
-    Result one = runGame(program, "1", scratch), play = runGame(program, std::to_string(kPlayFrames), scratch);
+    Result one = runGame(program, kPlayground, "1", scratch);
+    Result play = runGame(program, kPlayground, std::to_string(kPlayFrames), scratch);
+    Result level = runGame(program, kFirstLevel, std::to_string(kPlayFrames), scratch);
+    levelPeak = std::max(levelPeak, level.peakMiB);
+    failed = failed || level.status != 0;
     failed = failed || one.status != 0 || play.status != 0 || one.shownMs < 0;
     shown.push_back(one.shownMs);
     oneFrame.push_back(one.exitMs);
@@ -108,5 +118,6 @@ int main(int argc, char** argv) {
   std::printf("one-frame run: %.0f ms\n", median(oneFrame));
   std::printf("peak rss: %.1f MiB\n", peak);
   std::printf("window frame: %.1f ms\n", median(frame));
+  std::printf("level peak rss: %.1f MiB\n", levelPeak);
   return 0;
 }

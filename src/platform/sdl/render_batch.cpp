@@ -11,6 +11,7 @@ SDL_Color toSdl(Color c) {
 }
 
 void RenderBatch::clear() {
+  addingBackdrop_ = false;
   vertices_.clear();
   indices_.clear();
   copies_.clear();
@@ -18,11 +19,15 @@ void RenderBatch::clear() {
 }
 
 void RenderBatch::add(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
-  if (runs_.empty() || runs_.back().texture != texture || runs_.back().copy)
+  if (runs_.empty() || runs_.back().texture != texture || runs_.back().kind != Kind::geometry)
     runs_.push_back({texture, static_cast<int>(vertices_.size()), 0, static_cast<int>(indices_.size()), 0});
   Run& run = runs_.back();
   for (int i : indices) indices_.push_back(i + run.vertexCount);
+  const std::size_t first = vertices_.size();
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  if (addingBackdrop_)
+    for (std::size_t i = first; i < vertices_.size(); ++i)
+      vertices_[i].position = {vertices_[i].position.x / kBackdropShrink, vertices_[i].position.y / kBackdropShrink};
   run.vertexCount += static_cast<int>(vertices.size());
   run.indexCount += static_cast<int>(indices.size());
 }
@@ -55,8 +60,12 @@ void RenderBatch::addCopy(SDL_Texture* texture, const SDL_Vertex (&v)[4], Vec2 t
   // v[0] is the top-left of the picture, v[2] its bottom-right, wherever they lie.
   const SDL_FPoint a = v[0].position, b = v[2].position, ta = v[0].tex_coord, tb = v[2].tex_coord;
   auto whole = [](float f) { return static_cast<int>(std::lround(f)); };
-  const int toX = whole(std::min(a.x, b.x)), toY = whole(std::min(a.y, b.y));
-  const SDL_Rect to{toX, toY, whole(std::max(a.x, b.x)) - toX, whole(std::max(a.y, b.y)) - toY};
+  // On the small backdrop, edges round outwards: a picture that reaches the
+  // screen's edge reaches the backdrop's.
+  auto low = [&](float f) { return addingBackdrop_ ? static_cast<int>(std::floor(f / kBackdropShrink)) : whole(f); };
+  auto high = [&](float f) { return addingBackdrop_ ? static_cast<int>(std::ceil(f / kBackdropShrink)) : whole(f); };
+  const int toX = low(std::min(a.x, b.x)), toY = low(std::min(a.y, b.y));
+  const SDL_Rect to{toX, toY, high(std::max(a.x, b.x)) - toX, high(std::max(a.y, b.y)) - toY};
   auto span = [&](float t0, float t1, float size, int shown) {
     const float spanned = std::abs(t1 - t0) * size;
     return showsUnscaled(spanned, static_cast<float>(shown)) ? shown : whole(spanned);
@@ -69,7 +78,7 @@ void RenderBatch::addCopy(SDL_Texture* texture, const SDL_Vertex (&v)[4], Vec2 t
   if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
   const int flip = ((ta.x > tb.x) != (a.x > b.x) ? SDL_FLIP_HORIZONTAL : 0) |
                    ((ta.y > tb.y) != (a.y > b.y) ? SDL_FLIP_VERTICAL : 0);
-  runs_.push_back({texture, static_cast<int>(copies_.size()), 0, 0, 0, true});
+  runs_.push_back({texture, static_cast<int>(copies_.size()), 0, 0, 0, Kind::copy});
   copies_.push_back({texture, from, to, static_cast<SDL_RendererFlip>(flip), color});
 }
 
@@ -108,16 +117,66 @@ void RenderBatch::drawCopy(SDL_Renderer* renderer, const Copy& c) {
   }
 }
 
+void RenderBatch::beginBackdrop(SDL_Color behind) {
+  if (backdropFormat_ == 0) return;
+  behind_ = behind;
+  addingBackdrop_ = true;
+  runs_.push_back({nullptr, 0, 0, 0, 0, Kind::backdropBegins});
+}
+
+void RenderBatch::endBackdrop() {
+  if (!addingBackdrop_) return;
+  addingBackdrop_ = false;
+  runs_.push_back({nullptr, 0, 0, 0, 0, Kind::backdropEnds});
+}
+
+bool RenderBatch::enterBackdrop(SDL_Renderer* renderer) {
+  // Rounded down, so what covers the screen covers the backdrop to its last pixel.
+  const int w = std::max(1, static_cast<int>(screen_.x / kBackdropShrink));
+  const int h = std::max(1, static_cast<int>(screen_.y / kBackdropShrink));
+  int haveW = 0, haveH = 0;
+  if (backdrop_) SDL_QueryTexture(backdrop_.get(), nullptr, nullptr, &haveW, &haveH);
+  if (!backdrop_ || haveW != w || haveH != h) {
+    backdrop_.reset(SDL_CreateTexture(renderer, backdropFormat_, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!backdrop_) return false;
+    SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(backdrop_.get(), SDL_ScaleModeLinear);
+  }
+  if (SDL_SetRenderTarget(renderer, backdrop_.get()) != 0) return false;
+  SDL_SetRenderDrawColor(renderer, behind_.r, behind_.g, behind_.b, 255);
+  SDL_RenderClear(renderer);
+  return inBackdrop_ = true;
+}
+
+void RenderBatch::leaveBackdrop(SDL_Renderer* renderer) {
+  if (!inBackdrop_) return;
+  inBackdrop_ = false;
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderCopy(renderer, backdrop_.get(), nullptr, nullptr);
+  ++drawCalls_;
+}
+
 void RenderBatch::draw(SDL_Renderer* renderer) {
   drawCalls_ = 0;
   for (const Run& r : runs_) {
-    if (r.copy)
-      drawCopy(renderer, copies_[static_cast<std::size_t>(r.firstVertex)]);
-    else
-      SDL_RenderGeometry(renderer, r.texture, &vertices_[static_cast<std::size_t>(r.firstVertex)], r.vertexCount,
-                         &indices_[static_cast<std::size_t>(r.firstIndex)], r.indexCount);
+    switch (r.kind) {
+      case Kind::geometry:
+        SDL_RenderGeometry(renderer, r.texture, &vertices_[static_cast<std::size_t>(r.firstVertex)], r.vertexCount,
+                           &indices_[static_cast<std::size_t>(r.firstIndex)], r.indexCount);
+        break;
+      case Kind::copy:
+        drawCopy(renderer, copies_[static_cast<std::size_t>(r.firstVertex)]);
+        break;
+      case Kind::backdropBegins:
+        enterBackdrop(renderer);  // when it cannot, the backdrop is drawn at full size
+        continue;
+      case Kind::backdropEnds:
+        leaveBackdrop(renderer);
+        continue;
+    }
     ++drawCalls_;
   }
+  leaveBackdrop(renderer);
 }
 
 }  // namespace eng

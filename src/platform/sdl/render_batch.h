@@ -4,7 +4,10 @@
 //
 // For SDL's software renderer, upright pictures are copied as rectangles instead:
 // it blits a picture shown at the size it was drawn several times faster than one
-// it has to scale, and rectangles let whole pixels meet exactly.
+// it has to scale, and rectangles let whole pixels meet exactly. Its window can
+// also draw a backdrop (the smooth gradients behind everything: sky, sun glow) at a
+// quarter of the screen's size and stretch it smoothly over the screen, where
+// blending a glow across every pixel would cost more than the rest of the frame.
 #include <span>
 #include <vector>
 
@@ -21,6 +24,12 @@ class RenderBatch {
   void setScreen(Vec2 size) { screen_ = size; }
   // Upright quads as rectangle copies from now on.
   void setCopyUpright(bool copy) { copyUpright_ = copy; }
+  // Backdrops drawn small, in the screen's own pixel format (needed for the fast
+  // smooth stretch); 0: backdrops are drawn like everything else.
+  void setSmallBackdrop(Uint32 screenFormat) { backdropFormat_ = screenFormat; }
+  // What is added between these two is the backdrop, drawn over `behind`.
+  void beginBackdrop(SDL_Color behind);
+  void endBackdrop();
   // Vertices are screen pixels, y down; indices count from this call's first vertex.
   void add(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   // A four-cornered shape (corners in order around it) over the whole patch;
@@ -41,15 +50,20 @@ class RenderBatch {
     SDL_RendererFlip flip;
     SDL_Color color;
   };
-  // Geometry, or with `copy` set the copies[firstVertex] alone.
+  // Geometry; the copy copies[firstVertex]; or where the backdrop begins or ends.
+  enum class Kind { geometry, copy, backdropBegins, backdropEnds };
   struct Run {
     SDL_Texture* texture;
     int firstVertex, vertexCount, firstIndex, indexCount;
-    bool copy = false;
+    Kind kind = Kind::geometry;
   };
+  // A quarter across and down: a sixteenth of the pixels to blend, still smooth.
+  static constexpr float kBackdropShrink = 4;
   void cutToScreen(SDL_Vertex (&v)[4], Vec2 texels, Vec2 min, Vec2 max) const;
   void addCopy(SDL_Texture* texture, const SDL_Vertex (&v)[4], Vec2 texels, SDL_Color color);
   static void drawCopy(SDL_Renderer* renderer, const Copy& c);
+  bool enterBackdrop(SDL_Renderer* renderer);
+  void leaveBackdrop(SDL_Renderer* renderer);
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
@@ -58,6 +72,11 @@ class RenderBatch {
   int drawCalls_ = 0;
   Vec2 screen_{1e9f, 1e9f};
   bool copyUpright_ = false;
+  Uint32 backdropFormat_ = 0;
+  SDL_Color behind_{0, 0, 0, 255};
+  TexturePtr backdrop_;
+  bool addingBackdrop_ = false;  // its quads are kept in the backdrop's own pixels
+  bool inBackdrop_ = false;
 };
 
 SDL_Color toSdl(Color c);

@@ -74,15 +74,21 @@ void WorldRenderer::collectSprite(const SpriteRenderer& r, const CameraView& vie
                     nullptr, &entry, corners});
 }
 
-void WorldRenderer::emit(RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view) {
+void WorldRenderer::emit(RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view, SDL_Color behind) {
   gradientLooks_.beginFrame();
-  for (const Item& item : items_) {
-    if (item.sprite)
-      emitSprite(item, batch, atlas, view);
-    else if (item.line)
-      emitLine(*item.line, batch, atlas, view);
+  const auto backdropEnd = std::find_if(items_.begin(), items_.end(), [](const Item& i) { return !i.gradient; });
+  if (backdropEnd != items_.begin()) {
+    batch.beginBackdrop(behind);
+    for (auto item = items_.begin(); item != backdropEnd; ++item) emitGradient(*item->gradient, batch, view);
+    batch.endBackdrop();
+  }
+  for (auto item = backdropEnd; item != items_.end(); ++item) {
+    if (item->sprite)
+      emitSprite(*item, batch, atlas, view);
+    else if (item->line)
+      emitLine(*item->line, batch, atlas, view);
     else
-      emitGradient(*item.gradient, batch, view);
+      emitGradient(*item->gradient, batch, view);
   }
 }
 

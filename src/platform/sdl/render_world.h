@@ -22,8 +22,9 @@ class WorldRenderer {
   explicit WorldRenderer(SDL_Renderer* renderer) : gradientLooks_(renderer) {}
   // What the camera sees; asks the atlas for its sprites.
   void collect(const Scene& scene, const CameraView& view, SpriteAtlas& atlas);
-  // After the atlas has committed.
-  void emit(RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view);
+  // After the atlas has committed; the gradients drawn before anything else are
+  // the batch's backdrop, over `behind`.
+  void emit(RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view, SDL_Color behind);
 
  private:
   struct Item {

@@ -34,6 +34,8 @@ struct Video::Impl {
         size(outputSize(target.renderer.get())) {
     const bool software = isSoftwareRenderer(target.renderer.get());
     batch.setCopyUpright(software);
+    // Frames kept as files and offscreen ones draw every pixel of the backdrop.
+    if (software && target.window) batch.setSmallBackdrop(SDL_GetWindowPixelFormat(target.window.get()));
     SDL_DisplayMode mode{};
     if (software && target.window) {
       const int display = std::max(0, SDL_GetWindowDisplayIndex(target.window.get()));
@@ -88,7 +90,7 @@ void Video::Impl::draw() {
   if (camera) world.collect(scene, view, atlas);
   widgets.collect(scene, size, atlas);
   atlas.commit(!screenshot.empty());
-  if (camera) world.emit(batch, atlas, view);
+  if (camera) world.emit(batch, atlas, view, bg);
   widgets.emit(batch, atlas, text, size);
   batch.draw(r);
   drawCalls = batch.drawCalls();

@@ -375,6 +375,37 @@ TEST_F(RenderingTest, ManyGradientsInOneFrameEachShowTheirOwnColour) {
   }
 }
 
+// Only the part of a picture with anything to see is kept; it is drawn where it
+// lies in the picture, mirrored with it.
+TEST_F(RenderingTest, APictureKeepsOnlyItsSeenPartAndDrawsItInPlace) {
+  writeAsset("sprites/corner.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                                   R"(<rect x="60" y="20" width="30" height="20" fill="#ff0000"/></svg>)");
+  auto& video = offscreen(100, 100);
+  camera(0.5f);  // one unit tall: the picture fills the frame
+  auto& corner = sprite("corner", {0, 0, 0});
+  for (bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored);
+    corner.flipX = mirrored;
+    frames(1);
+    const auto c = video.capture();
+    auto red = [&](int x, int y) { return pixelAt(c, mirrored ? 99 - x : x, y).r > 200; };
+    EXPECT_TRUE(red(61, 21));
+    EXPECT_TRUE(red(88, 38));
+    EXPECT_FALSE(red(58, 30));
+    EXPECT_FALSE(red(92, 30));
+    EXPECT_FALSE(red(75, 18));
+    EXPECT_FALSE(red(75, 42));
+  }
+  SoftwareTarget target;
+  eng::SpriteAtlas atlas(target.renderer.get(), engine().log(), 4096);
+  const auto& entry = atlas.request(corner.sprite, {100, 100});
+  atlas.commit();  // drawn at the next step up from 100 pixels a side: the rectangle and its soft edge
+  EXPECT_GE(entry.spot.rect.w, 30);
+  EXPECT_LE(entry.spot.rect.w, 36);
+  EXPECT_GE(entry.spot.rect.h, 20);
+  EXPECT_LE(entry.spot.rect.h, 24);
+}
+
 TEST_F(RenderingTest, ScreenSizeComesFromTheDisplay) {
   EXPECT_EQ(eng::screenSize(engine()), (eng::Vec2{1280, 720}));
   offscreen(300, 200);

@@ -60,9 +60,22 @@ std::optional<AtlasPages::Spot> AtlasPages::place(int w, int h, bool mayGrow) {
   return Spot{*page, *r};
 }
 
-void AtlasPages::upload(const Spot& spot, SDL_Surface* pixels) {
-  SDL_UpdateTexture(pages_[static_cast<std::size_t>(spot.page)].texture.get(), &spot.rect, pixels->pixels,
-                    pixels->pitch);
+TexturePatch TexturePatch::flipped(bool across, bool down) const {
+  TexturePatch p = *this;
+  if (across) {
+    std::swap(p.u0, p.u1);
+    p.left = 1 - right, p.right = 1 - left;
+  }
+  if (down) {
+    std::swap(p.v0, p.v1);
+    p.top = 1 - bottom, p.bottom = 1 - top;
+  }
+  return p;
+}
+
+void AtlasPages::upload(const Spot& spot, SDL_Surface* pixels, SDL_Rect part) {
+  const auto* first = static_cast<const Uint8*>(pixels->pixels) + part.y * pixels->pitch + part.x * 4;
+  SDL_UpdateTexture(pages_[static_cast<std::size_t>(spot.page)].texture.get(), &spot.rect, first, pixels->pitch);
 }
 
 void AtlasPages::release(const Spot& spot) {

@@ -10,10 +10,16 @@
 
 namespace eng {
 
-// A picture's place on a texture, in 0..1 texture coordinates (v down).
+// A picture's place on a texture, in 0..1 texture coordinates (v down), and the
+// part of the picture's quad it covers, in 0..1 across and down from its first
+// corner: less than all when the picture's clear margins were not kept.
 struct TexturePatch {
   SDL_Texture* texture = nullptr;
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+  float left = 0, top = 0, right = 1, bottom = 1;
+
+  // Mirrored across, down or both.
+  TexturePatch flipped(bool across, bool down) const;
 };
 
 // Whether a picture drawn `drawn` pixels long, shown `shown` long, may be shown at
@@ -34,7 +40,8 @@ class AtlasPages {
   // Room for w x h pixels. Without `mayGrow` no shared page is added past the
   // soft limit; nothing then, nor when the renderer cannot make a texture.
   std::optional<Spot> place(int w, int h, bool mayGrow);
-  void upload(const Spot& spot, SDL_Surface* pixels);
+  // The `part` of the pixels, which is the spot's size.
+  void upload(const Spot& spot, SDL_Surface* pixels, SDL_Rect part);
   // Gives back a page of its own; space on shared pages is only regained by clear().
   void release(const Spot& spot);
   void clear() { pages_.clear(); }

@@ -91,7 +91,7 @@ bool SpriteAtlas::needsRaster(const Entry& e) const {
   if (e.have <= 0) return true;
   const Plan p = plan(e);
   if (p.exact) {
-    const Size drawn = e.coming > 0 ? e.comingSize : Size{e.spot.rect.w, e.spot.rect.h};
+    const Size drawn = e.coming > 0 ? e.comingSize : e.drawn;
     return !showsUnscaled(static_cast<float>(drawn.first), static_cast<float>(p.size.first)) ||
            !showsUnscaled(static_cast<float>(drawn.second), static_cast<float>(p.size.second));
   }
@@ -138,15 +138,30 @@ bool SpriteAtlas::placeRequested(bool mayGrow) {
       e.failed = true;
       return true;
     }
-    auto spot = pages_.place(raster.pixels->w, raster.pixels->h, mayGrow);
-    if (!spot) return placed = false;
-    pages_.upload(*spot, raster.pixels.get());
-    if (e.have > 0) pages_.release(e.spot);
-    e.spot = *spot;
-    e.have = jobs[i].scale;
-    return true;
+    return placed = keep(e, raster, jobs[i].scale, mayGrow);
   });
   return placed;
+}
+
+bool SpriteAtlas::keep(Entry& e, const SvgRaster& raster, float scale, bool mayGrow) {
+  auto spot = pages_.place(raster.seen.w, raster.seen.h, mayGrow);
+  if (!spot) return false;
+  pages_.upload(*spot, raster.pixels.get(), raster.seen);
+  if (e.have > 0) pages_.release(e.spot);
+  e.spot = *spot;
+  e.drawn = {raster.pixels->w, raster.pixels->h};
+  e.seen = raster.seen;
+  e.have = scale;
+  return true;
+}
+
+TexturePatch SpriteAtlas::patch(const Entry& e) const {
+  if (e.have <= 0) return {};
+  TexturePatch p = pages_.patch(e.spot);
+  const float w = static_cast<float>(e.drawn.first), h = static_cast<float>(e.drawn.second);
+  p.left = static_cast<float>(e.seen.x) / w, p.right = static_cast<float>(e.seen.x + e.seen.w) / w;
+  p.top = static_cast<float>(e.seen.y) / h, p.bottom = static_cast<float>(e.seen.y + e.seen.h) / h;
+  return p;
 }
 
 void SpriteAtlas::takeBackground(bool all) {
@@ -161,13 +176,7 @@ void SpriteAtlas::takeBackground(bool all) {
       log_.line("sprite \"" + e.sprite->path + "\" cannot be drawn: " + raster.error);
       continue;  // the stand-in stays
     }
-    // Too large to share a page, so only a texture the renderer refuses stops it.
-    auto spot = pages_.place(raster.pixels->w, raster.pixels->h, true);
-    if (!spot) continue;
-    pages_.upload(*spot, raster.pixels.get());
-    if (e.have > 0) pages_.release(e.spot);
-    e.spot = *spot;
-    e.have = c.scale;
+    keep(e, raster, c.scale, true);  // only a texture the renderer refuses stops it
   }
 }
 

@@ -42,7 +42,9 @@ class SpriteAtlas {
     std::uint64_t comingId = 0;
     Size lastShown{};     // drawn exactly: the pixels wanted last frame,
     int framesShown = 0;  // and for how many frames in a row
-    AtlasPages::Spot spot;
+    AtlasPages::Spot spot;  // where the part with anything to see is kept
+    Size drawn{};           // and the size the whole picture was drawn at
+    SDL_Rect seen{};        // that part, within it
     std::uint64_t frame = 0;
     bool failed = false;  // the SVG could not be drawn; it is not tried again
   };
@@ -52,7 +54,7 @@ class SpriteAtlas {
   // `settled` first waits for the background, so every picture is at its full size.
   void commit(bool settled = false);
   // A null texture when the sprite could not be drawn.
-  TexturePatch patch(const Entry& e) const { return e.have > 0 ? pages_.patch(e.spot) : TexturePatch{}; }
+  TexturePatch patch(const Entry& e) const;
   TexturePatch white(SDL_Texture* near) { return pages_.white(near); }
 
   // SVG rasterisations so far.
@@ -72,6 +74,8 @@ class SpriteAtlas {
   void drawBehind(Entry& e, const Plan& p);
   void takeBackground(bool all);
   void dropUnseen();
+  // Onto a page; false when there is no room.
+  bool keep(Entry& e, const SvgRaster& raster, float scale, bool mayGrow);
 
   Log& log_;
   AtlasPages pages_;

@@ -87,6 +87,30 @@ class RasterQueue {
   std::condition_variable room_, ready_;
 };
 
+// Backdrops and clouds are often mostly sky: what lies outside this is neither
+// kept nor blended. At least one pixel, so an empty picture still has a place.
+SDL_Rect seenPart(const SDL_Surface& pixels) {
+  auto seen = [&](int x, int y) { return static_cast<const Uint8*>(pixels.pixels)[y * pixels.pitch + x * 4 + 3] != 0; };
+  auto rowSeen = [&](int y) {
+    for (int x = 0; x < pixels.w; ++x)
+      if (seen(x, y)) return true;
+    return false;
+  };
+  int top = 0, bottom = pixels.h - 1;
+  while (top < pixels.h && !rowSeen(top)) ++top;
+  if (top == pixels.h) return {0, 0, 1, 1};
+  while (!rowSeen(bottom)) --bottom;
+  auto columnSeen = [&](int x) {
+    for (int y = top; y <= bottom; ++y)
+      if (seen(x, y)) return true;
+    return false;
+  };
+  int left = 0, right = pixels.w - 1;
+  while (!columnSeen(left)) ++left;
+  while (!columnSeen(right)) --right;
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace
 
 SvgRaster rasterizeSvg(const SvgRequest& request) {
@@ -109,7 +133,9 @@ SvgRaster rasterizeSvg(const SvgRequest& request) {
   if (raw && raw->format->format != SDL_PIXELFORMAT_RGBA32)
     raw.reset(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
   // SDL keeps its error per thread, so it is read here.
-  return raw ? SvgRaster{std::move(raw), {}} : SvgRaster{nullptr, SDL_GetError()};
+  if (!raw) return {nullptr, SDL_GetError()};
+  const SDL_Rect seen = seenPart(*raw);
+  return {std::move(raw), {}, seen};
 }
 
 void rasterizeSvgs(const std::vector<SvgRequest>& requests, const std::function<bool(std::size_t, SvgRaster)>& take) {

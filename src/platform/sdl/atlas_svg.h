@@ -25,6 +25,7 @@ struct SvgRequest {
 struct SvgRaster {
   SurfacePtr pixels;
   std::string error;
+  SDL_Rect seen{};  // the smallest part of the pixels outside which all is clear
 };
 
 SvgRaster rasterizeSvg(const SvgRequest& request);

@@ -82,8 +82,16 @@ void RenderBatch::addCopy(SDL_Texture* texture, const SDL_Vertex (&v)[4], Vec2 t
   copies_.push_back({texture, from, to, static_cast<SDL_RendererFlip>(flip), color});
 }
 
-void RenderBatch::quad(const TexturePatch& p, const SDL_FPoint (&c)[4], SDL_Color color) {
+void RenderBatch::quad(const TexturePatch& p, const SDL_FPoint (&whole)[4], SDL_Color color) {
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  // The part of the quad the patch covers; the quads drawn are parallelograms.
+  auto at = [&](float across, float down) {
+    return SDL_FPoint{whole[0].x + (whole[1].x - whole[0].x) * across + (whole[3].x - whole[0].x) * down,
+                      whole[0].y + (whole[1].y - whole[0].y) * across + (whole[3].y - whole[0].y) * down};
+  };
+  const bool all = p.left == 0 && p.top == 0 && p.right == 1 && p.bottom == 1;
+  const SDL_FPoint c[4] = {all ? whole[0] : at(p.left, p.top), all ? whole[1] : at(p.right, p.top),
+                           all ? whole[2] : at(p.right, p.bottom), all ? whole[3] : at(p.left, p.bottom)};
   SDL_Vertex v[4] = {{c[0], color, {p.u0, p.v0}},
                      {c[1], color, {p.u1, p.v0}},
                      {c[2], color, {p.u1, p.v1}},

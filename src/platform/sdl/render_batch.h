@@ -32,8 +32,8 @@ class RenderBatch {
   void endBackdrop();
   // Vertices are screen pixels, y down; indices count from this call's first vertex.
   void add(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
-  // A four-cornered shape (corners in order around it) over the whole patch;
-  // the first corner takes the patch's top-left.
+  // A four-cornered shape (corners in order around it), of which the patch covers
+  // its part; the first corner is the patch's top-left.
   void quad(const TexturePatch& patch, const SDL_FPoint (&corners)[4], SDL_Color color);
   std::span<const SDL_Vertex> vertices() const { return vertices_; }
   // The texture of the run being built, null when there is none.

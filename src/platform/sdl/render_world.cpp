@@ -93,10 +93,8 @@ void WorldRenderer::emit(RenderBatch& batch, SpriteAtlas& atlas, const CameraVie
 }
 
 void WorldRenderer::emitSprite(const Item& item, RenderBatch& batch, SpriteAtlas& atlas, const CameraView& view) {
-  TexturePatch p = atlas.patch(*item.entry);
+  const TexturePatch p = atlas.patch(*item.entry).flipped(item.sprite->flipX, item.sprite->flipY);
   if (!p.texture) return;
-  if (item.sprite->flipX) std::swap(p.u0, p.u1);
-  if (item.sprite->flipY) std::swap(p.v0, p.v1);
   const auto& c = item.corners;  // bottom-left, bottom-right, top-right, top-left
   const SDL_FPoint corners[4] = {pixel(view, c[3]), pixel(view, c[2]), pixel(view, c[1]), pixel(view, c[0])};
   batch.quad(p, corners, toSdl(item.sprite->color));

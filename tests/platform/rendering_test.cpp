@@ -511,35 +511,39 @@ TEST(RenderBatchCopies, UprightPicturesAreCopiedPixelForPixelAndCutAtTheEdges) {
 }
 
 // The backdrop is drawn small and stretched over the whole frame, edge to edge,
-// under what follows it at full size.
+// under what follows it at full size; where no small one can be made (no
+// palette textures), it is drawn scaled up in its place.
 TEST(RenderBatchCopies, ASmallBackdropCoversTheFrameUnderWhatFollows) {
-  eng::SurfacePtr frame{SDL_CreateRGBSurfaceWithFormat(0, 37, 22, 32, SDL_PIXELFORMAT_ARGB8888)};
-  eng::RendererPtr renderer{SDL_CreateSoftwareRenderer(frame.get())};
-  auto solid = [&](Uint32 argb) {
-    eng::SurfacePtr pixels{SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888)};
-    SDL_FillRect(pixels.get(), nullptr, argb);
-    return eng::TexturePtr{SDL_CreateTextureFromSurface(renderer.get(), pixels.get())};
-  };
-  const auto sky = solid(0xff3060c0), block = solid(0xffe0a020);
-  eng::RenderBatch batch;
-  batch.setScreen({37, 22});
-  batch.setCopyUpright(true);
-  batch.setSmallBackdrop(SDL_PIXELFORMAT_ARGB8888);
-  auto quad = [&](SDL_Texture* t, float l, float top, float r, float bottom) {
-    const SDL_FPoint corners[4] = {{l, top}, {r, top}, {r, bottom}, {l, bottom}};
-    batch.quad({t, 0, 0, 1, 1}, corners, {255, 255, 255, 255});
-  };
-  batch.beginBackdrop({0, 0, 0, 255});
-  quad(sky.get(), -5, -5, 50, 30);
-  batch.endBackdrop();
-  quad(block.get(), 10, 5, 14, 9);
-  batch.draw(renderer.get());
-  for (int y = 0; y < 22; ++y)
-    for (int x = 0; x < 37; ++x) {
-      const bool onBlock = x >= 10 && x < 14 && y >= 5 && y < 9;
-      EXPECT_EQ(static_cast<Uint32*>(frame->pixels)[y * 37 + x] | 0xff000000u, onBlock ? 0xffe0a020u : 0xff3060c0u)
-          << x << "," << y;
-    }
+  for (Uint32 layout : {Uint32{SDL_PIXELFORMAT_ARGB8888}, Uint32{SDL_PIXELFORMAT_INDEX8}}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(layout));
+    eng::SurfacePtr frame{SDL_CreateRGBSurfaceWithFormat(0, 37, 22, 32, SDL_PIXELFORMAT_ARGB8888)};
+    eng::RendererPtr renderer{SDL_CreateSoftwareRenderer(frame.get())};
+    auto solid = [&](Uint32 argb) {
+      eng::SurfacePtr pixels{SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888)};
+      SDL_FillRect(pixels.get(), nullptr, argb);
+      return eng::TexturePtr{SDL_CreateTextureFromSurface(renderer.get(), pixels.get())};
+    };
+    const auto sky = solid(0xff3060c0), block = solid(0xffe0a020);
+    eng::RenderBatch batch;
+    batch.setScreen({37, 22});
+    batch.setCopyUpright(true);
+    batch.setSmallBackdrop(layout);
+    auto quad = [&](SDL_Texture* t, float l, float top, float r, float bottom) {
+      const SDL_FPoint corners[4] = {{l, top}, {r, top}, {r, bottom}, {l, bottom}};
+      batch.quad({t, 0, 0, 1, 1}, corners, {255, 255, 255, 255});
+    };
+    batch.beginBackdrop({0, 0, 0, 255});
+    quad(sky.get(), -5, -5, 50, 30);
+    batch.endBackdrop();
+    quad(block.get(), 10, 5, 14, 9);
+    batch.draw(renderer.get());
+    for (int y = 0; y < 22; ++y)
+      for (int x = 0; x < 37; ++x) {
+        const bool onBlock = x >= 10 && x < 14 && y >= 5 && y < 9;
+        EXPECT_EQ(static_cast<Uint32*>(frame->pixels)[y * 37 + x] | 0xff000000u, onBlock ? 0xffe0a020u : 0xff3060c0u)
+            << x << "," << y;
+      }
+  }
 }
 
 TEST(LineGeometry, EdgesAndEndsFadeOutForSmoothLinesAtAnyZoom) {

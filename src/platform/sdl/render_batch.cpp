@@ -138,7 +138,16 @@ void RenderBatch::endBackdrop() {
   runs_.push_back({nullptr, 0, 0, 0, 0, Kind::backdropEnds});
 }
 
-bool RenderBatch::enterBackdrop(SDL_Renderer* renderer) {
+void RenderBatch::enterBackdrop(SDL_Renderer* renderer) {
+  // Its quads are already in its own pixels: with nowhere small to draw them,
+  // they are drawn scaled up onto the screen.
+  if (!openBackdrop(renderer)) {
+    SDL_RenderSetScale(renderer, kBackdropShrink, kBackdropShrink);
+    backdropState_ = Backdrop::scaledUp;
+  }
+}
+
+bool RenderBatch::openBackdrop(SDL_Renderer* renderer) {
   // Rounded down, so what covers the screen covers the backdrop to its last pixel.
   const int w = std::max(1, static_cast<int>(screen_.x / kBackdropShrink));
   const int h = std::max(1, static_cast<int>(screen_.y / kBackdropShrink));
@@ -153,15 +162,18 @@ bool RenderBatch::enterBackdrop(SDL_Renderer* renderer) {
   if (SDL_SetRenderTarget(renderer, backdrop_.get()) != 0) return false;
   SDL_SetRenderDrawColor(renderer, behind_.r, behind_.g, behind_.b, 255);
   SDL_RenderClear(renderer);
-  return inBackdrop_ = true;
+  backdropState_ = Backdrop::small;
+  return true;
 }
 
 void RenderBatch::leaveBackdrop(SDL_Renderer* renderer) {
-  if (!inBackdrop_) return;
-  inBackdrop_ = false;
-  SDL_SetRenderTarget(renderer, nullptr);
-  SDL_RenderCopy(renderer, backdrop_.get(), nullptr, nullptr);
-  ++drawCalls_;
+  if (backdropState_ == Backdrop::scaledUp) SDL_RenderSetScale(renderer, 1, 1);
+  if (backdropState_ == Backdrop::small) {
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderCopy(renderer, backdrop_.get(), nullptr, nullptr);
+    ++drawCalls_;
+  }
+  backdropState_ = Backdrop::none;
 }
 
 void RenderBatch::draw(SDL_Renderer* renderer) {
@@ -176,7 +188,7 @@ void RenderBatch::draw(SDL_Renderer* renderer) {
         drawCopy(renderer, copies_[static_cast<std::size_t>(r.firstVertex)]);
         break;
       case Kind::backdropBegins:
-        enterBackdrop(renderer);  // when it cannot, the backdrop is drawn at full size
+        enterBackdrop(renderer);
         continue;
       case Kind::backdropEnds:
         leaveBackdrop(renderer);

@@ -62,7 +62,8 @@ class RenderBatch {
   void cutToScreen(SDL_Vertex (&v)[4], Vec2 texels, Vec2 min, Vec2 max) const;
   void addCopy(SDL_Texture* texture, const SDL_Vertex (&v)[4], Vec2 texels, SDL_Color color);
   static void drawCopy(SDL_Renderer* renderer, const Copy& c);
-  bool enterBackdrop(SDL_Renderer* renderer);
+  void enterBackdrop(SDL_Renderer* renderer);
+  bool openBackdrop(SDL_Renderer* renderer);
   void leaveBackdrop(SDL_Renderer* renderer);
 
   std::vector<SDL_Vertex> vertices_;
@@ -76,7 +77,8 @@ class RenderBatch {
   SDL_Color behind_{0, 0, 0, 255};
   TexturePtr backdrop_;
   bool addingBackdrop_ = false;  // its quads are kept in the backdrop's own pixels
-  bool inBackdrop_ = false;
+  enum class Backdrop { none, small, scaledUp };
+  Backdrop backdropState_ = Backdrop::none;
 };
 
 SDL_Color toSdl(Color c);

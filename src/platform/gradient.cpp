@@ -7,24 +7,13 @@
 
 namespace eng {
 
-Rect GradientRenderer::bounds() const {
-  const auto c = worldCorners();
-  Rect r{c[0], c[0]};
-  for (Vec2 p : c) {
-    r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
-    r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
-  }
-  return r;
-}
+Rect GradientRenderer::bounds() const { return boundsOf(worldCorners()); }
 
 std::array<Vec2, 4> GradientRenderer::worldCorners() const {
   const GameObject& obj = gameObject();
   const Vec3 scale = obj.lossyScale();
-  const Vec2 half{size.x * scale.x / 2, (radial ? size.x : size.y) * scale.y / 2};
-  const Vec2 center = obj.position().xy();
-  const float degrees = obj.rotation();
-  return {center + rotated({-half.x, -half.y}, degrees), center + rotated({half.x, -half.y}, degrees),
-          center + rotated({half.x, half.y}, degrees), center + rotated({-half.x, half.y}, degrees)};
+  return turnedBox(obj.position().xy(), {size.x * scale.x / 2, (radial ? size.x : size.y) * scale.y / 2},
+                   obj.rotation());
 }
 
 Color GradientRenderer::colorAt(float offset) const {

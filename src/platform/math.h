@@ -1,6 +1,7 @@
 #pragma once
 // Small value types shared by every facility: world units, degrees, RGBA colours.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace eng {
@@ -85,6 +86,22 @@ struct Rect {
   constexpr Vec2 size() const { return max - min; }
   constexpr bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
 };
+
+// The corners of a box `half` across and up from `center`, turned by `degrees`:
+// bottom-left, bottom-right, top-right, top-left.
+inline std::array<Vec2, 4> turnedBox(Vec2 center, Vec2 half, float degrees) {
+  return {center + rotated({-half.x, -half.y}, degrees), center + rotated({half.x, -half.y}, degrees),
+          center + rotated({half.x, half.y}, degrees), center + rotated({-half.x, half.y}, degrees)};
+}
+
+constexpr Rect boundsOf(const std::array<Vec2, 4>& corners) {
+  Rect r{corners[0], corners[0]};
+  for (Vec2 p : corners) {
+    r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
+    r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
+  }
+  return r;
+}
 
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;

@@ -30,21 +30,10 @@ std::array<Vec2, 4> SpriteRenderer::worldCorners() const {
   Vec3 scale = obj.lossyScale();
   Vec2 half = drawSize() * 0.5f;
   half = {half.x * scale.x, half.y * scale.y};
-  Vec2 center = obj.position().xy();
-  float degrees = obj.rotation() + poseRotation;
-  return {center + rotated({-half.x, -half.y}, degrees), center + rotated({half.x, -half.y}, degrees),
-          center + rotated({half.x, half.y}, degrees), center + rotated({-half.x, half.y}, degrees)};
+  return turnedBox(obj.position().xy(), half, obj.rotation() + poseRotation);
 }
 
-Rect SpriteRenderer::bounds() const {
-  auto c = worldCorners();
-  Rect r{c[0], c[0]};
-  for (Vec2 p : c) {
-    r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
-    r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
-  }
-  return r;
-}
+Rect SpriteRenderer::bounds() const { return boundsOf(worldCorners()); }
 
 void SpriteRenderer::describe(ClassBuilder<SpriteRenderer>& b) {
   b.field("sprite", &SpriteRenderer::sprite)

@@ -89,11 +89,12 @@ SpriteAtlas::Entry& SpriteAtlas::request(const SpriteRef& sprite, Vec2 shownPixe
 bool SpriteAtlas::needsRaster(const Entry& e) const {
   if (e.failed) return false;
   if (e.have <= 0) return true;
-  const Plan p = plan(e);
-  if (p.exact) {
-    const Size drawn = e.coming > 0 ? e.comingSize : e.drawn;
-    return !showsUnscaled(static_cast<float>(drawn.first), static_cast<float>(p.size.first)) ||
-           !showsUnscaled(static_cast<float>(drawn.second), static_cast<float>(p.size.second));
+  if (exactLarge_) {
+    if (const Plan p = plan(e); p.exact) {
+      const Size drawn = e.coming > 0 ? e.comingSize : e.drawn;
+      return !showsUnscaled(static_cast<float>(drawn.first), static_cast<float>(p.size.first)) ||
+             !showsUnscaled(static_cast<float>(drawn.second), static_cast<float>(p.size.second));
+    }
   }
   const float drawn = e.coming > 0 ? e.coming : e.have;
   return e.want > drawn * kStretchAllowed || e.want * kShrinkRatio < drawn;

@@ -12,15 +12,6 @@ bool overlaps(const Rect& a, const Rect& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
-Rect boundsOf(const std::array<Vec2, 4>& c) {
-  Rect r{c[0], c[0]};
-  for (Vec2 p : c) {
-    r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y)};
-    r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y)};
-  }
-  return r;
-}
-
 SDL_FPoint pixel(const CameraView& view, Vec2 world) {
   Vec2 s = view.toScreen(world);
   return {s.x, view.screen.y - s.y};

@@ -25,23 +25,21 @@ struct Video::Impl {
       : engine(e),
         settings(s),
         target(openVideoTarget(s)),
+        software(isSoftwareRenderer(target.renderer.get())),
         // A window opens on stand-ins for its largest pictures; frames kept as files
         // and offscreen frames always show them whole.
-        atlas(target.renderer.get(), e.log(), target.maxTextureSize, !s.offscreen,
-              isSoftwareRenderer(target.renderer.get())),
+        atlas(target.renderer.get(), e.log(), target.maxTextureSize, !s.offscreen, software),
         text(target.renderer.get(), e.log()),
         world(target.renderer.get()),
         size(outputSize(target.renderer.get())) {
-    const bool software = isSoftwareRenderer(target.renderer.get());
     batch.setCopyUpright(software);
     // Frames kept as files and offscreen ones draw every pixel of the backdrop.
-    if (software && target.window) batch.setSmallBackdrop(SDL_GetWindowPixelFormat(target.window.get()));
+    if (!software || !target.window) return;
+    batch.setSmallBackdrop(SDL_GetWindowPixelFormat(target.window.get()));
     SDL_DisplayMode mode{};
-    if (software && target.window) {
-      const int display = std::max(0, SDL_GetWindowDisplayIndex(target.window.get()));
-      const int hertz = SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
-      refreshTicks = SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(hertz);
-    }
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(target.window.get()));
+    const int hertz = SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    refreshTicks = SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(hertz);
   }
 
   bool wanted() const { return !settings.offscreen || settings.drawEveryFrame || !screenshot.empty(); }
@@ -52,6 +50,7 @@ struct Video::Impl {
   Engine& engine;
   VideoSettings settings;
   VideoTarget target;
+  bool software;  // SDL's own renderer, drawing on the processor
   SpriteAtlas atlas;
   TextCache text;
   RenderBatch batch;

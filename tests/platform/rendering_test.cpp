@@ -354,6 +354,25 @@ TEST_F(RenderingTest, GradientsBlendTheirStopsAcrossTheirArea) {
   }
 }
 
+// Opaque stops that leave the ends of their run uncovered leave them clear.
+TEST_F(RenderingTest, AGradientIsClearBeyondItsStops) {
+  auto& video = offscreen(100, 100);
+  camera(5, {0, 0, 0, 1});
+  for (bool radial : {false, true}) {
+    SCOPED_TRACE(radial);
+    auto& band = scene().createObject("Band").addComponent<eng::GradientRenderer>();
+    band.radial = radial;
+    band.size = {10, 10};
+    band.stops = {{0.25f, {1, 0, 0, 1}}, {0.75f, {1, 0, 0, 1}}};
+    frames(1);
+    const auto c = video.capture();
+    EXPECT_GT(pixelAt(c, 50, radial ? 70 : 50).r, 240);  // within the stops
+    EXPECT_LT(pixelAt(c, 50, radial ? 52 : 5).r, 16);    // before the first
+    EXPECT_LT(pixelAt(c, 50, radial ? 97 : 95).r, 16);   // past the last
+    band.gameObject().setActive(false);
+  }
+}
+
 // More looks than are kept between frames, all in one frame: each is drawn from its own picture.
 TEST_F(RenderingTest, ManyGradientsInOneFrameEachShowTheirOwnColour) {
   auto& video = offscreen(240, 20);
@@ -461,8 +480,10 @@ TEST_F(RenderingTest, ALargePictureOutOfSightGivesItsPageBack) {
   }
   EXPECT_EQ(large.have, 0);  // gone, while the small one that shares a page stays
   EXPECT_GT(small.have, 0);
-  atlas.request(wide, wide->size * 100);
-  atlas.commit();
+  for (int frame = 0; frame < 3; ++frame) {  // back in sight, it is drawn once and kept while shown
+    atlas.request(wide, wide->size * 100);
+    atlas.commit();
+  }
   EXPECT_GT(large.have, 0);
   EXPECT_EQ(atlas.rasterizations(), 3);
 }
@@ -482,11 +503,13 @@ TEST(RenderBatchCopies, UprightPicturesAreCopiedPixelForPixelAndCutAtTheEdges) {
     float left, top, right, bottom;
     bool flipped;
     int atX, atY, fromColumn;  // where the picture lands and its first column shown
+    int columns;               // of the picture, shown across the quad's four pixels
   } cases[] = {
-      {"at its size", 2, 1, 6, 3, false, 2, 1, 0},
-      {"within a pixel of it", 2.3f, 1.2f, 6.1f, 3.3f, false, 2, 1, 0},
-      {"half off the left edge", -2, 0, 2, 2, false, 0, 0, 2},
-      {"mirrored", 2, 1, 6, 3, true, 2, 1, 0},
+      {"at its size", 2, 1, 6, 3, false, 2, 1, 0, 4},
+      {"within a pixel of it", 2.3f, 1.2f, 6.1f, 3.3f, false, 2, 1, 0, 4},
+      {"half off the left edge", -2, 0, 2, 2, false, 0, 0, 2, 4},
+      {"mirrored", 2, 1, 6, 3, true, 2, 1, 0, 4},
+      {"two columns over four pixels: stretched", 2, 1, 6, 3, false, 2, 1, 0, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -494,7 +517,7 @@ TEST(RenderBatchCopies, UprightPicturesAreCopiedPixelForPixelAndCutAtTheEdges) {
     eng::RenderBatch batch;
     batch.setScreen({8, 4});
     batch.setCopyUpright(true);
-    eng::TexturePatch patch{texture.get(), 0, 0, 1, 1};
+    eng::TexturePatch patch{texture.get(), 0, 0, static_cast<float>(c.columns) / 4, 1};
     if (c.flipped) std::swap(patch.u0, patch.u1);
     const SDL_FPoint corners[4] = {{c.left, c.top}, {c.right, c.top}, {c.right, c.bottom}, {c.left, c.bottom}};
     batch.quad(patch, corners, {255, 255, 255, 255});
@@ -502,8 +525,8 @@ TEST(RenderBatchCopies, UprightPicturesAreCopiedPixelForPixelAndCutAtTheEdges) {
     EXPECT_EQ(batch.drawCalls(), 1);
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 8; ++x) {
-        const int column = x - c.atX + c.fromColumn, row = y - c.atY;
-        const bool inside = x >= c.atX && row >= 0 && row < 2 && column < 4;
+        const int column = (x - c.atX) * c.columns / 4 + c.fromColumn, row = y - c.atY;
+        const bool inside = x >= c.atX && row >= 0 && row < 2 && column < c.columns;
         const Uint32 want = inside ? colour(c.flipped ? 3 - column : column, row) : 0xff000000u;
         EXPECT_EQ(static_cast<Uint32*>(frame->pixels)[y * 8 + x] | 0xff000000u, want) << x << "," << y;
       }

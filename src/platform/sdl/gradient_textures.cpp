@@ -29,8 +29,8 @@ TexturePtr GradientTextures::make(const GradientRenderer& g) const {
   const int w = g.radial ? kResolution : kLinearWidth, h = kResolution;
   // Opaque, it is copied rather than blended, in the screen's own layout where the
   // renderer has one: a sky is the largest thing drawn and hides all behind it.
-  const bool opaque =
-      !g.radial && std::all_of(g.stops.begin(), g.stops.end(), [](const GradientStop& s) { return s.color.a >= 1; });
+  const bool opaque = !g.radial && !g.stops.empty() && g.stops.front().offset <= 0 && g.stops.back().offset >= 1 &&
+                      std::all_of(g.stops.begin(), g.stops.end(), [](const GradientStop& s) { return s.color.a >= 1; });
   SurfacePtr pixels(
       SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32));
   if (!pixels) return nullptr;

@@ -2,6 +2,7 @@
 // command line with --level, --press, --shot and --until-result; what a cleared
 // level saves is read back from the store's file as any SQLite client reads it.
 #include <gtest/gtest.h>
+#include <SDL_image.h>
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -55,6 +56,25 @@ TEST_F(LevelFlow, AClearedLevelSavesItsKeysAndAWeakerRunKeepsTheBest) {
   const Keys after = storedKeys(dir_);
   EXPECT_EQ(after.at("K_Map1"), 1);
   EXPECT_EQ(after.at("K_Level0"), 9);  // the last index, though levels 2 to 9 were never played
+}
+
+// A folder where the store's file belongs: the level plays on and is scored, and the
+// player reads at the bottom of the screen that progress is not kept.
+TEST_F(LevelFlow, AStoreThatCannotSaveSaysSoOnScreenAndPlayGoesOn) {
+  std::filesystem::create_directories(dir_ + "/progress.db");
+  const std::string shot = dir_ + "/shot.png";
+  Played r = play(std::string("--level 1-1 ") + kBestShot + " --until-result --screenshot " + shot);
+  EXPECT_EQ(r.out, "result: cleared score=100 stars=3\n") << r.err;
+  EXPECT_NE(r.log.find("store: cannot open " + dir_ + "/progress.db"), std::string::npos) << r.log;
+  SDL_Surface* loaded = IMG_Load(shot.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* frame = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(frame, nullptr) << SDL_GetError();
+  auto red = [&](int x, int y) { return static_cast<const Uint32*>(frame->pixels)[y * frame->pitch / 4 + x] >> 16 & 0xff; };
+  EXPECT_LT(red(4, frame->h - 4), 32u);  // the notice's dark band
+  EXPECT_GT(red(4, frame->h / 2), 32u);  // over the game, not instead of it
+  SDL_FreeSurface(frame);
 }
 
 TEST_F(LevelFlow, ProgressDoesNotLockALevelEnteredByName) {

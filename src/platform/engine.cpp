@@ -24,6 +24,7 @@ Engine::Engine(EngineSettings settings, Log& log)
 
 Engine::~Engine() {
   scene_.reset();  // components' last steps may still use modules and the scheduler
+  found_.clear();
   modules_.clear();
   activeEngine = nullptr;
 }

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/math.h"
@@ -85,13 +86,21 @@ class Engine {
     auto m = std::make_unique<M>(std::forward<Args>(args)...);
     M& ref = *m;
     modules_.push_back(std::move(m));
+    found_.clear();
     return ref;
   }
+  // Asked for every frame (the screen's size, say), so each answer is kept until a
+  // module is added.
   template <class M>
   M* module() const {
+    const std::type_info* type = &typeid(M);
+    for (const FoundModule& f : found_)
+      if (f.type == type) return static_cast<M*>(f.module);
+    M* found = nullptr;
     for (auto& m : modules_)
-      if (auto* t = dynamic_cast<M*>(m.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<M*>(m.get()))) break;
+    found_.push_back({type, found});
+    return found;
   }
 
   // One object of T per engine, made on first use: per-run caches that must not
@@ -116,6 +125,11 @@ class Engine {
   ClassRegistry classes_;
   ResourceStore resources_;
   std::vector<std::unique_ptr<Module>> modules_;
+  struct FoundModule {
+    const std::type_info* type;
+    void* module;  // an M*, or null where no module is one
+  };
+  mutable std::vector<FoundModule> found_;
   std::map<std::type_index, std::shared_ptr<void>> services_;
   Scheduler scheduler_;
   Store* store_ = nullptr;

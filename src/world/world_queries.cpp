@@ -1,4 +1,5 @@
 // The questions the rest of the game asks about the level, and the slingshot base.
+#include <cmath>
 #include <limits>
 
 #include "world/game_world.h"
@@ -16,8 +17,10 @@ std::vector<eng::Rigidbody2D*> bodiesUnder(eng::GameObject& obj) {
 }  // namespace
 
 bool GameWorldVorrel::IsObjectOutOfWorld(const eng::GameObject& t, const eng::Collider2D& c) const {
-  const float h = c.bounds().size().x / 2;
   const float x = t.position().x;
+  // Asked of every piece every frame: within the world's width, no extent can put it out.
+  if (std::abs(x) <= LevelWidth * 0.5f) return false;
+  const float h = c.bounds().size().x / 2;
   if (x - h > LevelWidth * 0.5f) return true;
   return x + h < -LevelWidth * 0.5f;
 }

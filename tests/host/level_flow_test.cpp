@@ -58,13 +58,13 @@ TEST_F(LevelFlow, AClearedLevelSavesItsKeysAndAWeakerRunKeepsTheBest) {
   EXPECT_EQ(after.at("K_Level0"), 9);  // the last index, though levels 2 to 9 were never played
 }
 
-// A folder where the store's file belongs: the level plays on and is scored, and the
-// player reads at the bottom of the screen that progress is not kept.
+// A folder where the store's file belongs: the player reads at the bottom of the
+// screen that progress is not kept, and the level plays on and is scored.
 TEST_F(LevelFlow, AStoreThatCannotSaveSaysSoOnScreenAndPlayGoesOn) {
   std::filesystem::create_directories(dir_ + "/progress.db");
+  EXPECT_EQ(play(std::string("--level 1-1 ") + kBestShot + " --until-result").out, "result: cleared score=100 stars=3\n");
   const std::string shot = dir_ + "/shot.png";
-  Played r = play(std::string("--level 1-1 ") + kBestShot + " --until-result --screenshot " + shot);
-  EXPECT_EQ(r.out, "result: cleared score=100 stars=3\n") << r.err;
+  Played r = play("--level 1-1 --frames 60 --screenshot " + shot);  // within the notice's time on screen
   EXPECT_NE(r.log.find("store: cannot open " + dir_ + "/progress.db"), std::string::npos) << r.log;
   SDL_Surface* loaded = IMG_Load(shot.c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();

@@ -102,8 +102,7 @@ int main(int argc, char** argv) {
     Result play = runGame(program, kPlayground, std::to_string(kPlayFrames), scratch);
     Result level = runGame(program, kFirstLevel, std::to_string(kPlayFrames), scratch);
     levelPeak = std::max(levelPeak, level.peakMiB);
-    failed = failed || level.status != 0;
-    failed = failed || one.status != 0 || play.status != 0 || one.shownMs < 0;
+    failed = failed || one.status != 0 || play.status != 0 || level.status != 0 || one.shownMs < 0;
     shown.push_back(one.shownMs);
     oneFrame.push_back(one.exitMs);
     frame.push_back((play.exitMs - one.exitMs) / (kPlayFrames - 1));

@@ -1,7 +1,5 @@
 #include "platform/rendering.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "platform/class_builder.h"
@@ -12,10 +10,9 @@ namespace eng {
 
 std::shared_ptr<Sprite> ResourceTraits<Sprite>::load(const std::filesystem::path& file, const std::string& path,
                                                      ResourceStore&) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw LoadError(file.string() + ": cannot be read");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto pixels = svgPixelSize(text);
+  const auto text = readSvgText(file);
+  if (!text) throw LoadError(file.string() + ": cannot be read");
+  auto pixels = svgPixelSize(*text);
   if (!pixels) throw LoadError(file.string() + ": not an SVG with a width and height from 1 to 16384 pixels");
   return std::make_shared<Sprite>(Sprite{path, file, *pixels / kSpritePixelsPerUnit});
 }

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 namespace eng {
@@ -82,6 +84,12 @@ std::optional<Vec2> svgPixelSize(std::string_view text) {
     if (minX && minY && drawable(x, y)) return Vec2{*x, *y};
   }
   return std::nullopt;
+}
+
+std::optional<std::string> readSvgText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 std::optional<std::string> stretchedSvg(std::string_view text, int width, int height) {

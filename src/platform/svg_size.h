@@ -1,6 +1,7 @@
 #pragma once
 // The picture size an SVG file declares, read without rasterising it, and the
 // same picture restated at another size.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ namespace eng {
 // missing); nothing when the text has no usable <svg> element or its sides are not
 // between 1 and 16384 pixels.
 std::optional<Vec2> svgPixelSize(std::string_view text);
+
+// The file's whole text; nothing when it cannot be read.
+std::optional<std::string> readSvgText(const std::filesystem::path& file);
 
 // The text with its root element declaring `width` x `height` pixels and its
 // picture stretched to fill them, whatever their proportions; nothing when

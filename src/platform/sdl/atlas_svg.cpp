@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -117,10 +115,9 @@ SvgRaster rasterizeSvg(const SvgRequest& request) {
   SDL_RWops* in = nullptr;
   std::string stretched;
   if (request.stretch) {
-    std::ifstream file(request.file, std::ios::binary);
-    if (!file) return {nullptr, "cannot be read"};
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    auto restated = stretchedSvg(text, request.width, request.height);
+    const auto text = readSvgText(request.file);
+    if (!text) return {nullptr, "cannot be read"};
+    auto restated = stretchedSvg(*text, request.width, request.height);
     if (!restated) return {nullptr, "not an SVG with a width and height"};
     stretched = std::move(*restated);
     in = SDL_RWFromConstMem(stretched.data(), static_cast<int>(stretched.size()));

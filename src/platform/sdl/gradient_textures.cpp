@@ -6,6 +6,15 @@
 #include "platform/sdl/render_batch.h"
 
 namespace eng {
+namespace {
+
+// Solid colour from end to end of a linear run: nothing behind it shows.
+bool solidThroughout(const GradientRenderer& g) {
+  if (g.radial || g.stops.empty() || g.stops.front().offset > 0 || g.stops.back().offset < 1) return false;
+  return std::all_of(g.stops.begin(), g.stops.end(), [](const GradientStop& s) { return s.color.a >= 1; });
+}
+
+}  // namespace
 
 TexturePatch GradientTextures::patch(const GradientRenderer& g) {
   auto same = [&](const Look& l) { return l.radial == g.radial && l.stops == g.stops; };
@@ -29,8 +38,7 @@ TexturePtr GradientTextures::make(const GradientRenderer& g) const {
   const int w = g.radial ? kResolution : kLinearWidth, h = kResolution;
   // Opaque, it is copied rather than blended, in the screen's own layout where the
   // renderer has one: a sky is the largest thing drawn and hides all behind it.
-  const bool opaque = !g.radial && !g.stops.empty() && g.stops.front().offset <= 0 && g.stops.back().offset >= 1 &&
-                      std::all_of(g.stops.begin(), g.stops.end(), [](const GradientStop& s) { return s.color.a >= 1; });
+  const bool opaque = solidThroughout(g);
   SurfacePtr pixels(
       SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32));
   if (!pixels) return nullptr;

@@ -22,7 +22,7 @@ FrameLoop::FrameLoop(eng::Engine& engine, const GameModules& modules, const Opti
       options_(options),
       events_(modules.input, modules.application, modules.audio, *modules.video, std::move(screenshotFolder)),
       shots_(options.shots),
-      presses_(options.presses) {}
+      presses_(options.presses, options.shots.size()) {}
 
 int FrameLoop::run() {
   events_.start();
@@ -52,7 +52,8 @@ bool FrameLoop::playScript(long frame) {
     // The first frame has opened the start screen; the level is entered from there.
     if (frame == 0 && options_.level) EnterLevel(options_.level->map, options_.level->level);
     shots_.afterFrame(engine_, presses_.mayShoot(shots_.shotsDone()));
-    presses_.afterFrame(engine_, shots_.shotsDone(), shots_.lastDoneAt());
+    presses_.afterFrame(engine_, shots_.shotsDone(), shots_.lastDoneAt(),
+                        shots_.outcome(false) != ShotPlayer::Outcome::Running);
     return true;
   } catch (const std::out_of_range& e) {
     std::fprintf(stderr, "slingfall: --level: %s\n", e.what());
@@ -66,8 +67,10 @@ bool FrameLoop::playScript(long frame) {
 
 bool FrameLoop::resultReached() {
   if (!options_.untilResult) return false;
-  const ShotPlayer::Outcome outcome = shots_.outcome(engine_.time().unscaledTime() > kResultTimeLimit);
-  if (outcome == ShotPlayer::Outcome::Running) return false;
+  const bool timeUp = engine_.time().unscaledTime() > kResultTimeLimit;
+  const ShotPlayer::Outcome outcome = shots_.outcome(timeUp);
+  // Presses after the last shot are part of the run: the result is the one they leave.
+  if (outcome == ShotPlayer::Outcome::Running || (presses_.pending() && !timeUp)) return false;
   const char* word = outcome == ShotPlayer::Outcome::Cleared  ? "cleared"
                      : outcome == ShotPlayer::Outcome::Failed ? "failed"
                                                               : "undecided";

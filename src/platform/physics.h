@@ -90,6 +90,11 @@ class Rigidbody2D : public Component {
   void setLinearDrag(float drag);
   float angularDrag() const { return angularDrag_; }
   void setAngularDrag(float drag);
+  // While touching something, spin is slowed by a torque of this times the body's
+  // weight times its radius (as a disc of its inertia), so a round body comes to a
+  // stop on a slope gentler than about atan(rollingResistance) instead of creeping on.
+  float rollingResistance() const { return rollingResistance_; }
+  void setRollingResistance(float resistance) { rollingResistance_ = resistance; }
   bool fixedRotation() const { return fixedRotation_; }
   void setFixedRotation(bool fixed);
   // Sweeps the body between steps against dynamic bodies too, so a small fast body
@@ -113,6 +118,7 @@ class Rigidbody2D : public Component {
   float gravityScale_ = 1;
   float linearDrag_ = 0;
   float angularDrag_ = 0.05f;
+  float rollingResistance_ = 0;
   bool kinematic_ = false;
   bool fixedRotation_ = false;
   bool continuous_ = false;

@@ -29,8 +29,8 @@ Rect grownTo(Rect r, float size) {
 
 }  // namespace
 
-WidgetInput::Hit WidgetInput::hitTest(Vec2 screenPoint) const {
-  const auto& boxes = layout_.boxes();
+WidgetInput::Hit WidgetInput::hitTest(const WidgetLayout& layout, Vec2 screenPoint) const {
+  const auto& boxes = layout.boxes();
   Button* near = nullptr;  // the topmost button whose grown area holds the point
   for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) {
     auto* button = it->object->getComponent<Button>();
@@ -53,7 +53,7 @@ void WidgetInput::beginFrame() {
   if (!p.down && !captured_) return;
 
   layout_.build(engine_.scene(), screenSize(engine_));
-  Hit hit = hitTest(p.at);
+  Hit hit = hitTest(layout_, p.at);
   if (p.down) {
     if (Button* old = held_.get()) old->pressed_ = false;
     held_ = hit.button;

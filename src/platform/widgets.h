@@ -142,6 +142,9 @@ class WidgetInput : public Module {
   // where the press falls wins over one that is only near.
   void setMinTapSize(float pixels) { minTapSize_ = pixels; }
   float minTapSize() const { return minTapSize_; }
+  // The button a press at this point of the layout would reach: none where a
+  // panel over the buttons takes it.
+  Button* buttonAt(const WidgetLayout& layout, Vec2 screenPoint) const { return hitTest(layout, screenPoint).button; }
   // 48 density-independent pixels at a display's dots per inch.
   static float tapSizeFor(float dpi) { return 48 * dpi / 160; }
 
@@ -150,7 +153,7 @@ class WidgetInput : public Module {
     Button* button = nullptr;
     bool taken = false;  // by a button or an image that takes presses
   };
-  Hit hitTest(Vec2 screenPoint) const;
+  Hit hitTest(const WidgetLayout& layout, Vec2 screenPoint) const;
 
   Engine& engine_;
   WidgetLayout layout_;

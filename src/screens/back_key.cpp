@@ -7,22 +7,25 @@
 #include "screens/home_script.h"
 #include "screens/level_complete_script.h"
 #include "screens/level_grid.h"
+#include "screens/loading_script.h"
 #include "screens/map_screen.h"
 #include "screens/pause_script.h"
 #include "screens/playing_script.h"
 
 namespace {
 
-template <class Screen>
-bool shown(const eng::Ref<Screen>& screen, eng::Ref<eng::GameObject> Screen::*panel) {
+template <class Screen, class Owner>
+bool shown(const eng::Ref<Screen>& screen, eng::Ref<eng::GameObject> Owner::*panel) {
   const Screen* s = screen.get();
   const eng::GameObject* p = s ? (s->*panel).get() : nullptr;
   return p && p->activeInHierarchy();
 }
 
-// In a level with no other screen over it.
+// In a level with no other screen over it. Not while the level loads: time stands
+// still under a pause, and the load with it, while the overlay takes the presses.
 bool playing() {
   return shown(PlayingScript::Instance, &PlayingScript::PlayingPanel) &&
+         !shown(LoadingScript::Instance, &LoadingOverlay::LoadPanel) &&
          !shown(PauseScript::Instance, &PauseScript::PausePanel) &&
          !shown(LevelCompleteScript::Instance, &LevelCompleteScript::LevelCompletePanel) &&
          !shown(GameoverScript::Instance, &GameoverScript::GameoverPanel);

@@ -51,36 +51,48 @@ bool PressPlayer::mayShoot(std::size_t shotIndex) const {
   return next_ >= presses_.size() || presses_[next_].shotsBefore > shotIndex;
 }
 
-void PressPlayer::afterFrame(eng::Engine& engine, std::size_t shotsDone, float shotDoneAt) {
+void PressPlayer::afterFrame(eng::Engine& engine, std::size_t shotsDone, float shotDoneAt, bool decided) {
   eng::Input& input = *engine.module<eng::Input>();
   const float now = engine.time().unscaledTime();
+  lastTaken_ = false;
   if (held_) {
     input.injectMouseButton(false, *held_);
     held_.reset();
     lastPressAt_ = now;
     ++next_;
+    lastTaken_ = true;
     return;
   }
   if (next_ >= presses_.size()) return;
   const Press& press = presses_[next_];
   if (shotsDone < press.shotsBefore) return;
-  const float since = press.shotsBefore > 0 ? std::max(lastPressAt_, shotDoneAt) : lastPressAt_;
+  // After the last shot a press waits for the level's result, and its delay counts from there.
+  if (shotCount_ > 0 && press.shotsBefore >= shotCount_ && !decided) {
+    decidedAt_ = now;
+    return;
+  }
+  const float since =
+      std::max(press.shotsBefore > 0 ? std::max(lastPressAt_, shotDoneAt) : lastPressAt_, decidedAt_);
   if (now - since < press.delay) return;
   if (press.name == kBackKey) {
     engine.log().line("press: " + press.name);
     input.injectBack();
     lastPressAt_ = now;
     ++next_;
+    lastTaken_ = true;
     return;
   }
 
   eng::WidgetLayout layout;
   layout.build(engine.scene(), eng::screenSize(engine));
+  const auto* widgets = engine.module<eng::WidgetInput>();
   std::vector<const eng::WidgetBox*> found;
   std::string visible;
   for (const eng::WidgetBox& box : layout.boxes()) {
     auto* button = box.object->getComponent<eng::Button>();
     if (!button || !button->isActiveAndEnabled()) continue;
+    // Shown but under a panel, it is out of a finger's reach.
+    if (widgets && widgets->buttonAt(layout, box.rect.center()) != button) continue;
     visible += (visible.empty() ? "" : ", ") + box.object->name();
     if (matches(*box.object, press.name)) found.push_back(&box);
   }

@@ -2,7 +2,7 @@
 // Presses interface buttons by the names of their scene objects, the way a
 // finger does (down at the button's centre, up the next frame), so every screen
 // flow can be scripted headless. A press waits its delay after the start or
-// after the press or shot before it.
+// after the press or shot before it; after the last shot, after the level's result.
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
@@ -35,16 +35,24 @@ class PressError : public std::runtime_error {
 
 class PressPlayer {
  public:
-  explicit PressPlayer(std::vector<Press> presses) : presses_(std::move(presses)) {}
+  // `shotCount` shots are played beside the presses.
+  PressPlayer(std::vector<Press> presses, std::size_t shotCount)
+      : presses_(std::move(presses)), shotCount_(shotCount) {}
 
-  // After every frame: `shotsDone` shots are over, the last at `shotDoneAt`.
-  void afterFrame(eng::Engine& engine, std::size_t shotsDone, float shotDoneAt);
+  // After every frame: `shotsDone` shots are over, the last at `shotDoneAt`, and
+  // whether the level has a result (an undecided one included).
+  void afterFrame(eng::Engine& engine, std::size_t shotsDone, float shotDoneAt, bool decided);
   // Whether the shot with this index may start: every press before it is done.
   bool mayShoot(std::size_t shotIndex) const;
+  // A press is still to be played, or the last one is yet to reach the game.
+  bool pending() const { return next_ < presses_.size() || lastTaken_; }
 
  private:
   std::vector<Press> presses_;
+  std::size_t shotCount_;
   std::size_t next_ = 0;
   float lastPressAt_ = 0;
+  float decidedAt_ = 0;     // when a result last came
+  bool lastTaken_ = false;  // a press let go this frame, which the next frame's input delivers
   std::optional<eng::Vec2> held_;  // where the finger is down, until the next frame
 };

@@ -79,7 +79,11 @@ void ShotPlayer::finishShot(eng::Engine& engine) {
 void ShotPlayer::afterFrame(eng::Engine& engine, bool mayStart) {
   if (next_ >= shots_.size() || !GameWorldVorrel::Exists()) return;
   GameWorldVorrel& world = GameWorldVorrel::Instance();
-  if (world.LevelCleared() || world.LevelFailed()) return;
+  if (world.LevelCleared() || world.LevelFailed()) {
+    // Decided with this shot's bird still about: the shot is over, and what waits for it may go.
+    if (phase_ == Phase::Flying || phase_ == Phase::Tapped) finishShot(engine);
+    return;
+  }
   BirdVorrel* bird = world.GetCurrentBird();
   switch (phase_) {
     case Phase::WaitForBird:
@@ -135,8 +139,12 @@ ShotPlayer::Outcome ShotPlayer::outcome(bool timeUp) const {
   if (world.LevelCleared()) return Outcome::Cleared;
   if (world.LevelFailed()) return Outcome::Failed;
   if (timeUp) return Outcome::Undecided;
+  if (next_ < shots_.size()) return Outcome::Running;
+  const bool inPlay =
+      world.GetPigsAvailableAmount() > 0 || world.GetBirdsAvailableAmount() > 0 || world.ResultPending();
+  if (!inPlay) return Outcome::Undecided;
   // With the last pig gone the cleared screen is on its way, once the pieces rest.
-  if (next_ < shots_.size() || world.GetPigsAvailableAmount() == 0) return Outcome::Running;
+  if (world.GetPigsAvailableAmount() == 0) return Outcome::Running;
   // With no bird left the level decides itself.
   BirdVorrel* bird = world.GetCurrentBird();
   return bird && restingOnSlingshot(*bird) && world.IsLevelStable() ? Outcome::Undecided : Outcome::Running;

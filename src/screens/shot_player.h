@@ -34,8 +34,9 @@ class ShotPlayer {
   float lastDoneAt() const { return doneAt_; }
 
   enum class Outcome { Running, Cleared, Failed, Undecided };
-  // Undecided once every shot is played and the level has settled undecided,
-  // or when `timeUp` while it is still moving.
+  // Undecided once every shot is played and the level has settled undecided or
+  // none is being played (left for the home screen, say), or when `timeUp`
+  // while it is still moving.
   Outcome outcome(bool timeUp) const;
   std::uint32_t score() const;
   // The stars of the rated level; none for a level outside the progress.

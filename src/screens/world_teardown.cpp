@@ -18,6 +18,7 @@ void destroyChildren(eng::GameObject* container) {
 
 void WorldTeardown() {
   GameWorldVorrel& world = GameWorldVorrel::Instance();
+  world.EndAttempt();
   destroyChildren(world._blocksTransform.get());
   destroyChildren(world._birdsTransform.get());
   destroyChildren(world._pigsTransform.get());

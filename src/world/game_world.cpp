@@ -36,7 +36,7 @@ void GameWorldVorrel::TivGameWordUI() {
   _plaftformsTransform = &requireObject("Platforms");
 
   requireObject("Camera");
-  _shownResult = ShownResult::None;
+  EndAttempt();
   GameplayCam = nullptr;
   WorldEvents::of(engine()).LevelSetUp.publish();
   if (!GameplayCam) throw std::runtime_error("the object \"Camera\" needs a GameplayCameraVorrel");
@@ -94,6 +94,11 @@ BirdVorrel* GameWorldVorrel::GetCurrentBird() const {
   return head ? &head->bird() : nullptr;
 }
 
+void GameWorldVorrel::update() {
+  ManageBirds();
+  timeRest();
+}
+
 void GameWorldVorrel::ManageBirds() {
   QueuedBird* head = queueHead();
   if (head && head->JumpToSlingshot) head->SetBirdOnSlingshot();
@@ -110,10 +115,12 @@ void GameWorldVorrel::AddBird(QueuedBird* readyBird) {
 void GameWorldVorrel::KillPig(CountedPig* pig) {
   auto it = std::find(_pigs.begin(), _pigs.end(), eng::Ref<CountedPig>(pig));
   if (it != _pigs.end()) _pigs.erase(it);
+  // One result an attempt: once its screen is up, later deaths change nothing.
+  if (_shownResult != ShownResult::None) return;
   WorldEvents::of(engine()).PointsScored.publish(kPigPoints, gameObject().position());
   if (_pigs.empty() && !_isSimulation) {
     _levelCleared = true;
-    Invoke("ShowLevelClearedBanner", _timeToResetLevel);
+    scheduleCheck("ShowLevelClearedBanner");
   }
 }
 
@@ -124,13 +131,40 @@ void GameWorldVorrel::KillBird(QueuedBird* bird) {
   if (QueuedBird* head = queueHead()) {
     head->rigidBody().setGravityScale(0);
     head->JumpToSlingshot = true;
-  } else if (!_isSimulation) {
-    Invoke("ShowLevelFailedBanner", _timeToResetLevel);
+  } else if (!_isSimulation && _shownResult == ShownResult::None) {
+    scheduleCheck("ShowLevelFailedBanner");
   }
 }
 
+void GameWorldVorrel::CancelResultChecks() {
+  CancelInvoke("ShowLevelClearedBanner");
+  CancelInvoke("ShowLevelFailedBanner");
+  _checkPending = false;
+}
+
+void GameWorldVorrel::EndAttempt() {
+  CancelResultChecks();
+  _shownResult = ShownResult::None;
+}
+
+void GameWorldVorrel::scheduleCheck(eng::OpName op) {
+  if (!_checkPending) _settlingFor = _restingFor = 0;
+  _checkPending = true;
+  Invoke(op, _timeToResetLevel);
+}
+
+void GameWorldVorrel::timeRest() {
+  if (!_checkPending) return;
+  const float dt = engine().time().deltaTime();
+  _settlingFor += dt;
+  _restingFor = IsLevelStable() ? _restingFor + dt : 0;
+}
+
+bool GameWorldVorrel::settled() const { return _restingFor >= kRestTime || _settlingFor >= kMostSettleTime; }
+
 void GameWorldVorrel::ShowLevelClearedBanner() {
-  if (GetLevelStability() != 0) {
+  if (_shownResult != ShownResult::None) return;
+  if (!settled()) {
     Invoke("ShowLevelClearedBanner", 1);
     return;
   }
@@ -138,8 +172,8 @@ void GameWorldVorrel::ShowLevelClearedBanner() {
 }
 
 void GameWorldVorrel::ShowLevelFailedBanner() {
-  if (_levelCleared) return;
-  if (GetLevelStability() != 0) {
+  if (_levelCleared || _shownResult != ShownResult::None) return;
+  if (!settled()) {
     Invoke("ShowLevelFailedBanner", 1);
     return;
   }
@@ -151,6 +185,7 @@ void GameWorldVorrel::ShowLevelFailedBanner() {
 }
 
 void GameWorldVorrel::showResult(ShownResult result, const WorldEvent<>& outcome) {
+  CancelResultChecks();
   WorldEvents::of(engine()).BlackOverlay.publish();
   _shownResult = result;
   outcome.publish();

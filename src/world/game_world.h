@@ -65,6 +65,12 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   void AddBird(QueuedBird* readyBird);
   void KillPig(CountedPig* pig);
   void KillBird(QueuedBird* bird);
+  void CancelResultChecks();
+  // A deciding death has happened and its result screen is still to come.
+  bool ResultPending() const { return _checkPending; }
+  // Every way out of a level passes here: a check still waiting must not decide
+  // the next level, and the result shown goes with the level.
+  void EndAttempt();
   // The two level-start clips, on the world's own source.
   void PlayLevelStartClips();
   std::int32_t GetPigsAvailableAmount() const { return static_cast<std::int32_t>(_pigs.size()); }
@@ -94,10 +100,21 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   // What a killed pig is worth.
   static constexpr std::uint32_t kPigPoints = 50;
 
-  // Queries over the world.
+  // A piece slower than this, in world units per second, counts as at rest:
+  // Box2D's own sleep limits let a rolling pig or a rocking block creep for minutes.
+  static constexpr float kRestSpeed = 0.05f;
+  // How long every piece must stay that slow before a result is shown.
+  static constexpr float kRestTime = 0.5f;
+  // A decided level still moving this long after the deciding death shows its result all the same.
+  static constexpr float kMostSettleTime = 30;
+
+  // Queries over the world. The pieces measured are the in-world bodies under
+  // the Blocks and Pigs containers.
   bool IsObjectOutOfWorld(const eng::GameObject& t, const eng::Collider2D& c) const;
+  // The sum of the pieces' speeds.
   float GetLevelStability() const;
-  bool IsLevelStable() const { return GetLevelStability() == 0; }
+  float FastestPieceSpeed() const;
+  bool IsLevelStable() const { return FastestPieceSpeed() < kRestSpeed; }
   std::int32_t GetBlocksAvailableAmount() const;
   std::vector<eng::GameObject*> BlocksInScene() const;
   void AddTrajectoryParticle(eng::Component* trajectoryParticle);
@@ -115,7 +132,7 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   // everything when the scene has no ground.
   static float GroundLine(const eng::Scene& scene);
 
-  void update() override { ManageBirds(); }
+  void update() override;
   static void describe(eng::ClassBuilder<GameWorldVorrel>& b);
 
  private:
@@ -124,6 +141,12 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   void ManageBirds();
   void ShowLevelClearedBanner();
   void ShowLevelFailedBanner();
+  // Schedules a cleared or failed check; from the first one on, how long the pieces rest is timed.
+  void scheduleCheck(eng::OpName op);
+  void timeRest();
+  bool settled() const;
+  template <class Visit>
+  void forEachPieceSpeed(Visit visit) const;
   void showResult(ShownResult result, const WorldEvent<>& outcome);
   eng::GameObject& requireObject(const char* name) const;
   // Where the next queued bird waits (its x and y; z of the rest point).
@@ -131,4 +154,9 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   eng::GameObject& clone(const eng::TemplateRef& original, eng::Vec3 position, float rotation, eng::GameObject& parent);
 
   ShownResult _shownResult = ShownResult::None;
+  bool _checkPending = false;
+  float _settlingFor = 0;  // since the deciding death
+  float _restingFor = 0;   // since every piece became slower than kRestSpeed
+  // Reused by the walks over the pieces, which run every frame while a check waits.
+  mutable std::vector<eng::Rigidbody2D*> _scratchBodies;
 };

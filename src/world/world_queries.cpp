@@ -1,4 +1,5 @@
 // The questions the rest of the game asks about the level, and the slingshot base.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -6,9 +7,9 @@
 
 namespace {
 
-// The active bodies of a subtree, the object itself included.
-std::vector<eng::Rigidbody2D*> bodiesUnder(eng::GameObject& obj) {
-  std::vector<eng::Rigidbody2D*> bodies;
+// The active bodies of a subtree, the object itself included, into `bodies`.
+std::vector<eng::Rigidbody2D*>& bodiesUnder(eng::GameObject& obj, std::vector<eng::Rigidbody2D*>& bodies) {
+  bodies.clear();
   obj.getComponentsInChildren(bodies);
   std::erase_if(bodies, [](eng::Rigidbody2D* b) { return !b->enabled(); });
   return bodies;
@@ -25,17 +26,34 @@ bool GameWorldVorrel::IsObjectOutOfWorld(const eng::GameObject& t, const eng::Co
   return x + h < -LevelWidth * 0.5f;
 }
 
+// Calls `visit` with the speed of every in-world body under the Blocks and Pigs
+// containers that can still touch anything.
+template <class Visit>
+void GameWorldVorrel::forEachPieceSpeed(Visit visit) const {
+  for (const eng::Ref<eng::GameObject>& container : {_blocksTransform, _pigsTransform}) {
+    eng::GameObject* pieces = container.get();
+    if (!pieces) continue;
+    for (std::size_t i = 0; i < pieces->childCount(); ++i)
+      for (eng::Rigidbody2D* body : bodiesUnder(pieces->child(i), _scratchBodies)) {
+        auto* collider = body->gameObject().getComponent<eng::Collider2D>();
+        if (!collider) throw std::runtime_error("a body under \"" + pieces->name() + "\" has no collider: " + body->gameObject().name());
+        // A piece that has died falls unseen, touching nothing, until it is gone.
+        if (collider->enabled() && !IsObjectOutOfWorld(body->gameObject(), *collider))
+          visit(body->velocity().length());
+      }
+  }
+}
+
 float GameWorldVorrel::GetLevelStability() const {
   float sum = 0;
-  eng::GameObject* blocks = _blocksTransform.get();
-  if (!blocks) return 0;
-  for (std::size_t i = 0; i < blocks->childCount(); ++i)
-    for (eng::Rigidbody2D* body : bodiesUnder(blocks->child(i))) {
-      auto* collider = body->gameObject().getComponent<eng::Collider2D>();
-      if (!collider) throw std::runtime_error("a body under \"Blocks\" has no collider: " + body->gameObject().name());
-      if (!IsObjectOutOfWorld(body->gameObject(), *collider)) sum += body->velocity().length();
-    }
+  forEachPieceSpeed([&](float speed) { sum += speed; });
   return sum;
+}
+
+float GameWorldVorrel::FastestPieceSpeed() const {
+  float fastest = 0;
+  forEachPieceSpeed([&](float speed) { fastest = std::max(fastest, speed); });
+  return fastest;
 }
 
 std::int32_t GameWorldVorrel::GetBlocksAvailableAmount() const {
@@ -44,7 +62,7 @@ std::int32_t GameWorldVorrel::GetBlocksAvailableAmount() const {
   if (!blocks) return 0;
   for (std::size_t i = 0; i < blocks->childCount(); ++i) {
     eng::GameObject& child = blocks->child(i);
-    if (!child.getComponent<CountedPig>()) total += static_cast<std::int32_t>(bodiesUnder(child).size());
+    if (!child.getComponent<CountedPig>()) total += static_cast<std::int32_t>(bodiesUnder(child, _scratchBodies).size());
   }
   return total;
 }

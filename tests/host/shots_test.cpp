@@ -45,8 +45,9 @@ TEST(Shots, MissesFailTheLevelAndTooFewShotsLeaveItUndecided) {
 }
 
 TEST(Shots, AGameLeftPausedIsCalledUndecidedInTheEnd) {
-  // Paused, nothing moves and nothing is decided: only the run's time limit ends it.
-  Played r = runProgram("--level 1-1 --shot -1.0,-0.3 --press PauseButton@0.1 --until-result",
+  // Paused as the first bird lands, nothing moves and nothing is decided, and
+  // the second shot never comes: only the run's time limit ends it.
+  Played r = runProgram("--level 1-1 --shot -1.0,-0.3 --press PauseButton@0.1 --shot -1.0,-0.3 --until-result",
                         programDataDir("paused"), "0.25");
   EXPECT_NE(r.out.find("result: undecided"), std::string::npos) << r.out;
   EXPECT_EQ(r.status, 1);

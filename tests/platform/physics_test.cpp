@@ -134,6 +134,38 @@ TEST_F(PhysicsTest, AStackOfTenBoxesSettlesToExactlyZero) {
   EXPECT_NEAR(stack.back()->gameObject().position().y, 9.5f, 0.2f);
 }
 
+// A ball set rolling on a gentle slope: rolling resistance stops it where plain
+// friction lets it roll on; in the air the resistance does nothing.
+TEST_F(PhysicsTest, RollingResistanceStopsABallOnAGentleSlope) {
+  struct Case {
+    float resistance;
+    bool stops;
+  } cases[] = {{0, false}, {0.08f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.resistance);
+    writeAsset("scenes/Empty.json", R"({"objects": []})");
+    engine().scenes().loadNow("Empty");
+    auto& slope = object("Slope", {0, -0.5f});
+    slope.setRotation(-2);  // falling to the right, tan 2 degrees is 0.035
+    box(slope, {100, 1});
+    auto& o = object("Ball", {-10, 1});
+    ball(o, 0.25f);
+    auto& rb = body(o, {1, 0});
+    rb.setRollingResistance(c.resistance);
+    EXPECT_EQ(stepUntil([&] { return rb.isSleeping(); }, 600) > 0, c.stops);
+    if (!c.stops) {
+      EXPECT_GT(rb.velocity().x, 0.1f);
+    }
+  }
+  auto& falling = object("Falling", {0, 50});
+  ball(falling);
+  auto& rb = body(falling);
+  rb.setAngularVelocity(90);
+  rb.setRollingResistance(1);
+  engine().frame(kDt);
+  EXPECT_NEAR(rb.angularVelocity(), 90, 5);
+}
+
 TEST_F(PhysicsTest, ContactsReportTheRelativeVelocityOfTheHit) {
   const float g = std::abs(engine().settings().gravity.y);
   const float drop = 5;

@@ -133,4 +133,29 @@ TEST_F(PauseTest, LosingFocusWhilePlayingPauses) {
   EXPECT_TRUE(shown("Canvas/PausePanel"));
 }
 
+// While a restarted level loads, time must run for the load to end: neither the
+// back key nor a lost focus pauses under the loading overlay; once the level is
+// back, a focus still lost pauses it.
+TEST_F(PauseTest, NothingPausesWhileALevelLoads) {
+  eng::Input& input = *engine().module<eng::Input>();
+  for (bool back : {true, false}) {
+    SCOPED_TRACE(back ? "back key" : "lost focus");
+    openHome();
+    enterLevel(0, 0);
+    PlayingScript::Instance->Pause();
+    PauseScript::Instance->Restart();
+    ASSERT_TRUE(shown("Canvas/LoadingPanel"));
+    if (back) input.injectBack();
+    application.setFocused(back);
+    frames(1);
+    EXPECT_FALSE(shown("Canvas/PausePanel"));
+    EXPECT_EQ(engine().time().timeScale(), 1);
+    frames(40);
+    EXPECT_FALSE(shown("Canvas/LoadingPanel"));
+    EXPECT_EQ(GameWorldVorrel::Instance().GetBirdsAvailableAmount(), 3);
+    EXPECT_EQ(shown("Canvas/PausePanel"), !back);
+    application.setFocused(true);
+  }
+}
+
 }  // namespace

@@ -67,7 +67,56 @@ TEST_F(GameWorldTest, ClearedCheckRepeatsWhileABlockStillMoves) {
   EXPECT_GT(world().GetLevelStability(), 0);
   EXPECT_FALSE(world().LevelCleared());
   EXPECT_TRUE(runUntil([&] { return world().LevelCleared(); }, 10));
-  EXPECT_EQ(world().GetLevelStability(), 0);
+  EXPECT_TRUE(world().IsLevelStable());
+}
+
+// A plank kept creeping at a steady speed: slow enough, it counts as at rest and
+// the result comes at the first check; faster, the result waits, but not forever.
+TEST_F(GameWorldTest, ACreepingPieceHoldsTheResultOnlyWhileItIsNotSlowAndNotForever) {
+  struct Case {
+    float speed;
+    float earliest, latest;  // seconds after the last pig's death; the checks come a second apart
+  } cases[] = {{0.02f, 1, 1.2f}, {0.2f, GameWorldVorrel::kMostSettleTime, GameWorldVorrel::kMostSettleTime + 1.2f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.speed);
+    load(1, kOnePig + "," + pieceAt("Plank", "Blocks/RectBig/wood", 0, -3.17f));
+    auto* plank = scene().find("Plank")->getComponent<eng::Rigidbody2D>();
+    pig().DealDamage(1000);
+    float shownAt = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+          plank->setVelocity({c.speed, 0});
+          shownAt += 1.0f / 60;
+          return world().LevelCleared();
+        },
+        GameWorldVorrel::kMostSettleTime + 5));
+    EXPECT_GE(shownAt, c.earliest);
+    EXPECT_LE(shownAt, c.latest);
+  }
+}
+
+// One result an attempt: a pig dying behind the game-over screen neither opens
+// the level-complete screen nor scores.
+TEST_F(GameWorldTest, OnceAResultIsShownLaterDeathsChangeNothing) {
+  load(1, kOnePig);
+  bird().Die(true);
+  seconds(1.1f);
+  ASSERT_TRUE(world().LevelFailed());
+  pig().DealDamage(1000);
+  seconds(3);
+  EXPECT_TRUE(world().LevelFailed());
+  EXPECT_FALSE(world().LevelCleared());
+  EXPECT_EQ(HUD::Instance().GetScore(), 0u);
+}
+
+// Leaving a level while its check waits: nothing is decided on the empty world.
+TEST_F(GameWorldTest, ACancelledCheckDecidesNothing) {
+  load(1, kOnePig);
+  pig().DealDamage(1000);
+  world().CancelResultChecks();
+  seconds(3);
+  EXPECT_FALSE(world().LevelCleared());
+  EXPECT_FALSE(world().LevelFailed());
 }
 
 TEST_F(GameWorldTest, FailedLevelShowsGameOverOrCompleteByTheGiveUpLimit) {

@@ -14,6 +14,7 @@ namespace {
 constexpr Limits kMasses{1e-3, 1e4};
 constexpr Limits kGravityScales{-1e2, 1e2};
 constexpr Limits kDrags{0, 1e3};
+constexpr Limits kRollingResistances{0, 1};
 }  // namespace
 
 void Rigidbody2D::describe(ClassBuilder<Rigidbody2D>& b) {
@@ -22,6 +23,7 @@ void Rigidbody2D::describe(ClassBuilder<Rigidbody2D>& b) {
       .field("kinematic", &Rigidbody2D::kinematic_)
       .field("linearDrag", &Rigidbody2D::linearDrag_, kDrags)
       .field("angularDrag", &Rigidbody2D::angularDrag_, kDrags)
+      .field("rollingResistance", &Rigidbody2D::rollingResistance_, kRollingResistances)
       .field("fixedRotation", &Rigidbody2D::fixedRotation_)
       .field("continuous", &Rigidbody2D::continuous_);
 }

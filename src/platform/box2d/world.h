@@ -80,6 +80,8 @@ class World {
   void destroyFixtures(Attachment& a);
   void orderHosts();
   void pullTransforms();
+  void resistRolling(float dt);
+  static bool touching(const b2Body& body);
   void pushTransforms();
   void teleport(Host& h, Vec3 position, float rotation);
   Collider2D* containing(Vec2 point) const;

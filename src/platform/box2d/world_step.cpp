@@ -1,5 +1,6 @@
 // One physics step: objects' changes in, Box2D forward, poses out, reports delivered.
 #include <algorithm>
+#include <cmath>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
@@ -20,6 +21,7 @@ void World::step(float dt) {
   orderHosts();
   pullTransforms();
   world_.Step(dt, kVelocityIterations, kPositionIterations);
+  resistRolling(dt);
   pushTransforms();
   reports_.dispatch();
 }
@@ -31,6 +33,36 @@ void World::orderHosts() {
   std::sort(hosts_.begin(), hosts_.end(), [](const Host* a, const Host* b) { return a->treeDepth < b->treeDepth; });
   for (std::size_t i = 0; i < hosts_.size(); ++i) hosts_[i]->slot = i;
   hostsInOrder_ = true;
+}
+
+// After the step, so a body held still reads still and falls asleep, where slowing
+// it before would leave it the little speed the step's gravity adds.
+void World::resistRolling(float dt) {
+  const float g = world_.GetGravity().Length();
+  for (Host* h : hosts_) {
+    const Rigidbody2D* rb = h->rigidbody;
+    if (!rb || rb->rollingResistance_ <= 0) continue;
+    b2Body& body = *h->body;
+    const float spin = body.GetAngularVelocity();
+    const float inertia = body.GetInertia(), mass = body.GetMass();
+    if (spin == 0 || inertia <= 0 || !touching(body)) continue;
+    const float radius = std::sqrt(2 * inertia / mass);  // a disc's: I = m r^2 / 2
+    const float weight = mass * g * std::abs(body.GetGravityScale());
+    const float slowdown = rb->rollingResistance_ * weight * radius / inertia * dt;
+    // The spin slows, and with it the speed that rolling carries along; a body
+    // knocked sliding keeps the rest of its speed for friction to take.
+    const float lost = std::min(slowdown, std::abs(spin));
+    body.SetAngularVelocity(spin - std::copysign(lost, spin));
+    const b2Vec2 v = body.GetLinearVelocity();
+    const float speed = v.Length();
+    if (speed > 0) body.SetLinearVelocity(std::max(0.0f, 1 - lost * radius / speed) * v);
+  }
+}
+
+bool World::touching(const b2Body& body) {
+  for (const b2ContactEdge* e = body.GetContactList(); e; e = e->next)
+    if (e->contact->IsTouching()) return true;
+  return false;
 }
 
 void World::pullTransforms() {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace eng {
 
@@ -20,7 +22,9 @@ class Store {
   using TellPlayer = std::function<void(const std::string& message)>;
   // A file holding anything but our store is moved aside and replaced by an empty one; a
   // stored value this build cannot hold (an integer past 32 bits) is logged and read as
-  // absent. A store that can only be read is read. The log must outlive the store.
+  // absent. A store that can only be read is read; anything but a regular file there (a
+  // folder, a pipe) is not opened at all, as a store that cannot be written. The log
+  // must outlive the store.
   Store(const std::filesystem::path& file, Log& log);
   ~Store();
   // Who tells the player; told at once of a problem met before (opening read-only media).
@@ -33,6 +37,8 @@ class Store {
   // On disk when the call returns, unless the file cannot be written (see above).
   void setInt(std::string_view key, int value);
   void setString(std::string_view key, std::string_view value);
+  // All of them in one transaction: a crash leaves the file with every one or none.
+  void setInts(const std::vector<std::pair<std::string, int>>& values);
   void deleteAll();
 
  private:

@@ -5,7 +5,6 @@
 #include "platform/engine.h"
 #include "platform/routine.h"
 #include "platform/setup_error.h"
-#include "platform/store.h"
 #include "platform/widgets.h"
 #include "presentation/hud.h"
 #include "presentation/label.h"
@@ -15,7 +14,6 @@
 #include "screens/level_trees.h"
 #include "screens/map_screen.h"
 #include "screens/playing_script.h"
-#include "screens/progress_keys.h"
 #include "screens/result_screen.h"
 #include "screens/screen_instance.h"
 #include "world/world_events.h"
@@ -60,23 +58,16 @@ void LevelCompleteScript::LevelCompleteAd() {
     PlayingScript& playing = screenInstance(PlayingScript::Instance);
     playing.Star();
     StartCoroutine(DelayStar(playing.StarCount));
-    unlockNext();
+    showNextButton();
   }
   result_screen::clear(*LevelCompletePanel.get());
   StartCoroutine(result_screen::darken(LevelCompletePanel));
 }
 
-void LevelCompleteScript::unlockNext() {
-  const std::int32_t m = screenInstance(NewLevelScript::Instance).MapCounter;
+void LevelCompleteScript::showNextButton() {
   const std::int32_t l = screenInstance(NewParentScript::Instance).Counter;
-  eng::Store& store = engine().store();
-  progress_keys::writeBestOf(store, progress_keys::Level(m), l + 1);
   const auto levels = static_cast<std::int32_t>(screenInstance(NewLevelSelectScript::Instance).LevelBG.size());
-  const bool last = l == levels - 1;
-  if (eng::GameObject* next = NextButton.get()) next->setActive(!last);
-  if (!last) return;
-  if (progress_keys::read(store, progress_keys::Map1()) <= m) store.setInt(progress_keys::Map1(), m + 1);
-  store.setInt(progress_keys::Level(m), l);
+  if (eng::GameObject* next = NextButton.get()) next->setActive(l != levels - 1);
 }
 
 void LevelCompleteScript::showStars(std::int32_t filled) {

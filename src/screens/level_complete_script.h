@@ -29,8 +29,8 @@ class LevelCompleteScript : public eng::Component {
   static void describe(eng::ClassBuilder<LevelCompleteScript>& b);
 
  private:
-  // The next level of the map, or after its last level the next map.
-  void unlockNext();
+  // None after a map's last level.
+  void showNextButton();
   // Empty star images, the first `shown` of them shown.
   void showStars(std::int32_t shown);
   // One more filled star every half second, the rest shown empty.

@@ -58,7 +58,8 @@ eng::GameObject& NewParentScript::levelButtons(std::int32_t map) const {
 void NewParentScript::NewParentUI(int count) {
   eng::Store& store = engine().store();
   eng::GameObject& buttons = levelButtons(count);
-  const std::int32_t unlockedUpTo = progress_keys::read(store, progress_keys::Level(count));
+  const std::int32_t unlockedUpTo =
+      progress_keys::openLevel(store, count, static_cast<std::int32_t>(buttons.childCount()));
   NewParentPanel->setActive(true);
   for (std::size_t i = 0; i < buttons.childCount(); ++i) buttonImage(buttons.child(i)).sprite = NumberFill[1];
   for (std::int32_t i = 1; i <= unlockedUpTo && static_cast<std::size_t>(i) < buttons.childCount(); ++i)
@@ -80,10 +81,10 @@ void NewParentScript::NewParentUI(int count) {
     auto* select = buttons.child(i).getComponent<LevelSelect>();
     eng::GameObject* stars = select ? select->Star.get() : nullptr;
     if (!stars) continue;
-    const std::int32_t earned = progress_keys::read(store, progress_keys::Starr(count, static_cast<std::int32_t>(i)));
+    const std::int32_t earned = progress_keys::stars(store, count, static_cast<std::int32_t>(i));
     for (std::size_t s = 0; s < 3 && s < stars->childCount(); ++s)
       if (auto* image = stars->child(s).getComponent<eng::Image>())
-        image->sprite = earned >= 1 && earned <= 3 && static_cast<std::int32_t>(s) < earned ? StarFill[0] : StarFill[1];
+        image->sprite = static_cast<std::int32_t>(s) < earned ? StarFill[0] : StarFill[1];
   }
 }
 

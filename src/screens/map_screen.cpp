@@ -57,6 +57,11 @@ MapSelect& mapSelectOf(const eng::GameObject& button) {
   return *select;
 }
 
+// As many as the map's page of the level grid has buttons.
+std::int32_t levelsOf(std::int32_t map) {
+  return static_cast<std::int32_t>(screenInstance(NewParentScript::Instance).levelButtons(map).childCount());
+}
+
 void fillStars(eng::GameObject& stars, int filled, const std::vector<eng::SpriteRef>& fill) {
   for (std::size_t i = 0; i < 3 && i < stars.childCount(); ++i)
     if (auto* image = stars.child(i).getComponent<eng::Image>())
@@ -72,11 +77,11 @@ void NewLevelScript::awake() {
   if (StarFill.size() < 2) throw eng::SetupError("NewLevelScript needs two StarFill sprites");
 }
 
-std::int32_t NewLevelScript::MapStars(std::int32_t starSum) { return starSum <= 10 ? 1 : starSum <= 20 ? 2 : 3; }
+std::int32_t NewLevelScript::MapStars(std::int64_t starSum) { return starSum <= 10 ? 1 : starSum <= 20 ? 2 : 3; }
 
 void NewLevelScript::NewLevelUI() {
   eng::Store& store = engine().store();
-  const std::int32_t unlockedUpTo = progress_keys::read(store, progress_keys::Map1());
+  const std::int32_t unlockedUpTo = progress_keys::openMap(store);
   eng::GameObject& maps = *Maps.get();
   NewlevelPanel->setActive(true);
   const auto count = static_cast<std::int32_t>(maps.childCount());
@@ -85,7 +90,7 @@ void NewLevelScript::NewLevelUI() {
     MapSelect& select = mapSelectOf(button);
     imageOf(button).sprite = select.LevelFill[1];
     if (eng::Text* label = select.HighScore.get())
-      label->text = std::to_string(progress_keys::read(store, progress_keys::HighScore(i)));
+      label->text = std::to_string(progress_keys::mapScore(store, i, levelsOf(i)));
   }
   for (std::int32_t i = 0; i <= unlockedUpTo && i < count; ++i)
     imageOf(maps.child(static_cast<std::size_t>(i))).sprite =
@@ -103,7 +108,7 @@ void NewLevelScript::NewLevelUI() {
   for (std::int32_t i = 0; i <= unlockedUpTo && i < count; ++i) {
     MapSelect& select = mapSelectOf(maps.child(static_cast<std::size_t>(i)));
     if (eng::GameObject* stars = select.Star.get())
-      fillStars(*stars, MapStars(progress_keys::read(store, progress_keys::Starrr(i))), StarFill);
+      fillStars(*stars, MapStars(progress_keys::mapStars(store, i, levelsOf(i))), StarFill);
   }
 }
 

@@ -24,7 +24,7 @@ class NewLevelScript : public eng::Component {
   void Back();
 
   // Map stars from the map's star sum: up to 10 one, up to 20 two, else three.
-  static std::int32_t MapStars(std::int32_t starSum);
+  static std::int32_t MapStars(std::int64_t starSum);
 
   static void describe(eng::ClassBuilder<NewLevelScript>& b);
 };

@@ -102,17 +102,8 @@ void PlayingScript::Star() {
   if (!reference)
     throw eng::SetupError("the reference score of \"" + entry.name() + "\" reads \"" + manager->Score_Count +
                           "\", which is no number");
-  StarCount = StarsFor(shownScore(), *reference);
-
-  eng::Store& store = engine().store();
-  progress_keys::writeBestOf(store, progress_keys::Starr(m, l), StarCount);
-  // Every level of the map, so replaying an early level does not lower the map's rating.
+  const std::int32_t score = shownScore();
+  StarCount = StarsFor(score, *reference);
   const auto levels = static_cast<std::int32_t>(grid.levelButtons(m).childCount());
-  std::int32_t stars = 0;
-  for (std::int32_t i = 0; i < levels; ++i) stars += progress_keys::read(store, progress_keys::Starr(m, i));
-  store.setInt(progress_keys::Starrr(m), stars);
-  progress_keys::writeBestOf(store, progress_keys::Score(m, l), shownScore());
-  std::int32_t scores = 0;
-  for (std::int32_t j = 0; j < levels; ++j) scores += progress_keys::read(store, progress_keys::Score(m, j));
-  store.setInt(progress_keys::HighScore(m), scores);
+  progress_keys::save(engine().store(), {.map = m, .level = l, .levels = levels, .stars = StarCount, .score = score});
 }

@@ -20,7 +20,8 @@ class PlayingScript : public eng::Component {
   void PlayUI(int StageCount);
   void Pause();
   // Rates the current level of the current map by the score shown against its
-  // reference score, and saves stars, score and the map's totals.
+  // reference score, and saves the whole result: stars, score, the map's totals
+  // and what it opens.
   void Star();
 
   // Stars for a score against a reference score: a third or less one, two thirds or less two.

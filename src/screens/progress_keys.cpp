@@ -1,5 +1,10 @@
 #include "screens/progress_keys.h"
 
+#include <algorithm>
+#include <climits>
+#include <utility>
+#include <vector>
+
 #include "platform/store.h"
 
 namespace progress_keys {
@@ -19,8 +24,50 @@ std::string Music() { return "K_Music"; }
 
 std::int32_t read(const eng::Store& store, const std::string& key) { return store.getInt(key, 0); }
 
-void writeBestOf(eng::Store& store, const std::string& key, std::int32_t value) {
-  if (value >= read(store, key)) store.setInt(key, value);
+std::int32_t stars(const eng::Store& store, std::int32_t map, std::int32_t level) {
+  return std::clamp(read(store, Starr(map, level)), 0, 3);
+}
+
+std::int32_t score(const eng::Store& store, std::int32_t map, std::int32_t level) {
+  return std::max(read(store, Score(map, level)), 0);
+}
+
+std::int32_t openLevel(const eng::Store& store, std::int32_t map, std::int32_t levels) {
+  return std::clamp(read(store, Level(map)), 0, std::max(levels - 1, 0));
+}
+
+std::int32_t openMap(const eng::Store& store) { return std::max(read(store, Map1()), 0); }
+
+std::int64_t mapStars(const eng::Store& store, std::int32_t map, std::int32_t levels) {
+  std::int64_t sum = 0;
+  for (std::int32_t l = 0; l < levels; ++l) sum += stars(store, map, l);
+  return sum;
+}
+
+std::int64_t mapScore(const eng::Store& store, std::int32_t map, std::int32_t levels) {
+  std::int64_t sum = 0;
+  for (std::int32_t l = 0; l < levels; ++l) sum += score(store, map, l);
+  return sum;
+}
+
+void save(eng::Store& store, const LevelResult& r) {
+  const std::int32_t m = r.map, l = r.level;
+  const bool last = l == r.levels - 1;
+  const std::int32_t bestStars = std::max(stars(store, m, l), r.stars);
+  const std::int32_t bestScore = std::max(score(store, m, l), r.score);
+  // The totals as they will be once this level's bests are in.
+  const std::int64_t starSum = mapStars(store, m, r.levels) - stars(store, m, l) + bestStars;
+  const std::int64_t scoreSum = mapScore(store, m, r.levels) - score(store, m, l) + bestScore;
+  auto stored = [](std::int64_t sum) { return static_cast<std::int32_t>(std::min<std::int64_t>(sum, INT32_MAX)); };
+  std::vector<std::pair<std::string, int>> values = {
+      {Starr(m, l), bestStars},
+      {Score(m, l), bestScore},
+      {Starrr(m), stored(starSum)},
+      {HighScore(m), stored(scoreSum)},
+      {Level(m), last ? l : std::max(openLevel(store, m, r.levels), l + 1)},
+  };
+  if (last && openMap(store) <= m) values.emplace_back(Map1(), m + 1);
+  store.setInts(values);
 }
 
 }  // namespace progress_keys

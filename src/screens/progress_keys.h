@@ -27,7 +27,25 @@ std::string Music();                             // "True" or "False"; absent is
 
 // Absent reads as 0.
 std::int32_t read(const eng::Store& store, const std::string& key);
-// Writes `value` unless the stored one is greater: a best-of value never falls.
-void writeBestOf(eng::Store& store, const std::string& key, std::int32_t value);
+
+// Stored values as the game may trust them: a store edited by hand or written by
+// another copy of the game can hold any number. A map has `levels` levels.
+std::int32_t stars(const eng::Store& store, std::int32_t map, std::int32_t level);  // 0 to 3
+std::int32_t score(const eng::Store& store, std::int32_t map, std::int32_t level);  // 0 or more
+std::int32_t openLevel(const eng::Store& store, std::int32_t map, std::int32_t levels);  // within the map
+std::int32_t openMap(const eng::Store& store);  // 0 or more
+// A map's totals, summed afresh from its levels.
+std::int64_t mapStars(const eng::Store& store, std::int32_t map, std::int32_t levels);
+std::int64_t mapScore(const eng::Store& store, std::int32_t map, std::int32_t levels);
+
+struct LevelResult {
+  std::int32_t map = 0, level = 0;
+  std::int32_t levels = 0;  // of the map
+  std::int32_t stars = 0, score = 0;
+};
+// A completed level, in one transaction: its best stars and score (best-of: they
+// never fall), the map's totals, and the next level open, or after a map's last
+// level the next map, its own level key staying at that last level.
+void save(eng::Store& store, const LevelResult& result);
 
 }  // namespace progress_keys

@@ -202,6 +202,30 @@ TEST_F(StoreTest, UnwritableFolderIsReportedOnceAndValuesLiveInMemory) {
   EXPECT_NE(lines[0].find(path.string()), std::string::npos) << lines[0];
 }
 
+// A pipe would hold SQLite's open for ever: anything but a regular file where the
+// store or its companions belong is told to the player, and the values live in memory.
+TEST_F(StoreTest, APipeOrFolderWhereTheFileBelongsIsNotOpened) {
+  struct Case {
+    const char* name;
+    bool pipe;
+  } cases[] = {{"progress.db", true}, {"progress.db-wal", true}, {"progress.db-journal", true}, {"progress.db", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path odd = dir_ / c.name;
+    if (c.pipe)
+      ASSERT_EQ(mkfifo(odd.c_str(), 0600), 0);
+    else
+      fs::create_directory(odd);
+    std::string told;
+    Store store(file(), log_);
+    store.tellPlayerWith([&](const std::string& m) { told = m; });
+    store.setInt("level", 3);
+    EXPECT_EQ(store.getInt("level", 0), 3);
+    EXPECT_NE(told.find(odd.string() + " is not a regular file"), std::string::npos) << told;
+    fs::remove_all(odd);
+  }
+}
+
 TEST_F(StoreTest, WriteFailingMidRunIsReportedOnceAndTheNextWriteThatCanCatchesUp) {
   int told = 0;
   std::string message;
@@ -343,18 +367,29 @@ bool readInt(int fd, int& value) {
   }
 }
 
+// Writes the same count under four keys in each change until killed.
+[[noreturn]] void writeBatchesUntilKilled(const fs::path& file, int report) {
+  Log quiet(Log::Echo::silent);
+  Store store(file, quiet);
+  for (int i = 1;; ++i) {
+    store.setInts({{"stars", i}, {"score", i}, {"unlocked", i}, {"total", i}});
+    if (::write(report, &i, sizeof i) != sizeof i) _exit(1);
+  }
+}
+
 // What a writer killed at a random moment had told of its writes.
 struct Told {
   int first = 0, last = 0;
 };
 
-Told killAWriter(const fs::path& file, std::mt19937& random) {
+Told killAWriter(const fs::path& file, std::mt19937& random,
+                 void (*writer)(const fs::path&, int) = countUntilKilled) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) ADD_FAILURE() << "no pipe";
   const pid_t child = fork();
   if (child == 0) {
     close(pipeEnds[0]);
-    countUntilKilled(file, pipeEnds[1]);
+    writer(file, pipeEnds[1]);
   }
   close(pipeEnds[1]);
   Told told;
@@ -421,6 +456,18 @@ TEST_P(KilledWriterTest, LosesNoCompletedWriteAndSpoilsNothing) {
         << "set aside: " << entry.path();
   if (c.writesLand) {
     EXPECT_TRUE(logLines().empty());
+  }
+}
+
+// A level's result is several keys; a writer killed at any moment leaves all of one change or none.
+TEST_F(StoreTest, ValuesSetTogetherLandTogether) {
+  std::mt19937 random(20261226);
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    killAWriter(file(), random, writeBatchesUntilKilled);
+    Store store(file(), log_);
+    const int stars = store.getInt("stars", 0);
+    for (const char* key : {"score", "unlocked", "total"}) EXPECT_EQ(store.getInt(key, 0), stars) << key;
   }
 }
 

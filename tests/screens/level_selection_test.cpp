@@ -84,23 +84,27 @@ TEST_F(LevelSelectionTest, AFreshStoreOpensTheFirstMapAndItsFirstLevelOnly) {
   for (std::size_t l = 0; l < 4; ++l) EXPECT_EQ(levelStars(0, l), 0) << l;
 }
 
+// A map's totals are summed from its levels, whatever stale totals the store holds.
 TEST_F(LevelSelectionTest, StoredProgressShowsLocksStarsAndHighScores) {
   store().setInt(keys::Map1(), 1);
-  store().setInt(keys::Starrr(0), 21);
-  store().setInt(keys::Starrr(1), 11);
-  store().setInt(keys::Starrr(2), 30);  // a locked map shows no rating
-  store().setInt(keys::HighScore(0), 640);
-  store().setInt(keys::HighScore(2), 75);
+  for (int l = 0; l < 4; ++l) store().setInt(keys::Starr(0, l), 3);  // 12 stars of the map's 4 levels
+  store().setInt(keys::Score(0, 0), 600);
+  store().setInt(keys::Score(0, 3), 40);
+  store().setInt(keys::Score(0, 4), 1000);  // no such level
+  store().setInt(keys::Starrr(0), 1);
+  store().setInt(keys::HighScore(0), 5);
+  for (int l = 0; l < 4; ++l) store().setInt(keys::Starr(2, l), 3);  // a locked map shows no rating
+  store().setInt(keys::Score(2, 1), 75);
   store().setInt(keys::Level(1), 2);
   store().setInt(keys::Starr(1, 0), 3);
   store().setInt(keys::Starr(1, 1), 2);
-  store().setInt(keys::Starr(1, 3), 7);  // no such count: no stars
+  store().setInt(keys::Starr(1, 3), 7);  // read as the most there is
   open();
   EXPECT_TRUE(mapOpen(0));
   EXPECT_TRUE(mapOpen(1));
   EXPECT_FALSE(mapOpen(2));
-  EXPECT_EQ(mapStars(0), 3);
-  EXPECT_EQ(mapStars(1), 2);
+  EXPECT_EQ(mapStars(0), 2);
+  EXPECT_EQ(mapStars(1), 1);
   EXPECT_EQ(highScore(0), "640");
   EXPECT_EQ(highScore(1), "0");
   EXPECT_EQ(highScore(2), "75");
@@ -112,7 +116,7 @@ TEST_F(LevelSelectionTest, StoredProgressShowsLocksStarsAndHighScores) {
   const struct {
     bool open;
     int stars;
-  } shown[] = {{true, 3}, {true, 2}, {true, 0}, {false, 0}};
+  } shown[] = {{true, 3}, {true, 2}, {true, 0}, {false, 3}};
   for (std::size_t l = 0; l < 4; ++l) {
     EXPECT_EQ(levelOpen(1, l), shown[l].open) << l;
     EXPECT_EQ(levelStars(1, l), shown[l].stars) << l;

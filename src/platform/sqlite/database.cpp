@@ -22,6 +22,18 @@ std::string percentEncoded(std::string_view path) {
   return out;
 }
 
+// SQLite would wait for ever on a pipe, and has no use for a folder or a device.
+void requireRegularFiles(const std::filesystem::path& file) {
+  for (const char* companion : {"", "-wal", "-shm", "-journal"}) {
+    const std::filesystem::path path = file.string() + companion;
+    std::error_code unreadable;
+    const std::filesystem::file_type type = std::filesystem::status(path, unreadable).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular &&
+        !unreadable)
+      throw std::runtime_error(path.string() + " is not a regular file");
+  }
+}
+
 }  // namespace
 
 Error::Error(sqlite3* db) : std::runtime_error(sqlite3_errmsg(db)), code_(sqlite3_errcode(db) & 0xff) {}
@@ -69,6 +81,7 @@ void Statement::check(int result) const {
 }
 
 Database::Database(const std::filesystem::path& file, Access access) {
+  if (file != ":memory:") requireRegularFiles(file);
   const std::u8string name = file.u8string();
   sqlite3* db = nullptr;
   // Immutable: a write-ahead-log file can then be read where its -shm cannot be made.

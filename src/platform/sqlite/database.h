@@ -44,7 +44,8 @@ class Statement {
 };
 
 // One connection: reading and writing, making the file if missing; or only reading a
-// file that nothing writes meanwhile (read-only media).
+// file that nothing writes meanwhile (read-only media). Refuses, with a
+// std::runtime_error, a path or companion file that is there but is no regular file.
 class Database {
  public:
   enum class Access { readWrite, readOnly };

@@ -129,6 +129,15 @@ void Store::setInt(std::string_view key, int value) { state_->put(key, value); }
 
 void Store::setString(std::string_view key, std::string_view value) { state_->put(key, std::string(value)); }
 
+void Store::setInts(const std::vector<std::pair<std::string, int>>& values) {
+  sqlite::StoreEntries changed;
+  for (const auto& [key, value] : values) {
+    changed.insert_or_assign(key, value);
+    state_->values.insert_or_assign(key, value);
+  }
+  state_->persist([&](sqlite::StoreFile& to) { to.putAll(changed); });
+}
+
 void Store::deleteAll() {
   state_->values.clear();
   state_->persist([](sqlite::StoreFile& to) { to.clear(); });

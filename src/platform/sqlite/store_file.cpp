@@ -93,11 +93,11 @@ void StoreFile::put(std::string_view key, const StoreValue& value) {
 
 void StoreFile::clear() { db_.prepare("DELETE FROM entry").step(); }
 
-void StoreFile::replaceAll(const StoreEntries& entries) {
+template <class Change>
+void StoreFile::inTransaction(Change change) {
   db_.exec("BEGIN IMMEDIATE");
   try {
-    clear();
-    for (const auto& [key, value] : entries) put(key, value);
+    change();
     db_.exec("COMMIT");
   } catch (const Error&) {
     try {
@@ -107,6 +107,19 @@ void StoreFile::replaceAll(const StoreEntries& entries) {
     }
     throw;
   }
+}
+
+void StoreFile::putAll(const StoreEntries& entries) {
+  inTransaction([&] {
+    for (const auto& [key, value] : entries) put(key, value);
+  });
+}
+
+void StoreFile::replaceAll(const StoreEntries& entries) {
+  inTransaction([&] {
+    clear();
+    for (const auto& [key, value] : entries) put(key, value);
+  });
 }
 
 }  // namespace eng::sqlite

@@ -35,11 +35,16 @@ class StoreFile {
   };
   Contents readAll();
   void put(std::string_view key, const StoreValue& value);
+  // Each of them, in one transaction.
+  void putAll(const StoreEntries& entries);
   void clear();
   // The file then holds exactly `entries`, in one transaction.
   void replaceAll(const StoreEntries& entries);
 
  private:
+  template <class Change>
+  void inTransaction(Change change);
+
   Database db_;
 };
 

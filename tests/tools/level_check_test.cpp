@@ -93,7 +93,7 @@ std::vector<Case> cases() {
        "score is 75, but its blocks and pigs are worth 80"},
       {"two pigs scored as one", level({{"pigs", "[" + kPig + R"(, {"kind": "BasicBig", "at": [-4, -2.8]}])"}}),
        "score is 75, but its blocks and pigs are worth 125"},
-      {"a score in parts", level({{"score", "75.0"}}), "score must be a whole number"},
+      {"a score with a fraction", level({{"score", "75.0"}}), "score must be a whole number"},
       {"slingshot beyond the edge", level({{"slingshot", "[-13, -2.83]"}}), "slingshot/0: -13 lies outside " + width},
       {"slingshot under the ground", level({{"slingshot", "[-9, -3.31]"}}),
        "slingshot/1: -3.31 lies outside " + height},

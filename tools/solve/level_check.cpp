@@ -8,6 +8,8 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "level_ranges.h"
 #include "piece_outline.h"
@@ -21,9 +23,9 @@ using nlohmann::json;
 namespace {
 
 // As README's "Adding a level" names them; the content generator takes no others.
-const std::vector<std::string> kLevelKeys = {"birds", "slingshot", "building", "blocks", "pigs", "score"};
-const std::vector<std::string> kBlockKeys = {"kind", "at", "rotation"};
-const std::vector<std::string> kPigKeys = {"kind", "at"};
+constexpr std::string_view kLevelKeys[] = {"birds", "slingshot", "building", "blocks", "pigs", "score"};
+constexpr std::string_view kBlockKeys[] = {"kind", "at", "rotation"};
+constexpr std::string_view kPigKeys[] = {"kind", "at"};
 
 struct Point {
   double x, y;
@@ -40,6 +42,7 @@ std::optional<Point> point(const json& v) {
   return Point{v[0].get<double>(), v[1].get<double>()};
 }
 
+// Only for points inside the world, which a float holds.
 P toFloat(Point p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
 
 // In double, as the content generator adds it up, so both draw the line at the same place.
@@ -76,8 +79,8 @@ class FileCheck {
     const auto level = readJson(file);
     if (!level || level->is_discarded() || !level->is_object()) return fail("is not a JSON object");
     knownKeys(*level, kLevelKeys, "");
-    for (const std::string& key : kLevelKeys)
-      if (!level->contains(key)) fail("needs \"" + key + "\"");
+    for (const std::string_view key : kLevelKeys)
+      if (!level->contains(key)) fail("needs \"" + std::string(key) + "\"");
 
     if (const auto birds = list(*level, "birds")) {
       if (birds->empty()) fail("has no birds");
@@ -115,7 +118,7 @@ class FileCheck {
 
   void fail(const std::string& problem) { out_.push_back({name_, problem}); }
 
-  void knownKeys(const json& object, const std::vector<std::string>& known, const std::string& where) {
+  void knownKeys(const json& object, std::span<const std::string_view> known, const std::string& where) {
     for (const auto& [key, value] : object.items())
       if (std::find(known.begin(), known.end(), key) == known.end()) fail(where + "unknown key \"" + key + "\"");
   }

@@ -1,4 +1,4 @@
-// Cuts a part out of a screenshot, or lays screenshots out in a grid, for the
+// Cuts an area out of a screenshot, or lays screenshots out in a grid, for the
 // pictures in docs/screenshots/ that are more than one frame of the game.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -52,9 +52,9 @@ void crop(const std::string& in, const std::string& area, const std::string& out
   if (r.x < 0 || r.y < 0 || r.x + r.w > from->w || r.y + r.h > from->h)
     throw std::invalid_argument(in + " is " + std::to_string(from->w) + "x" + std::to_string(from->h) +
                                 ", too small for " + area);
-  const Picture part = blank(r.w, r.h);
-  SDL_BlitSurface(from.get(), &r, part.get(), nullptr);
-  save(part, out);
+  const Picture kept = blank(r.w, r.h);
+  SDL_BlitSurface(from.get(), &r, kept.get(), nullptr);
+  save(kept, out);
 }
 
 void grid(int columns, int gap, const std::string& out, const std::vector<std::string>& ins) {

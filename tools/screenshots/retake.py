@@ -164,14 +164,14 @@ def take(build, t, out, work):
 
 
 def retake(build, name, what):
-    """Made apart and copied in at the end, so a failed take leaves the old picture."""
+    """Made in a folder of its own and copied in at the end, so a failed take leaves the old picture."""
     with tempfile.TemporaryDirectory(prefix="slingfall-screenshot-") as work:
         out = os.path.join(work, name + ".png")
         if isinstance(what, Grid):
-            parts = [os.path.join(work, f"part{i}.png") for i in range(len(what.takes))]
-            for t, part in zip(what.takes, parts):
-                take(build, t, part, work)
-            run([os.path.join(build, "picture-compose"), "grid", str(what.columns), str(what.gap), out] + parts,
+            cells = [os.path.join(work, f"cell{i}.png") for i in range(len(what.takes))]
+            for t, cell in zip(what.takes, cells):
+                take(build, t, cell, work)
+            run([os.path.join(build, "picture-compose"), "grid", str(what.columns), str(what.gap), out] + cells,
                 "the grid")
         else:
             take(build, what, out, work)

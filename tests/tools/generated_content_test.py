@@ -12,7 +12,7 @@ import sys
 GENERATORS = ["tools/art/all.py", "tools/content/block_templates.py", "tools/content/materials_gallery.py",
               "tools/content/levels.py",
               "tools/content/home_scene.py",
-              "tools/content/screens_gallery.py"]
+              "tools/content/screens_gallery.py", "tools/content/scenery_gallery.py"]
 # Folders the generators own outright: a file there that they do not write is stale.
 OWNED = ["sprites", "templates/Prefabs/GameWorld/Blocks"]
 

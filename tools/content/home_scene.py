@@ -2,10 +2,13 @@
 level files in assets/levels/mapM/levelL.json (see README, "Adding a level").
 
     python3 tools/content/home_scene.py [--assets DIR]
+    python3 tools/content/home_scene.py --check LEVEL.json...
 
 The world is taken from the hand-placed Playground scene and the scenery is the
 template both scenes name, so the two stay alike; its hand-placed level is left out.
 """
+import argparse
+import functools
 import json
 import os
 import re
@@ -32,6 +35,9 @@ BLOCKS = {"wood": ("RectBig", 25), "stone": ("RectBig", 30), "sstone": ("SquareT
           "troly": ("TriangleHole", 25), "wheels": ("Circle", 40), "trianglebox": ("SquareHole", 35),
           "spiller": ("RectSmall", 35)}
 LEVEL_KEYS = {"birds", "slingshot", "building", "blocks", "pigs", "score"}
+BLOCK_KEYS = {"kind", "at", "rotation"}
+PIG_KEYS = {"kind", "at"}
+LEVEL_SIZE = (25.5, 11.58)  # the game's ConstantsVorrel::LEVEL_ORIGINAL_SIZE
 UNLOCKED_NUMBER = "#03639b"
 
 
@@ -43,10 +49,66 @@ def fail(file, problem):
     raise LevelError(f"{os.path.relpath(file, os.path.join(ROOT, '..'))}: {problem}")
 
 
+class Range:
+    """The one range a number of a level must lie in, as slingfall-solve --check-levels words it."""
+
+    def __init__(self, what, lo, hi):
+        self.what, self.lo, self.hi = what, lo, hi
+
+    def text(self):
+        return f"{self.what}, [{self.lo:g}, {self.hi:g}]"
+
+    def check(self, file, where, value):
+        if not self.lo <= value <= self.hi:  # never holds for NaN
+            fail(file, f"{where}: {value:g} lies outside {self.text()}")
+
+
+def ground_top():
+    with open(os.path.join(ROOT, "scenes", "Playground.json")) as f:
+        ground = next(o for o in json.load(f)["objects"] if o["name"] == "Ground")
+    collider = next(c for c in ground["components"] if c["type"] == "BoxCollider2D")
+    return ground["position"][1] + collider["size"][1] / 2
+
+
+ROTATION = Range("a turn either way", -360, 360)
+
+
+@functools.cache
+def world_ranges():
+    """x and y of every point: the level's width about 0, from the ground to half the level's height above 0."""
+    return (Range("the world's width", -LEVEL_SIZE[0] / 2, LEVEL_SIZE[0] / 2),
+            Range("the world's height", ground_top(), LEVEL_SIZE[1] / 2))
+
+
+def is_number(value):
+    return isinstance(value, (int, float)) and not isinstance(value, bool)
+
+
 def point(file, where, value):
-    if not (isinstance(value, list) and len(value) == 2 and all(isinstance(v, (int, float)) for v in value)):
+    if not (isinstance(value, list) and len(value) == 2 and all(is_number(v) for v in value)):
         fail(file, f"{where} must be [x, y]")
     return value
+
+
+def in_world(file, where, at, placed_from=None):
+    """at, or placed_from + at when it is a block's place on its building."""
+    for axis, range_ in enumerate(world_ranges()):
+        field, value = f"{where}/{axis}", at[axis]
+        if placed_from is not None:
+            field, value = f"{field} plus building/{axis}", placed_from[axis] + value
+        range_.check(file, field, value)
+
+
+def entries(file, level, key, known):
+    if not isinstance(level[key], list):
+        fail(file, f"{key} must be a list")
+    for i, entry in enumerate(level[key]):
+        if not isinstance(entry, dict):
+            fail(file, f"{key}/{i} must be an object")
+        for k in entry:
+            if k not in known:
+                fail(file, f"{key}/{i}: unknown key \"{k}\"")
+    return level[key]
 
 
 def read_level(file):
@@ -55,25 +117,39 @@ def read_level(file):
             level = json.load(f)
         except json.JSONDecodeError as e:
             fail(file, f"not valid JSON: {e}")
+    if not isinstance(level, dict):
+        fail(file, "is not a JSON object")
     for key in level:
         if key not in LEVEL_KEYS:
             fail(file, f"unknown key \"{key}\"")
     for key in LEVEL_KEYS:
         if key not in level:
             fail(file, f"needs \"{key}\"")
+    if not isinstance(level["birds"], list):
+        fail(file, "birds must be a list")
+    if not level["birds"]:
+        fail(file, "has no birds")
     for i, bird in enumerate(level["birds"]):
         if bird not in BIRDS:
             fail(file, f"birds/{i}: \"{bird}\" is none of {', '.join(BIRDS)}")
-    point(file, "slingshot", level["slingshot"])
-    point(file, "building", level["building"])
-    for i, block in enumerate(level["blocks"]):
-        if block.get("kind") not in BLOCKS:
+    in_world(file, "slingshot", point(file, "slingshot", level["slingshot"]))
+    building = point(file, "building", level["building"])
+    in_world(file, "building", building)
+    for i, block in enumerate(entries(file, level, "blocks", BLOCK_KEYS)):
+        if not isinstance(block.get("kind"), str) or block["kind"] not in BLOCKS:
             fail(file, f"blocks/{i}: kind \"{block.get('kind')}\" is none of the block kinds")
-        point(file, f"blocks/{i}/at", block.get("at"))
+        in_world(file, f"blocks/{i}/at", point(file, f"blocks/{i}/at", block.get("at")), building)
+        if not is_number(block.get("rotation", 0)):
+            fail(file, f"blocks/{i}: rotation must be a number")
+        ROTATION.check(file, f"blocks/{i}/rotation", block.get("rotation", 0))
+    if not entries(file, level, "pigs", PIG_KEYS):
+        fail(file, "has no pigs")
     for i, pig in enumerate(level["pigs"]):
         if pig.get("kind") not in PIGS:
             fail(file, f"pigs/{i}: kind \"{pig.get('kind')}\" is none of {', '.join(PIGS)}")
-        point(file, f"pigs/{i}/at", pig.get("at"))
+        in_world(file, f"pigs/{i}/at", point(file, f"pigs/{i}/at", pig.get("at")))
+    if not isinstance(level["score"], int) or isinstance(level["score"], bool):
+        fail(file, "score must be a whole number")
     score = sum(BLOCKS[b["kind"]][1] for b in level["blocks"]) + PIG_POINTS * len(level["pigs"])
     if level["score"] != score:
         fail(file, f"score is {level['score']}, but its blocks and pigs are worth {score}")
@@ -485,7 +561,25 @@ def home_scene(maps, playground):
     return {"objects": shared + containers + [trees, backgrounds, canvas(maps), screens(maps)]}
 
 
+def check(files):
+    """Prints the first problem of each level file; the status is 1 when any has one."""
+    faults = 0
+    for file in files:
+        try:
+            read_level(file)
+        except LevelError as e:
+            print(e)
+            faults += 1
+    return 1 if faults else 0
+
+
 def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--assets", help="write what is made here")
+    ap.add_argument("--check", nargs="+", metavar="LEVEL", help="only read these level files and name their problems")
+    checked = ap.parse_args().check
+    if checked:
+        sys.exit(check(checked))
     try:
         maps = read_maps()
     except LevelError as e:

@@ -3,34 +3,33 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <limits>
-#include <numbers>
 #include <optional>
-#include <sstream>
+#include <span>
+#include <string_view>
 
+#include "level_ranges.h"
+#include "piece_outline.h"
+#include "pieces/block.h"
 #include "screens/progress_keys.h"
-#include "world/foundation.h"
+#include "world/game_world.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-constexpr int kCircleSides = 16;
+// As README's "Adding a level" names them; the content generator takes no others.
+constexpr std::string_view kLevelKeys[] = {"birds", "slingshot", "building", "blocks", "pigs", "score"};
+constexpr std::string_view kBlockKeys[] = {"kind", "at", "rotation"};
+constexpr std::string_view kPigKeys[] = {"kind", "at"};
 
-struct P {
-  float x, y;
+struct Point {
+  double x, y;
 };
-using Outline = std::vector<P>;  // convex, counter-clockwise or not
-
-std::string fixed(float v) {
-  std::ostringstream s;
-  s.precision(2);
-  s << std::fixed << v;
-  return s.str();
-}
 
 std::optional<json> readJson(const fs::path& file) {
   std::ifstream in(file);
@@ -38,175 +37,181 @@ std::optional<json> readJson(const fs::path& file) {
   return json::parse(in, nullptr, false);
 }
 
-float cross(P o, P a, P b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-Outline hull(Outline pts) {
-  std::sort(pts.begin(), pts.end(), [](P a, P b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  if (pts.size() < 3) return pts;
-  Outline h(2 * pts.size());
-  std::size_t k = 0;
-  for (std::size_t i = 0; i < pts.size(); ++i) {
-    while (k >= 2 && cross(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
-    h[k++] = pts[i];
-  }
-  for (std::size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
-    while (k >= t && cross(h[k - 2], h[k - 1], pts[i - 1]) <= 0) --k;
-    h[k++] = pts[i - 1];
-  }
-  h.resize(k - 1);
-  return h;
-}
-
-// How deep two convex outlines sink into each other: the least overlap of their projections.
-float penetration(const Outline& a, const Outline& b) {
-  float least = std::numeric_limits<float>::infinity();
-  for (const Outline* shape : {&a, &b})
-    for (std::size_t i = 0; i < shape->size(); ++i) {
-      const P p = (*shape)[i], q = (*shape)[(i + 1) % shape->size()];
-      float nx = -(q.y - p.y), ny = q.x - p.x;
-      const float len = std::hypot(nx, ny);
-      if (len == 0) continue;
-      nx /= len, ny /= len;
-      auto span = [&](const Outline& s) {
-        float lo = std::numeric_limits<float>::infinity(), hi = -lo;
-        for (P v : s) lo = std::min(lo, v.x * nx + v.y * ny), hi = std::max(hi, v.x * nx + v.y * ny);
-        return std::pair{lo, hi};
-      };
-      const auto [alo, ahi] = span(a);
-      const auto [blo, bhi] = span(b);
-      least = std::min(least, std::min(ahi, bhi) - std::max(alo, blo));
-    }
-  return least;
-}
-
-// The collider of a template, in its own space; nothing when it has none.
-std::optional<Outline> colliderOutline(const json& templ) {
-  for (const json& c : templ.value("components", json::array())) {
-    const std::string type = c.value("type", "");
-    if (type == "BoxCollider2D") {
-      const float w = c.at("size")[0].get<float>() / 2, h = c.at("size")[1].get<float>() / 2;
-      return Outline{{-w, -h}, {w, -h}, {w, h}, {-w, h}};
-    }
-    if (type == "PolygonCollider2D") {
-      Outline pts;
-      for (const json& p : c.at("points")) pts.push_back({p[0].get<float>(), p[1].get<float>()});
-      return hull(pts);
-    }
-    if (type == "CircleCollider2D") {
-      const float r = c.at("radius").get<float>();
-      Outline pts;
-      for (int i = 0; i < kCircleSides; ++i) {
-        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kCircleSides;
-        pts.push_back({r * std::cos(a), r * std::sin(a)});
-      }
-      return pts;
-    }
-  }
-  return std::nullopt;
-}
-
-Outline placed(const Outline& shape, P at, float degrees) {
-  const float a = degrees * std::numbers::pi_v<float> / 180, c = std::cos(a), s = std::sin(a);
-  Outline out;
-  for (P p : shape) out.push_back({at.x + c * p.x - s * p.y, at.y + s * p.x + c * p.y});
-  return out;
-}
-
-std::optional<P> point(const json& v) {
+std::optional<Point> point(const json& v) {
   if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return std::nullopt;
-  return P{v[0].get<float>(), v[1].get<float>()};
+  return Point{v[0].get<double>(), v[1].get<double>()};
 }
 
-float groundTop(const fs::path& assets) {
+// Only for points inside the world, which a float holds.
+P toFloat(Point p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
+
+// In double, as the content generator adds it up, so both draw the line at the same place.
+double groundTop(const fs::path& assets) {
   const auto scene = readJson(assets / "scenes" / "HomeScene.json");
   if (scene && !scene->is_discarded())
     for (const json& o : scene->value("objects", json::array()))
       if (o.value("name", "") == "Ground")
         for (const json& c : o.value("components", json::array()))
           if (c.value("type", "") == "BoxCollider2D")
-            return o.at("position")[1].get<float>() + c.at("size")[1].get<float>() / 2;
-  return -std::numeric_limits<float>::infinity();
+            return o.at("position")[1].get<double>() + c.at("size")[1].get<double>() / 2;
+  return -std::numeric_limits<double>::infinity();
+}
+
+// What the game awards for a block made from this template: its material's row, as TestEnumScript sets it.
+std::optional<std::uint32_t> materialPoints(const json& templ) {
+  const auto& names = eng::EnumNames<CHILD_MATERIALS>::names;
+  for (const json& c : templ.value("components", json::array())) {
+    if (c.value("type", "") != "TestEnumScript" || !c.contains("_material") || !c["_material"].is_string()) continue;
+    const auto name = c["_material"].get<std::string>();
+    const auto* found = std::find(std::begin(names), std::end(names), name);
+    if (found == std::end(names)) return std::nullopt;
+    if (const auto row = materialRow(static_cast<CHILD_MATERIALS>(found - std::begin(names)))) return row->points;
+  }
+  return std::nullopt;
 }
 
 class FileCheck {
  public:
-  FileCheck(const fs::path& assets, const fs::path& file, std::vector<LevelProblem>& out)
-      : assets_(assets), name_(fs::relative(file, assets).string()), out_(out) {}
+  FileCheck(const fs::path& assets, const LevelRanges& ranges, const fs::path& file, std::vector<LevelProblem>& out)
+      : assets_(assets), ranges_(ranges), name_(fs::relative(file, assets).string()), out_(out) {}
 
   void run(const fs::path& file) {
     const auto level = readJson(file);
     if (!level || level->is_discarded() || !level->is_object()) return fail("is not a JSON object");
-    const json birds = level->value("birds", json::array());
-    if (birds.empty()) fail("has no birds");
-    for (std::size_t i = 0; i < birds.size(); ++i)
-      if (!characterTemplate("Birds", birds[i]))
-        fail("birds/" + std::to_string(i) + ": no bird template \"" + text(birds[i]) + "\"");
-    const auto building = point(level->value("building", json()));
-    if (!building) return fail("building must be [x, y]");
+    knownKeys(*level, kLevelKeys, "");
+    for (const std::string_view key : kLevelKeys)
+      if (!level->contains(key)) fail("needs \"" + std::string(key) + "\"");
 
-    struct Piece {
-      std::string what;
-      Outline outline;
-    };
-    std::vector<Piece> pieces;
-    const json blocks = level->value("blocks", json::array());
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-      const std::string where = "blocks/" + std::to_string(i);
-      const std::string kind = text(blocks[i].value("kind", json()));
-      const auto shape = blockShape(kind);
-      const auto at = point(blocks[i].value("at", json()));
-      if (!shape) {
-        fail(where + ": no block template for the kind \"" + kind + "\"");
-      } else if (!at) {
-        fail(where + ": at must be [x, y]");
-      } else {
-        pieces.push_back({where + " (" + kind + ")",
-                          placed(*shape, {building->x + at->x, building->y + at->y}, blocks[i].value("rotation", 0.0f))});
+    if (const auto birds = list(*level, "birds")) {
+      if (birds->empty()) fail("has no birds");
+      for (std::size_t i = 0; i < birds->size(); ++i)
+        if (!characterTemplate("Birds", (*birds)[i]))
+          fail("birds/" + std::to_string(i) + ": no bird template \"" + text((*birds)[i]) + "\"");
+    }
+    if (const auto slingshot = topPoint(*level, "slingshot")) inWorld("slingshot", *slingshot, false);
+    const auto building = topPoint(*level, "building");
+    if (building) inWorld("building", *building, false);
+
+    std::optional<std::uint32_t> worth = 0;  // the blocks' points, while every block's are known
+    if (const auto blocks = list(*level, "blocks"))
+      for (std::size_t i = 0; i < blocks->size(); ++i) {
+        const auto points = block("blocks/" + std::to_string(i), (*blocks)[i], building);
+        worth = worth && points ? std::optional(*worth + *points) : std::nullopt;
       }
+    const auto pigs = list(*level, "pigs");
+    if (pigs) {
+      if (pigs->empty()) fail("has no pigs");
+      for (std::size_t i = 0; i < pigs->size(); ++i) pig("pigs/" + std::to_string(i), (*pigs)[i]);
     }
-    const json pigs = level->value("pigs", json::array());
-    for (std::size_t i = 0; i < pigs.size(); ++i) {
-      const std::string where = "pigs/" + std::to_string(i);
-      const std::string kind = text(pigs[i].value("kind", json()));
-      const auto templ = characterTemplate("Pigs", kind);
-      const auto at = point(pigs[i].value("at", json()));
-      const auto shape = templ ? colliderOutline(*templ) : std::nullopt;
-      if (!shape) {
-        fail(where + ": no pig template \"" + kind + "\"");
-      } else if (!at) {
-        fail(where + ": at must be [x, y]");
-      } else {
-        Outline o = placed(*shape, *at, 0);
-        if (outsideWorld(o))
-          fail(where + " at (" + fixed(at->x) + ", " + fixed(at->y) + ") is outside the world (x within " +
-               fixed(halfWidth()) + " of 0, above the ground at " + fixed(ground()) + ")");
-        else
-          pieces.push_back({where + " (" + kind + ")", std::move(o)});
-      }
-    }
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-      if (belowGround(pieces[i].outline)) fail(pieces[i].what + " sinks into the ground");
-      for (std::size_t j = i + 1; j < pieces.size(); ++j)
-        if (penetration(pieces[i].outline, pieces[j].outline) > kOverlapTolerance)
-          fail(pieces[i].what + " and " + pieces[j].what + " overlap where they are placed");
-    }
+    if (level->contains("score") && pigs && worth)
+      score(level->at("score"), *worth + pigs->size() * GameWorldVorrel::kPigPoints);
+    piecesApart();
   }
+
+ private:
+  struct Piece {
+    std::string what;
+    Outline outline;
+  };
+
+  static std::string text(const json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
 
   void fail(const std::string& problem) { out_.push_back({name_, problem}); }
 
- private:
-  static std::string text(const json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
-  static float halfWidth() { return ConstantsVorrel::LEVEL_ORIGINAL_SIZE.x / 2; }
-  float ground() {
-    if (!ground_) ground_ = groundTop(assets_);
-    return *ground_;
+  void knownKeys(const json& object, std::span<const std::string_view> known, const std::string& where) {
+    for (const auto& [key, value] : object.items())
+      if (std::find(known.begin(), known.end(), key) == known.end()) fail(where + "unknown key \"" + key + "\"");
   }
 
-  bool outsideWorld(const Outline& o) {
-    return std::any_of(o.begin(), o.end(), [&](P p) { return std::fabs(p.x) > halfWidth(); }) || belowGround(o);
+  // The list under the key; nothing when it is missing (told already) or no list.
+  std::optional<json> list(const json& level, const std::string& key) {
+    if (!level.contains(key)) return std::nullopt;
+    if (!level.at(key).is_array()) {
+      fail(key + " must be a list");
+      return std::nullopt;
+    }
+    return level.at(key);
   }
-  bool belowGround(const Outline& o) {
-    return std::any_of(o.begin(), o.end(), [&](P p) { return p.y < ground() - kOverlapTolerance; });
+
+  std::optional<Point> topPoint(const json& level, const std::string& key) {
+    if (!level.contains(key)) return std::nullopt;
+    const auto p = point(level.at(key));
+    if (!p) fail(key + " must be [x, y]");
+    return p;
+  }
+
+  // Whether the point lies in the world; a problem for each coordinate that does not.
+  bool inWorld(const std::string& path, Point p, bool placedFromBuilding) {
+    const std::pair<double, const Range*> coordinates[] = {{p.x, &ranges_.x}, {p.y, &ranges_.y}};
+    bool inside = true;
+    for (std::size_t axis = 0; axis < 2; ++axis) {
+      std::string field = path + "/" + std::to_string(axis);
+      if (placedFromBuilding) field += " plus building/" + std::to_string(axis);
+      if (const auto problem = coordinates[axis].second->problem(field, coordinates[axis].first)) {
+        fail(*problem);
+        inside = false;
+      }
+    }
+    return inside;
+  }
+
+  // The block's points, when its kind is known.
+  std::optional<std::uint32_t> block(const std::string& where, const json& entry, std::optional<Point> building) {
+    if (!entry.is_object()) {
+      fail(where + " must be an object");
+      return std::nullopt;
+    }
+    knownKeys(entry, kBlockKeys, where + ": ");
+    const std::string kind = text(entry.value("kind", json()));
+    const auto templ = blockTemplate(kind);
+    const auto shape = templ ? colliderOutline(*templ) : std::nullopt;
+    const auto points = templ ? materialPoints(*templ) : std::nullopt;
+    const bool known = shape && points;
+    if (!known) fail(where + ": no block template for the kind \"" + kind + "\"");
+    const auto at = point(entry.value("at", json()));
+    if (!at) fail(where + ": at must be [x, y]");
+    const json rotation = entry.contains("rotation") ? entry.at("rotation") : json(0);
+    const auto turned = rotation.is_number() ? ranges_.rotation.problem(where + "/rotation", rotation.get<double>())
+                                             : std::optional(where + ": rotation must be a number");
+    if (turned) fail(*turned);
+    if (at && building) {
+      const Point placedAt{building->x + at->x, building->y + at->y};
+      if (inWorld(where + "/at", placedAt, true) && known && !turned)
+        pieces_.push_back({where + " (" + kind + ")", placed(*shape, toFloat(placedAt), rotation.get<float>())});
+    }
+    return known ? points : std::nullopt;
+  }
+
+  void pig(const std::string& where, const json& entry) {
+    if (!entry.is_object()) return fail(where + " must be an object");
+    knownKeys(entry, kPigKeys, where + ": ");
+    const std::string kind = text(entry.value("kind", json()));
+    const auto templ = characterTemplate("Pigs", kind);
+    const auto shape = templ ? colliderOutline(*templ) : std::nullopt;
+    if (!shape) fail(where + ": no pig template \"" + kind + "\"");
+    const auto at = point(entry.value("at", json()));
+    if (!at) fail(where + ": at must be [x, y]");
+    if (at && inWorld(where + "/at", *at, false) && shape)
+      pieces_.push_back({where + " (" + kind + ")", placed(*shape, toFloat(*at), 0)});
+  }
+
+  void score(const json& given, std::uint64_t worth) {
+    if (!given.is_number_integer()) return fail("score must be a whole number");
+    if (!given.is_number_unsigned() || given.get<std::uint64_t>() != worth)
+      fail("score is " + given.dump() + ", but its blocks and pigs are worth " + std::to_string(worth));
+  }
+
+  void piecesApart() {
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+      const Outline& o = pieces_[i].outline;
+      if (std::any_of(o.begin(), o.end(), [&](P p) { return p.y < ranges_.y.lo - kOverlapTolerance; }))
+        fail(pieces_[i].what + " sinks into the ground");
+      else if (std::any_of(o.begin(), o.end(), [&](P p) { return !ranges_.x.holds(p.x); }))
+        fail(pieces_[i].what + " reaches past " + ranges_.x.text());
+      for (std::size_t j = i + 1; j < pieces_.size(); ++j)
+        if (penetration(o, pieces_[j].outline) > kOverlapTolerance)
+          fail(pieces_[i].what + " and " + pieces_[j].what + " overlap where they are placed");
+    }
   }
 
   std::optional<json> characterTemplate(const std::string& folder, const json& name) {
@@ -217,40 +222,43 @@ class FileCheck {
     return t;
   }
 
-  std::optional<Outline> blockShape(const std::string& kind) {
+  std::optional<json> blockTemplate(const std::string& kind) {
     const fs::path blocks = assets_ / "templates" / "Prefabs" / "GameWorld" / "Blocks";
     std::error_code ec;
     if (kind.empty() || kind.find('/') != std::string::npos) return std::nullopt;
     for (const auto& shapeFolder : fs::directory_iterator(blocks, ec)) {
-      const auto t = readJson(shapeFolder.path() / (kind + ".json"));
-      if (t && !t->is_discarded()) return colliderOutline(*t);
+      auto t = readJson(shapeFolder.path() / (kind + ".json"));
+      if (t && !t->is_discarded()) return t;
     }
     return std::nullopt;
   }
 
   fs::path assets_;
+  const LevelRanges& ranges_;
   std::string name_;
   std::vector<LevelProblem>& out_;
-  std::optional<float> ground_;
+  std::vector<Piece> pieces_;
 };
 
 }  // namespace
 
 std::vector<LevelProblem> checkLevels(const fs::path& assets) {
   std::vector<LevelProblem> out;
+  const LevelRanges ranges = levelRanges(groundTop(assets));
   const fs::path levels = assets / "levels";
   for (int m = 1; fs::is_directory(levels / ("map" + std::to_string(m))); ++m) {
     const fs::path folder = levels / ("map" + std::to_string(m));
     int count = 0;
     for (int l = 1; fs::exists(folder / ("level" + std::to_string(l) + ".json")); ++l) {
       const fs::path file = folder / ("level" + std::to_string(l) + ".json");
-      FileCheck(assets, file, out).run(file);
+      FileCheck(assets, ranges, file, out).run(file);
       ++count;
     }
     if (count == 0) out.push_back({fs::relative(folder, assets).string(), "holds no level1.json"});
     if (count > progress_keys::kMaxLevelsPerMap)
       out.push_back({fs::relative(folder, assets).string(), "holds " + std::to_string(count) + " levels; at most " +
-                                                                std::to_string(progress_keys::kMaxLevelsPerMap) + " fit a map"});
+                                                                std::to_string(progress_keys::kMaxLevelsPerMap) +
+                                                                " fit a map"});
   }
   return out;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Checks the level files before anyone plays them: every template they name
-// exists, there are birds to throw, pigs stand inside the world, no two pieces
-// overlap where they are placed, and no map holds more levels than fit it.
+// Checks the level files before anyone plays them: only the keys a level has,
+// every template they name exists, there are birds to throw and pigs to hit,
+// every point stands inside the world, no two pieces overlap where they are
+// placed, the reference score is what the pieces are worth, and no map holds
+// more levels than fit it.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -9,6 +9,7 @@
 #include "platform/setup_error.h"
 #include "platform/store.h"
 #include "screens/click_sound.h"
+#include "screens/level_trees.h"
 #include "screens/map_screen.h"
 #include "screens/progress_keys.h"
 #include "screens/result_screen.h"
@@ -59,6 +60,10 @@ void HomeScript::start() {
 void HomeScript::HomeUI() {
   sound_switch::showIcons(SoundButton.get(), SoundManager::IsOn());
   HomePanel->setActive(true);
+  // Home stands in the first map's scenery, as at start, whichever level was left to come here.
+  if (NewLevelSelectParent* trees = NewLevelSelectParent::Instance.get())
+    if (trees->mapCount() > 0)
+      if (eng::GameObject* first = trees->Levels.front().get()) first->setActive(true);
 }
 
 void HomeScript::play() {

@@ -104,6 +104,35 @@ class Witness : public eng::Component {
   void onDestroy() override { log->push_back(gameObject().parent()->name()); }
 };
 
+// The home screen shares the first map's scenery: back from any level, by any
+// way, it looks as it did at first start.
+TEST_F(LevelExitTest, HomeShowsItsSceneryAfterEveryWayBack) {
+  struct Case {
+    int map;
+    const char* screen;
+    const char* op;
+  } cases[] = {{0, "PausePanel", "Home"},    {0, "GameOver", "Home"},  {0, "LevelComplete", "Home"},
+               {2, "PausePanel", "Home"},    {0, "PausePanel", "Level"}, {1, "LevelComplete", "Level"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + " " + c.op + " from map " + std::to_string(c.map + 1));
+    openHome();
+    enterLevel(c.map, 0);
+    if (std::string(c.screen) == "LevelComplete") LevelCompleteScript::Instance->LevelcompleteUI();
+    if (std::string(c.screen) == "GameOver") GameoverScript::Instance->GameoverUI();
+    if (std::string(c.screen) == "PausePanel") PlayingScript::Instance->Pause();
+    button(c.screen, c.op)();
+    if (std::string(c.op) == "Level") {
+      NewParentScript::Instance->Back();
+      NewLevelScript::Instance->Back();
+    }
+    frames(1);
+    EXPECT_TRUE(shown("Canvas/HomeScreen"));
+    EXPECT_TRUE(shown("LevelTrees/Map1/Scenery"));
+    EXPECT_FALSE(shown("LevelTrees/Map2/Scenery"));
+    EXPECT_FALSE(shown("LevelTrees/Map3/Scenery"));
+  }
+}
+
 TEST_F(LevelExitTest, TeardownEmptiesTheListsAtOnceAndTheContainersAtTheEndOfTheFrame) {
   openHome();
   enterLevel(0, 0);

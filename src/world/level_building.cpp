@@ -152,8 +152,10 @@ eng::GameObject& GameWorldVorrel::AddPlatform(const eng::TemplateRef& original, 
 }
 
 void GameWorldVorrel::AdaptCameraWidthToLevel() {
+  // The pigs too: a pig standing beyond the last block would start out of view.
   std::vector<eng::Collider2D*> colliders;
-  _blocksTransform->getComponentsInChildren(colliders);
+  for (const eng::Ref<eng::GameObject>& container : {_blocksTransform, _pigsTransform})
+    if (container) container->getComponentsInChildren(colliders);
   std::erase_if(colliders, [](eng::Collider2D* c) { return !c->enabled(); });
   if (colliders.empty()) return;
   float left = std::numeric_limits<float>::infinity();

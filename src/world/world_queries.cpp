@@ -26,8 +26,9 @@ bool GameWorldVorrel::IsObjectOutOfWorld(const eng::GameObject& t, const eng::Co
   return x + h < -LevelWidth * 0.5f;
 }
 
-// Calls `visit` with the speed of every in-world body under the Blocks and Pigs
-// containers that can still touch anything.
+// Calls `visit` with the speed of the fastest point of every in-world body under
+// the Blocks and Pigs containers that can still touch anything: a plank rocking
+// on its middle is moving though its centre is still.
 template <class Visit>
 void GameWorldVorrel::forEachPieceSpeed(Visit visit) const {
   for (const eng::Ref<eng::GameObject>& container : {_blocksTransform, _pigsTransform}) {
@@ -38,8 +39,9 @@ void GameWorldVorrel::forEachPieceSpeed(Visit visit) const {
         auto* collider = body->gameObject().getComponent<eng::Collider2D>();
         if (!collider) throw std::runtime_error("a body under \"" + pieces->name() + "\" has no collider: " + body->gameObject().name());
         // A piece that has died falls unseen, touching nothing, until it is gone.
-        if (collider->enabled() && !IsObjectOutOfWorld(body->gameObject(), *collider))
-          visit(body->velocity().length());
+        if (!collider->enabled() || IsObjectOutOfWorld(body->gameObject(), *collider)) continue;
+        const float reach = collider->bounds().size().length() / 2;
+        visit(body->velocity().length() + std::abs(body->angularVelocity()) * eng::kDegToRad * reach);
       }
   }
 }

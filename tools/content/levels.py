@@ -353,8 +353,9 @@ def m3_6():
 
 def m3_7():
     lv = Level(K)
-    t = lv.frame(5.0, post="wood", beam="wood", pig=S)
-    t = lv.frame(5.0, t, post="stone", beam="stone", pig=M)
+    # The heavy storey at the bottom: stone over wood swayed long after the start.
+    t = lv.frame(5.0, post="stone", beam="stone", pig=S)
+    t = lv.frame(5.0, t, post="wood", beam="wood", pig=M)
     t = lv.frame(5.0, t, post="ice", beam="ice", pig=S)
     lv.put("btriangle", 5.0, t)
     lv.put("troly", 7.5, 0)

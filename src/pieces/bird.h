@@ -66,4 +66,7 @@ class BirdVorrel : public CharacterVorrel, public QueuedBird {
   void CheckVelocityToDie();
   float colliderWidth() const;
   bool _trailHandedOver = false;
+  // The walk onto the slingshot: from where it began, and for how long so far (below 0: not walking).
+  eng::Vec3 _walkFrom;
+  float _walkedFor = -1;
 };

@@ -51,7 +51,9 @@ std::optional<Shot> parseShot(const std::string& text) {
 void ShotPlayer::aim(eng::Engine& engine) {
   const Shot& shot = shots_[next_];
   const eng::Vec3 target = GameWorldVorrel::Instance().SelectPosition() + eng::Vec3{shot.dx, shot.dy, 0};
-  HUD::Instance().SimulateInputDelta = eng::Vec3(onScreen(engine, target), 0);
+  HUD& hud = HUD::Instance();
+  hud.SimulateInputDelta = eng::Vec3(onScreen(engine, target), 0);
+  hud.SimulateDragWorld = target;
 }
 
 void ShotPlayer::follow(eng::Engine& engine) {
@@ -76,7 +78,12 @@ void ShotPlayer::finishShot(eng::Engine& engine) {
   phase_ = Phase::WaitForBird;
 }
 
+bool ShotPlayer::timeUp(eng::Engine& engine) const {
+  return startedAt_ && engine.time().unscaledTime() - *startedAt_ > kResultTimeLimit;
+}
+
 void ShotPlayer::afterFrame(eng::Engine& engine, bool mayStart) {
+  if (!startedAt_) startedAt_ = engine.time().unscaledTime();
   if (next_ >= shots_.size() || !GameWorldVorrel::Exists()) return;
   GameWorldVorrel& world = GameWorldVorrel::Instance();
   if (world.LevelCleared() || world.LevelFailed()) {

@@ -100,6 +100,8 @@ void print(const LevelResult& r) {
   if (r.cleared)
     std::printf(" with %d of %d birds at fewest; best score %u of %u, %d stars", r.fewestBirds, r.birds, r.best.score,
                 r.reference, r.best.stars);
+  if (r.best.cleared)
+    std::printf("; %.0f%% of slightly-off replays clear, %s", 100 * r.margin, r.sturdy ? "sturdy" : "NOT sturdy");
   std::printf("; random clears %d/%d (%d with 3 stars); %ld attempts in %.1f s\n  best:", r.randomClears,
               r.randomSample, r.randomThreeStars, r.attempts, r.seconds);
   for (const Shot& s : r.bestShots) std::printf(" --shot %s", shotText(s).c_str());

@@ -15,15 +15,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string sturdiness(const LevelResult& r) {
+  return std::to_string(static_cast<int>(100 * r.margin + 0.5)) + "%" + (r.sturdy ? "" : " (not sturdy)");
+}
+
 std::string row(const LevelResult& r) {
   char buf[512];
   std::string shots;
   for (const Shot& s : r.bestShots) shots += (shots.empty() ? "" : " ") + shotText(s);
-  std::snprintf(buf, sizeof buf, "| %s | %d | %s | %s | %u / %u | %d | %.0f%% (%d/%d) | %d | %ld | `%s` |\n",
+  std::snprintf(buf, sizeof buf, "| %s | %d | %s | %s | %u / %u | %d | %s | %.0f%% (%d/%d) | %d | %ld | `%s` |\n",
                 r.level.name().c_str(), r.birds, r.cleared ? "yes" : "no",
                 r.cleared ? std::to_string(r.fewestBirds).c_str() : "-", r.best.cleared ? r.best.score : 0u,
-                r.reference, r.best.stars, 100 * r.randomShare(), r.randomClears, r.randomSample, r.randomThreeStars, r.attempts,
-                shots.c_str());
+                r.reference, r.best.stars, r.best.cleared ? sturdiness(r).c_str() : "-", 100 * r.randomShare(),
+                r.randomClears, r.randomSample, r.randomThreeStars, r.attempts, shots.c_str());
   return buf;
 }
 
@@ -52,8 +56,9 @@ struct Plot {
 
 std::string reportTable(const std::vector<LevelResult>& results) {
   std::string out =
-      "| Level | Birds | Clear found | Fewest birds | Best score / reference | Stars | Random shots that clear | "
-      "Random clears with 3 stars | Attempts | Best solution |\n|---|---|---|---|---|---|---|---|---|---|\n";
+      "| Level | Birds | Clear found | Fewest birds | Best score / reference | Stars | Slightly-off replays that clear | "
+      "Random shots that clear | Random clears with 3 stars | Attempts | Best solution |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const LevelResult& r : results) out += row(r);
   return out;
 }

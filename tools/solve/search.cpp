@@ -4,7 +4,10 @@
 #include <chrono>
 #include <cmath>
 #include <numbers>
+#include <iterator>
 #include <random>
+#include <string>
+#include <tuple>
 
 #include "screens/level_manager.h"
 #include "screens/level_trees.h"
@@ -19,8 +22,15 @@ constexpr float kMinPull = 0.45f;
 constexpr float kLowestAim = -25, kHighestAim = 80;  // degrees above the horizon
 constexpr float kEarliestTap = 0.25f, kLatestTap = 2.2f;
 constexpr std::size_t kElite = 8;
+constexpr std::size_t kCandidates = 16;
 
 bool taps(const std::string& bird) { return bird != "BirdRed"; }
+
+std::string lineText(const std::vector<Shot>& shots) {
+  std::string out;
+  for (const Shot& s : shots) out += shotText(s) + " ";
+  return out;
+}
 
 // As stored, so that what is played is what the file replays.
 Shot stored(Shot shot) { return *parseShot(shotText(shot)); }
@@ -107,27 +117,68 @@ std::vector<Shot> used(std::vector<Shot> shots, const Outcome& o) {
   return shots;
 }
 
-// Some outcomes hang on a hair's breadth; a solution is kept only when it plays the
-// same over several heap layouts, so that every fresh game replays it alike.
-template <class Found>
-void keepSteadyBest(HeadlessGame& game, LevelResult& r, const std::vector<Found>& elite, int workers) {
-  constexpr std::size_t kLayouts = 4;
-  for (const Found& f : elite) {
-    const std::vector<Shot> shots = used(f.shots, f.outcome);
-    std::vector<Attempt> replays;
-    for (std::size_t k = 0; k < kLayouts; ++k) replays.push_back({r.level, shots, 1 + 37 * k});
-    bool steady = true;
-    playForked(game, replays, workers, [&](std::size_t, const Outcome& o) {
-      steady = steady && o.cleared == f.outcome.cleared && o.score == f.outcome.score;
-    });
-    if (steady) {
-      r.best = f.outcome;
-      r.bestShots = shots;
-      return;
-    }
+// A line is kept as a proof only if a person could repeat it: its exact replay
+// agrees under other seeds, and most replays slightly off still clear.
+constexpr std::uint32_t kOtherSeeds[] = {2, 3, 4};
+constexpr int kOffReplays = 8;
+constexpr int kMostOff = 5;
+// About what a careful hand is off by: half a percent of the pull, a third of a degree.
+constexpr float kPullError = 0.005f, kAngleError = 1.0f / 3;
+
+std::vector<Shot> offBy(const std::vector<Shot>& shots, std::mt19937& rng) {
+  std::bernoulli_distribution up;
+  std::vector<Shot> out;
+  for (const Shot& s : shots) {
+    const Aim a = aimOf(s);
+    const float angle = a.degrees + (up(rng) ? kAngleError : -kAngleError);
+    const float pull = a.pull * (1 + (up(rng) ? kPullError : -kPullError));
+    out.push_back(fromAim(angle, pull, s.tapAfter));
   }
-  r.best = Outcome{};
-  r.bestShots.clear();
+  return out;
+}
+
+// Of the clearing lines found, the one a person can best repeat: sturdy first, then
+// the stars it earns, then its margin, then the better outcome.
+template <class Found>
+void keepSturdiest(HeadlessGame& game, LevelResult& r, const std::vector<Found>& clears, int workers) {
+  struct Judged {
+    const Found* found;
+    std::vector<Shot> shots;
+    bool agrees = true;
+    int offClears = 0;
+    bool sturdy() const { return agrees && offClears >= kMostOff; }
+  };
+  std::vector<Judged> judged;
+  for (const Found& f : clears) judged.push_back({&f, used(f.shots, f.outcome)});
+  std::mt19937 rng(static_cast<std::uint32_t>(r.level.map * 16 + r.level.level));
+  std::vector<Attempt> replays;
+  std::vector<std::size_t> owner;
+  for (std::size_t j = 0; j < judged.size(); ++j) {
+    for (std::uint32_t seed : kOtherSeeds) replays.push_back({r.level, judged[j].shots, seed});
+    for (int k = 0; k < kOffReplays; ++k) replays.push_back({r.level, offBy(judged[j].shots, rng)});
+    owner.resize(replays.size(), j);
+  }
+  const std::size_t perLine = std::size(kOtherSeeds) + kOffReplays;
+  playForked(game, replays, workers, [&](std::size_t i, const Outcome& o) {
+    Judged& j = judged[owner[i]];
+    if (i % perLine < std::size(kOtherSeeds))
+      j.agrees = j.agrees && o.cleared && o.score == j.found->outcome.score;
+    else
+      j.offClears += o.cleared ? 1 : 0;
+  });
+  const Judged* pick = nullptr;
+  auto rank = [](const Judged& j) { return std::tuple{j.sturdy(), j.found->outcome.stars, j.offClears}; };
+  for (const Judged& j : judged)
+    if (!pick || rank(j) > rank(*pick)) pick = &j;  // ties keep the earlier, better outcome
+  if (!pick) {
+    r.best = Outcome{};
+    r.bestShots.clear();
+    return;
+  }
+  r.best = pick->found->outcome;
+  r.bestShots = pick->shots;
+  r.margin = static_cast<double>(pick->offClears) / kOffReplays;
+  r.sturdy = pick->sturdy();
 }
 
 }  // namespace
@@ -153,8 +204,19 @@ LevelResult searchLevel(HeadlessGame& game, LevelId level, const SearchSettings&
     Outcome outcome;
   };
   std::vector<Found> elite;
+  // The best distinct clearing lines, the candidates for the proof.
+  std::vector<Found> clears;
+  auto keepClear = [&](const std::vector<Shot>& shots, const Outcome& o) {
+    const std::vector<Shot> line = used(shots, o);
+    auto same = [&](const Found& f) { return lineText(f.shots) == lineText(line); };
+    if (std::any_of(clears.begin(), clears.end(), same)) return;
+    clears.push_back({line, o});
+    std::stable_sort(clears.begin(), clears.end(), [](const Found& a, const Found& b) { return better(a.outcome, b.outcome); });
+    if (clears.size() > kCandidates) clears.resize(kCandidates);
+  };
   auto consider = [&](const std::vector<Shot>& shots, const Outcome& o) {
     ++r.attempts;
+    if (o.cleared) keepClear(shots, o);
     if (o.cleared) {
       r.fewestBirds = r.cleared ? std::min(r.fewestBirds, o.birdsUsed) : o.birdsUsed;
       r.cleared = true;
@@ -197,7 +259,7 @@ LevelResult searchLevel(HeadlessGame& game, LevelId level, const SearchSettings&
     }
     playAll(batch, false);
   }
-  keepSteadyBest(game, r, elite, settings.workers);
+  keepSturdiest(game, r, clears, settings.workers);
   r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   return r;
 }

@@ -27,6 +27,10 @@ struct LevelResult {
   std::vector<Shot> bestShots;
   int randomClears = 0, randomSample = 0;
   int randomThreeStars = 0;  // random clears that earn three stars
+  // The share of slightly-off replays of the best solution that still clear, and
+  // whether that is most of them and its exact replays agree under other seeds.
+  double margin = 0;
+  bool sturdy = false;
   long attempts = 0;
   double seconds = 0;
   double randomShare() const { return randomSample ? double(randomClears) / randomSample : 0; }

@@ -21,7 +21,7 @@ Outcome playInPlace(HeadlessGame& game, const Attempt& attempt) {
   while (state == ShotPlayer::Outcome::Running) {
     game.frame();
     player.afterFrame(engine);
-    state = player.outcome(engine.time().time() - start > kAttemptTimeLimit);
+    state = player.outcome(player.timeUp(engine));
   }
   Outcome out;
   out.cleared = state == ShotPlayer::Outcome::Cleared;
@@ -44,7 +44,7 @@ struct Child {
 void runChild(HeadlessGame& game, const Attempt& attempt, int pipe) {
   Outcome out;
   try {
-    const std::vector<char> ballast(attempt.ballast * 4096, 1);
+    game.engine().random().seed(attempt.seed);
     out = playInPlace(game, attempt);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", attempt.level.name().c_str(), e.what());

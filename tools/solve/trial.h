@@ -12,9 +12,8 @@
 struct Attempt {
   LevelId level;
   std::vector<Shot> shots;
-  // Memory taken before playing, in pages: the same shots played over another heap
-  // layout show whether their outcome depends on where the game's objects happen to lie.
-  std::size_t ballast = 0;
+  // The random source's seed for the attempt: it changes only what is cosmetic.
+  std::uint32_t seed = 1;
 };
 
 struct Outcome {
@@ -25,9 +24,6 @@ struct Outcome {
   std::int32_t birdsUsed = 0;
   float gameSeconds = 0;
 };
-
-// Game time after which a level still moving is called undecided.
-constexpr float kAttemptTimeLimit = 90;
 
 // Plays in this process; the game is spent afterwards.
 Outcome playInPlace(HeadlessGame& game, const Attempt& attempt);

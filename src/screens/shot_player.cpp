@@ -1,6 +1,7 @@
 #include "screens/shot_player.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "pieces/bird.h"
 #include "platform/camera.h"
@@ -16,9 +17,10 @@ namespace {
 
 constexpr int kRestFrames = 10;  // a bird that has just arrived is let be a moment
 
+// Finite only: a pull or tap time of inf or nan would send the bird nowhere for ever.
 bool parseFloat(std::string_view s, float& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
+  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 
 bool restingOnSlingshot(const BirdVorrel& bird) {

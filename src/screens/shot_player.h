@@ -24,7 +24,7 @@ struct Shot {
 // Unscaled time, so a game left paused cannot hold a run open.
 constexpr float kResultTimeLimit = 120;
 
-// "DX,DY" or "DX,DY@T"; nullopt when malformed.
+// "DX,DY" or "DX,DY@T" of finite numbers; nullopt when malformed.
 std::optional<Shot> parseShot(const std::string& text);
 
 class ShotPlayer {

@@ -1,6 +1,7 @@
 // slingfall-solve: plays levels headless to find their best shots, stores and
 // reports them, and checks the level files.
 #include <charconv>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -38,8 +39,8 @@ template <class T>
 T number(const std::string& option, const std::string& text) {
   T v{};
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size())
-    throw std::invalid_argument(option + " expects a number, not \"" + text + "\"");
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(static_cast<double>(v)))
+    throw std::invalid_argument(option + " expects a finite number, not \"" + text + "\"");
   return v;
 }
 

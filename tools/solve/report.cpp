@@ -5,11 +5,12 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <memory>
 #include <stdexcept>
 
 #include "platform/sdl/text_font.h"
+#include "whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -114,9 +115,10 @@ void writeReport(const fs::path& markdown, const std::vector<LevelResult>& resul
                 "level.\n\n",
                 cleared, results.size(), threeStars, attempts, totals.seconds, totals.workers,
                 totals.seconds > 0 ? attempts / totals.seconds : 0.0, totals.budgetSeconds);
-  std::ofstream out(markdown);
+  std::ostringstream out;
   out << head << "![Share of random shots that clear each level](" << png.filename().string() << ")\n\n"
       << "Random shots: a fixed sample of shot sequences, one random pull (and tap time) per bird. The best "
          "solution is stored beside each level and replayed by the tests.\n\n"
       << reportTable(results);
+  writeWholeFile(markdown, out.str());
 }

@@ -1,8 +1,10 @@
 #include "trial.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -40,8 +42,16 @@ struct Child {
   int pipe;
 };
 
+// An attempt takes a few hundredths of a second; one still going after this long
+// has hung in the physics and is called undecided.
+constexpr unsigned kAttemptWallSeconds = 60;
+
 // The outcome is far smaller than a pipe's buffer, so the child never waits on the parent.
-void runChild(HeadlessGame& game, const Attempt& attempt, int pipe) {
+void runChild(HeadlessGame& game, const Attempt& attempt, int pipe, pid_t parent) {
+  // Never outlives the solver, however that ends.
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) ::_exit(1);
+  ::alarm(kAttemptWallSeconds);
   Outcome out;
   try {
     game.engine().random().seed(attempt.seed);
@@ -66,6 +76,7 @@ Outcome collect(int pipe) {
 void playForked(HeadlessGame& game, const std::vector<Attempt>& attempts, int workers,
                 const std::function<void(std::size_t, const Outcome&)>& done) {
   std::map<pid_t, Child> running;
+  const pid_t parent = ::getpid();
   auto reapOne = [&] {
     int status = 0;
     const pid_t pid = ::waitpid(-1, &status, 0);
@@ -83,7 +94,7 @@ void playForked(HeadlessGame& game, const std::vector<Attempt>& attempts, int wo
     if (pid < 0) throw std::runtime_error("cannot fork an attempt");
     if (pid == 0) {
       ::close(fds[0]);
-      runChild(game, attempts[i], fds[1]);
+      runChild(game, attempts[i], fds[1], parent);
     }
     ::close(fds[1]);
     running[pid] = {i, fds[0]};

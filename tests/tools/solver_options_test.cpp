@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -15,6 +20,22 @@ int solve(const std::string& args) {
 
 TEST(SolverOptions, NonFiniteNumbersAreUsageErrors) {
   for (const char* args : {"--budget inf", "--budget nan", "--budget -inf"}) EXPECT_EQ(solve(args), 2) << args;
+}
+
+TEST(SolverOptions, ABudgetInAttemptsGivesTheSameReportEveryRun) {
+  const std::string base = std::filesystem::temp_directory_path() / ("solver-report-" + std::to_string(::getpid()));
+  std::string reports[2];
+  for (int run = 0; run < 2; ++run) {
+    // The same name in two folders, since the report names its plot.
+    const std::string folder = base + "-" + std::to_string(run);
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(solve("--level 1-1 --attempts 150 --sample 20 --workers 3 --report " + folder + "/levels.md"), 0);
+    std::ifstream in(folder + "/levels.md");
+    reports[run].assign(std::istreambuf_iterator<char>(in), {});
+    std::filesystem::remove_all(folder);
+  }
+  EXPECT_FALSE(reports[0].empty());
+  EXPECT_EQ(reports[0], reports[1]);
 }
 
 TEST(SolverOptions, AReportThatCannotBeWrittenFails) {

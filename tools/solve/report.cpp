@@ -101,24 +101,26 @@ void writeReport(const fs::path& markdown, const std::vector<LevelResult>& resul
   fs::path png = markdown;
   png.replace_extension(".png");
   drawDifficultyPlot(png, results);
-  int cleared = 0, threeStars = 0;
+  int cleared = 0, threeStars = 0, sturdy = 0;
   long attempts = 0;
   for (const LevelResult& r : results) {
     cleared += r.cleared;
     threeStars += r.best.stars == 3;
+    sturdy += r.sturdy;
     attempts += r.attempts;
   }
+  // Nothing timed: with a budget in attempts the report is the same on every run.
   char head[512];
   std::snprintf(head, sizeof head,
                 "# Level report\n\nWritten by `slingfall-solve --report`. %d of %zu levels cleared, %d with three "
-                "stars; %ld attempts in %.0f s on %d workers (%.1f attempts per second), a budget of %.0f s per "
-                "level.\n\n",
-                cleared, results.size(), threeStars, attempts, totals.seconds, totals.workers,
-                totals.seconds > 0 ? attempts / totals.seconds : 0.0, totals.budgetSeconds);
+                "stars, %d by a sturdy line; %ld attempts, a budget of %s per level.\n\n",
+                cleared, results.size(), threeStars, sturdy, attempts, totals.budget.c_str());
   std::ostringstream out;
   out << head << "![Share of random shots that clear each level](" << png.filename().string() << ")\n\n"
       << "Random shots: a fixed sample of shot sequences, one random pull (and tap time) per bird. The best "
-         "solution is stored beside each level and replayed by the tests.\n\n"
+         "solution is stored beside each level and replayed by the tests. It is sturdy when its exact replay "
+         "agrees under other seeds and most of its replays with every pull slightly off (half a percent in "
+         "length, a third of a degree in angle) still clear; the share of those that clear is its margin.\n\n"
       << reportTable(results);
   writeWholeFile(markdown, out.str());
 }

@@ -274,7 +274,10 @@ LevelResult searchLevel(HeadlessGame& game, LevelId level, const SearchSettings&
   std::uniform_int_distribution<std::size_t> pick(0, kElite - 1);
   std::mt19937 picker(settings.seed);
   const int perBatch = std::max(1, settings.workers / (1 + kSearchOff)) * 2;
-  while (Clock::now() - start < budget && !elite.empty()) {
+  auto spent = [&] {
+    return settings.attemptBudget > 0 ? r.attempts >= settings.attemptBudget : Clock::now() - start >= budget;
+  };
+  while (!spent() && !elite.empty()) {
     std::vector<Line> batch;
     for (int i = 0; i < perBatch; ++i) {
       // Mostly the steadiest; now and then another of the few best, so the search does not narrow too soon.

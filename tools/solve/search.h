@@ -12,6 +12,8 @@
 
 struct SearchSettings {
   double budgetSeconds = 20;  // per level
+  // Attempts per level instead of a time, so that a search comes out the same on every run; 0: by time.
+  long attemptBudget = 0;
   int workers = 1;
   int randomSample = 200;  // sequences of the difficulty sample
   std::uint32_t seed = 1;

@@ -569,6 +569,56 @@ TEST(RenderBatchCopies, ASmallBackdropCoversTheFrameUnderWhatFollows) {
   }
 }
 
+// A turned picture of four coloured quarters on the software renderer, which
+// reads far outside the texture across a large enough triangle: cut, it is drawn
+// whole, each quarter where it belongs, in one call.
+TEST(RenderBatchCopies, ALargeTurnedPictureIsCutIntoPiecesTheSoftwareRendererDraws) {
+  constexpr int kFrame = 1400;
+  eng::SurfacePtr frame{SDL_CreateRGBSurfaceWithFormat(0, kFrame, kFrame, 32, SDL_PIXELFORMAT_ARGB8888)};
+  eng::RendererPtr renderer{SDL_CreateSoftwareRenderer(frame.get())};
+  const Uint32 quarters[2][2] = {{0xffd02020u, 0xff20d020u}, {0xff2020d0u, 0xffd0d020u}};  // [down][across]
+  struct Case {
+    const char* what;
+    int texels;
+    float side;  // shown, in pixels
+    bool cut;
+  } cases[] = {{"small: left whole", 256, 300, false},
+               {"as large as drawn", 1024, 1000, true},
+               {"small texture stretched large", 256, 1300, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::SurfacePtr picture{SDL_CreateRGBSurfaceWithFormat(0, c.texels, c.texels, 32, SDL_PIXELFORMAT_ARGB8888)};
+    const int half = c.texels / 2;
+    for (int down = 0; down < 2; ++down)
+      for (int across = 0; across < 2; ++across) {
+        const SDL_Rect quarter{across * half, down * half, half, half};
+        SDL_FillRect(picture.get(), &quarter, quarters[down][across]);
+      }
+    eng::TexturePtr texture{SDL_CreateTextureFromSurface(renderer.get(), picture.get())};
+    SDL_FillRect(frame.get(), nullptr, 0);
+    eng::RenderBatch batch;
+    batch.setScreen({kFrame, kFrame});
+    batch.setCutLargeTriangles(true);
+    // Turned 30 degrees about the frame's centre; `along` and `across` are its sides' directions.
+    const eng::Vec2 centre{kFrame / 2.0f, kFrame / 2.0f}, along{0.866f, 0.5f}, across{-0.5f, 0.866f};
+    auto at = [&](float u, float v) { return centre + along * ((u - 0.5f) * c.side) + across * ((v - 0.5f) * c.side); };
+    auto point = [&](float u, float v) { return SDL_FPoint{at(u, v).x, at(u, v).y}; };
+    const SDL_FPoint corners[4] = {point(0, 0), point(1, 0), point(1, 1), point(0, 1)};
+    batch.quad({texture.get(), 0, 0, 1, 1}, corners, {255, 255, 255, 255});
+    EXPECT_EQ(batch.vertices().size() > 4, c.cut);
+    batch.draw(renderer.get());
+    EXPECT_EQ(batch.drawCalls(), 1);
+    for (int down = 0; down < 2; ++down)
+      for (int acrossQuarter = 0; acrossQuarter < 2; ++acrossQuarter) {
+        const eng::Vec2 p =
+            at(0.25f + 0.5f * static_cast<float>(acrossQuarter), 0.25f + 0.5f * static_cast<float>(down));
+        const Uint32 shown =
+            static_cast<Uint32*>(frame->pixels)[static_cast<int>(p.y) * kFrame + static_cast<int>(p.x)];
+        EXPECT_EQ(shown | 0xff000000u, quarters[down][acrossQuarter]) << acrossQuarter << "," << down;
+      }
+  }
+}
+
 TEST(LineGeometry, EdgesAndEndsFadeOutForSmoothLinesAtAnyZoom) {
   eng::RenderBatch batch;
   const eng::Vec2 points[] = {{10, 50}, {110, 50}};

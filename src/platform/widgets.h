@@ -76,7 +76,7 @@ class Image : public Component {
 
   // Where `picture` is drawn in the rectangle `box`.
   Rect shownRect(Rect box, const Sprite& picture) const;
-  // The part of `box` inside the sprite's frame, stretched as the sprite is:
+  // What of `box` lies inside the sprite's frame, stretched as the sprite is:
   // where what lies over a framed panel stays clear of its border. The whole
   // box when there is no sprite.
   Rect insideFrame(Rect box) const;

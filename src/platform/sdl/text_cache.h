@@ -31,7 +31,7 @@ class TextCache {
     int drawnSize = 0;  // pixel size drawn at, pixelSize or less to fit
     TexturePtr texture;
     int width = 0, height = 0;
-    SDL_Rect ink{};  // the part of the texture the glyphs cover
+    SDL_Rect ink{};  // where in the texture the glyphs lie
     std::uint64_t lastFrame = 0;
     bool fits = true;  // within maxHeight, no word wider than wrapWidth
   };

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <cstdio>
 #include <filesystem>
@@ -36,6 +41,43 @@ TEST(SolverOptions, ABudgetInAttemptsGivesTheSameReportEveryRun) {
   }
   EXPECT_FALSE(reports[0].empty());
   EXPECT_EQ(reports[0], reports[1]);
+}
+
+TEST(SolverOptions, TheNotesUnderAReportsTableAreKept) {
+  const std::string folder = std::filesystem::temp_directory_path() / ("solver-notes-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string notes = "\n## Notes\n\nLevel 1-1 was reshaped.\n";
+  std::ofstream(folder + "/levels.md") << "# An old table\n" << notes;
+  ASSERT_EQ(solve("--level 1-1 --attempts 20 --sample 5 --workers 2 --report " + folder + "/levels.md"), 0);
+  std::ifstream in(folder + "/levels.md");
+  const std::string report{std::istreambuf_iterator<char>(in), {}};
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(report.find("An old table"), std::string::npos);
+  ASSERT_GE(report.size(), notes.size());
+  EXPECT_EQ(report.substr(report.size() - notes.size()), notes);
+}
+
+// A solver killed mid-search takes its attempts with it: none is left spinning.
+TEST(SolverOptions, NoAttemptOutlivesAKilledSolver) {
+  const pid_t solver = ::fork();
+  ASSERT_GE(solver, 0);
+  if (solver == 0) {
+    ::setpgid(0, 0);  // its own group, so that what it leaves behind can be found
+    // A sample long enough that its attempts would go on for many seconds by themselves.
+    ::execl(SLINGFALL_SOLVER, SLINGFALL_SOLVER, "--level", "1-1", "--sample", "5000", "--workers", "2",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::setpgid(solver, solver);
+  std::this_thread::sleep_for(std::chrono::seconds(2));  // well into the search
+  ::kill(solver, SIGKILL);
+  ::waitpid(solver, nullptr, 0);
+  bool left = true;
+  for (int i = 0; i < 40 && left; ++i) {
+    left = ::kill(-solver, 0) == 0;
+    if (left) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_FALSE(left) << "processes of the killed solver's group are still running";
 }
 
 TEST(SolverOptions, AReportThatCannotBeWrittenFails) {

@@ -179,15 +179,14 @@ def m1_9():
 
 
 def m1_10():
-    lv = Level(Y, B, R, R)  # the meadow fort: four pigs, four birds
+    lv = Level(Y, B, R, R)  # the meadow fort: three towers, a pig in each, four birds
     top = lv.frame(3.5, post="wood", beam="wood", pig=S)
     lv.column(3.5, top, "box")
     t = lv.frame(5.7, post="ice", beam="ice", pig=M)
-    t = lv.frame(5.7, t, post="wood", beam="wood", pig=S)
+    t = lv.frame(5.7, t, post="wood", beam="wood")
     lv.put("cross", 5.7, t)
     top = lv.frame(7.9, post="wood", beam="wood", pig=G)
     lv.put("sice", 7.9, top)
-    lv.pig(S, 9.6)
     return lv
 
 
@@ -218,8 +217,8 @@ def m2_3():
 
 
 def m2_4():
-    lv = Level(K, K, Y, K)  # metal: only the black bird moves it
-    top = lv.frame(5.5, post="block", beam="block", pig=M)
+    lv = Level(K, K, Y, K)  # metal: only the black bird moves its beam
+    top = lv.frame(5.5, post="stone", beam="block", pig=M)
     lv.put("btriangle", 5.5, top)
     lv.column(3.5, 0, "sblock", "sblock")
     lv.column(7.7, 0, "trianglebox")

@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <memory>
 #include <stdexcept>
@@ -18,6 +20,15 @@ namespace {
 
 std::string sturdiness(const LevelResult& r) {
   return std::to_string(static_cast<int>(100 * r.margin + 0.5)) + "%" + (r.sturdy ? "" : " (not sturdy)");
+}
+
+// What people wrote under the table of an earlier report, from its "## Notes" on:
+// kept, since the table is written anew on every run.
+std::string notesOf(const fs::path& markdown) {
+  std::ifstream in(markdown);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  const auto notes = text.find("\n## Notes\n");
+  return notes == std::string::npos ? "" : text.substr(notes);
 }
 
 std::string row(const LevelResult& r) {
@@ -121,6 +132,6 @@ void writeReport(const fs::path& markdown, const std::vector<LevelResult>& resul
          "solution is stored beside each level and replayed by the tests. It is sturdy when its exact replay "
          "agrees under other seeds and most of its replays with every pull slightly off (half a percent in "
          "length, a third of a degree in angle) still clear; the share of those that clear is its margin.\n\n"
-      << reportTable(results);
+      << reportTable(results) << notesOf(markdown);
   writeWholeFile(markdown, out.str());
 }

@@ -12,7 +12,8 @@ struct ReportTotals {
 };
 
 std::string reportTable(const std::vector<LevelResult>& results);
-// Writes FILE.md and FILE.png (the plot the Markdown shows).
+// Writes FILE.md and FILE.png (the plot the Markdown shows); the notes under an
+// earlier table, from a "## Notes" heading on, are kept.
 void writeReport(const std::filesystem::path& markdown, const std::vector<LevelResult>& results,
                  const ReportTotals& totals);
 void drawDifficultyPlot(const std::filesystem::path& png, const std::vector<LevelResult>& results);

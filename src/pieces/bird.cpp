@@ -5,6 +5,8 @@
 #include "audio/audio_manager.h"
 #include "particles/particle_system.h"
 #include "platform/class_builder.h"
+#include "platform/physics.h"
+#include "platform/rendering.h"
 #include "world/game_world.h"
 #include "world/world_assets.h"
 
@@ -42,9 +44,27 @@ void BirdVorrel::start() {
 
 void BirdVorrel::IdleJump() {
   if (IsFlying || OutOfSlingShot) return;
-  eng::Rigidbody2D& body = rigidBody();
-  if (IsIdle() && body.gravityScale() > 0) body.AddForce({0, _jumpForce});
+  if (IsIdle() && rigidBody().gravityScale() > 0 && _hopFor < 0) _hopFor = 0;
   Invoke("IdleJump", randomPause(_maxTimeToJump));
+}
+
+void BirdVorrel::update() {
+  if (_hopFor < 0) return;
+  // Drawn only: a body that hopped would stir the whole level's physics (the order
+  // Box2D meets its contacts in) at the random source's moments. As high and as
+  // long as the push `_jumpForce` gives the body over one step.
+  auto* sprite = gameObject().getComponent<eng::SpriteRenderer>();
+  auto* physics = engine().module<eng::PhysicsWorld>();
+  const eng::Rigidbody2D& body = rigidBody();
+  _hopFor += engine().time().deltaTime();
+  const float up = body.mass() > 0 ? _jumpForce * engine().time().fixedDeltaTime() / body.mass() : 0;
+  const float g = physics ? std::fabs(physics->gravity().y) * body.gravityScale() : 0;
+  float height = up * _hopFor - g * _hopFor * _hopFor / 2;
+  if (height <= 0 || g <= 0 || JumpToSlingshot || OutOfSlingShot || IsSelected) {
+    height = 0;
+    _hopFor = -1;
+  }
+  if (sprite) sprite->poseOffset = {0, height};
 }
 
 void BirdVorrel::SetBirdOnSlingshot() {

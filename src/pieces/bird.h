@@ -27,6 +27,7 @@ class BirdVorrel : public CharacterVorrel, public QueuedBird {
   bool OutOfSlingShot = false;
 
   void start() override;
+  void update() override;
   void onCollisionEnter(const eng::Collision& contact) override;
   void onTriggerEnter(eng::Collider2D& other) override;
   void onTriggerStay(eng::Collider2D& other) override;
@@ -66,6 +67,7 @@ class BirdVorrel : public CharacterVorrel, public QueuedBird {
   void CheckVelocityToDie();
   float colliderWidth() const;
   bool _trailHandedOver = false;
+  float _hopFor = -1;  // seconds into the idle hop being drawn; below 0: none
   // The walk onto the slingshot: from where it began, and for how long so far (below 0: not walking).
   eng::Vec3 _walkFrom;
   float _walkedFor = -1;

@@ -33,7 +33,7 @@ std::array<Vec2, 4> SpriteRenderer::worldCorners() const {
   Vec3 scale = obj.lossyScale();
   Vec2 half = drawSize() * 0.5f;
   half = {half.x * scale.x, half.y * scale.y};
-  return turnedBox(obj.position().xy(), half, obj.rotation() + poseRotation);
+  return turnedBox(obj.position().xy() + poseOffset, half, obj.rotation() + poseRotation);
 }
 
 Rect SpriteRenderer::bounds() const { return boundsOf(worldCorners()); }

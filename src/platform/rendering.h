@@ -54,6 +54,8 @@ class SpriteRenderer : public Component {
   // physics and game logic never see them.
   Vec2 poseScale{1, 1};
   float poseRotation = 0;
+  // A drawn-only shift in world units, for moves the physics must not see.
+  Vec2 poseOffset;
 
   Vec2 drawSize() const;
   // The drawn quad in world space: bottom-left, bottom-right, top-right, top-left.

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -281,29 +282,35 @@ class HeldLock {
   std::thread holder_;
 };
 
-// A second copy of the game saving holds the file a moment; a write waits it out and lands.
+// A second copy of the game saving holds the file a moment; a write waits it out and
+// lands, and so does the opening of a file that copy has only just made.
 TEST_F(StoreTest, AWriteWaitsWhileAnotherWriterHoldsTheFile) {
   struct Case {
     const char* name;
+    bool newFile;  // made by the other writer, and opened while it holds it
     void (*write)(Store&);
     int level;  // what the file then holds
   } cases[] = {
-      {"one value", [](Store& s) { s.setInt("level", 2); }, 2},
-      {"values together",
+      {"one value", false, [](Store& s) { s.setInt("level", 2); }, 2},
+      {"values together", false,
        [](Store& s) {
          s.setInts({{"level", 3}, {"stars", 1}});
        },
        3},
-      {"everything erased", [](Store& s) { s.deleteAll(); }, 0},
+      {"everything erased", false, [](Store& s) { s.deleteAll(); }, 0},
+      {"a new file opened", true, [](Store& s) { s.setInt("level", 2); }, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Store store(file(), log_);
-    store.setInt("level", 1);
+    fs::remove(file());
+    std::optional<Store> store;
+    if (!c.newFile) store.emplace(file(), log_).setInt("level", 1);
     {
       const HeldLock other(file(), std::chrono::milliseconds(100));
-      c.write(store);
+      if (c.newFile) store.emplace(file(), log_);
+      c.write(*store);
     }
+    store.reset();
     EXPECT_EQ(Store(file(), log_).getInt("level", 0), c.level);
   }
   EXPECT_TRUE(logLines().empty());

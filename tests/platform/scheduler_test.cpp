@@ -78,7 +78,7 @@ TEST_F(SchedulerTest, RepeatingCallsUntilCancelledFromInsideACall) {
 }
 
 // The k-th call falls due at delay + k * rate whatever frame the ones before ran in,
-// so the calls keep their pace instead of each running late by part of a frame.
+// so the calls keep their pace instead of each running late by a fraction of a frame.
 TEST_F(SchedulerTest, RepeatingCallsKeepToTheirDueTimes) {
   struct Case {
     const char* name;

@@ -14,10 +14,15 @@ namespace {
 class Timed : public eng::Component {
   ENG_COMPONENT(Timed, eng::Component)
   std::vector<std::string> calls;
+  std::vector<float> pingTimes;
   int routineSteps = 0;
   std::vector<float> routineTimes;
 
-  void Ping() { calls.push_back("Ping@" + std::to_string(engine().time().time()).substr(0, 4)); }
+  void Ping() {
+    pingTimes.push_back(engine().time().time());
+    calls.push_back("Ping@" + std::to_string(engine().time().time()).substr(0, 4));
+  }
+  void Pong() { calls.push_back("Pong"); }
   void Count(int n) { calls.push_back("Count" + std::to_string(n)); }
   void StopAll() {
     calls.push_back("StopAll");
@@ -31,7 +36,7 @@ class Timed : public eng::Component {
     routineTimes.push_back(engine().time().time());
   }
   static void describe(eng::ClassBuilder<Timed>& b) {
-    b.op("Ping", &Timed::Ping).op("Count", &Timed::Count).op("StopAll", &Timed::StopAll);
+    b.op("Ping", &Timed::Ping).op("Pong", &Timed::Pong).op("Count", &Timed::Count).op("StopAll", &Timed::StopAll);
   }
 };
 
@@ -70,6 +75,62 @@ TEST_F(SchedulerTest, RepeatingCallsUntilCancelledFromInsideACall) {
   t.Invoke("StopAll", 0.45f);
   frames(10, kFrame);
   EXPECT_EQ(t.calls, (std::vector<std::string>{"Ping@0.10", "Ping@0.30", "StopAll"}));
+}
+
+// The k-th call falls due at delay + k * rate whatever frame the ones before ran in,
+// so the calls keep their pace instead of each running late by a fraction of a frame.
+TEST_F(SchedulerTest, RepeatingCallsKeepToTheirDueTimes) {
+  struct Case {
+    const char* name;
+    float delay, rate, frame;
+  } cases[] = {
+      {"a frame and a half apart", 1.0f / 32, 3.0f / 32, 1.0f / 16},
+      {"several frames apart", 1.0f / 32, 5.0f / 32, 1.0f / 16},
+      {"at sixty frames a second", 0.01f, 0.1f, 1.0f / 60},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene().unload();
+    const float start = engine().time().time();
+    auto& t = scene().createObject("t").addComponent<Timed>();
+    t.InvokeRepeating("Ping", c.delay, c.rate);
+    frames(60, c.frame);
+    const float end = engine().time().time();
+    EXPECT_EQ(t.pingTimes.size(), static_cast<std::size_t>((end - start - c.delay) / c.rate) + 1);
+    for (std::size_t k = 0; k < t.pingTimes.size(); ++k) {
+      SCOPED_TRACE("call " + std::to_string(k));
+      const float due = start + c.delay + static_cast<float>(k) * c.rate;
+      // In the first frame that reaches its due time, not a frame later.
+      EXPECT_LE(due, t.pingTimes[k] + 1e-4f);
+      EXPECT_GT(due, t.pingTimes[k] - c.frame + 1e-4f);
+    }
+  }
+}
+
+// A cancel reaches the calls it names and no others: other operations, other components.
+TEST_F(SchedulerTest, CancellingStopsOnlyTheNamedCalls) {
+  struct Case {
+    const char* name;
+    void (*cancel)(Timed& t);
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"one operation", [](Timed& t) { t.CancelInvoke("Ping"); }, {"Pong"}},
+      {"every operation", [](Timed& t) { t.CancelInvoke(); }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene().unload();
+    auto& t = scene().createObject("t").addComponent<Timed>();
+    auto& u = scene().createObject("u").addComponent<Timed>();
+    for (Timed* each : {&t, &u}) each->Invoke("Ping", 0.05f);
+    t.Invoke("Pong", 0.05f);
+    c.cancel(t);
+    EXPECT_FALSE(t.IsInvoking("Ping"));
+    EXPECT_TRUE(u.IsInvoking("Ping"));
+    frames(1, kFrame);
+    EXPECT_EQ(t.calls, c.expected);
+    EXPECT_EQ(u.pingTimes.size(), 1u);
+  }
 }
 
 TEST_F(SchedulerTest, InheritedOperationsAndUnknownNames) {

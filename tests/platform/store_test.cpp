@@ -15,7 +15,9 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -255,6 +257,63 @@ TEST_F(StoreTest, WriteFailingMidRunIsReportedOnceAndTheNextWriteThatCanCatchesU
   EXPECT_EQ(reopened.getInt("level", 0), 4);
   EXPECT_EQ(reopened.getString("name", "?"), "Ada");
   EXPECT_EQ(reopened.getInt("stars", 0), 3);
+}
+
+// Another connection's write transaction, held from another thread for a moment.
+class HeldLock {
+ public:
+  HeldLock(const fs::path& file, std::chrono::milliseconds hold) {
+    std::promise<bool> taken;
+    std::future<bool> isTaken = taken.get_future();
+    holder_ = std::thread([&file, hold, taken = std::move(taken)]() mutable {
+      sqlite3* db = nullptr;
+      const bool ok = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                      sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+      taken.set_value(ok);
+      if (ok) std::this_thread::sleep_for(hold);
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+    });
+    EXPECT_TRUE(isTaken.get()) << "no lock taken on " << file;
+  }
+  ~HeldLock() { holder_.join(); }
+
+ private:
+  std::thread holder_;
+};
+
+// A second copy of the game saving holds the file a moment; a write waits it out and
+// lands, and so does the opening of a file that copy has only just made.
+TEST_F(StoreTest, AWriteWaitsWhileAnotherWriterHoldsTheFile) {
+  struct Case {
+    const char* name;
+    bool newFile;  // made by the other writer, and opened while it holds it
+    void (*write)(Store&);
+    int level;  // what the file then holds
+  } cases[] = {
+      {"one value", false, [](Store& s) { s.setInt("level", 2); }, 2},
+      {"values together", false,
+       [](Store& s) {
+         s.setInts({{"level", 3}, {"stars", 1}});
+       },
+       3},
+      {"everything erased", false, [](Store& s) { s.deleteAll(); }, 0},
+      {"a new file opened", true, [](Store& s) { s.setInt("level", 2); }, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(file());
+    std::optional<Store> store;
+    if (!c.newFile) store.emplace(file(), log_).setInt("level", 1);
+    {
+      const HeldLock other(file(), std::chrono::milliseconds(100));
+      if (c.newFile) store.emplace(file(), log_);
+      c.write(*store);
+    }
+    store.reset();
+    EXPECT_EQ(Store(file(), log_).getInt("level", 0), c.level);
+  }
+  EXPECT_TRUE(logLines().empty());
 }
 
 // Integers SQLite holds beyond an int's range would wrap into some other score.

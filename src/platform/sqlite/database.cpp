@@ -40,6 +40,8 @@ Error::Error(sqlite3* db) : std::runtime_error(sqlite3_errmsg(db)), code_(sqlite
 
 bool Error::corrupt() const { return code_ == SQLITE_NOTADB || code_ == SQLITE_CORRUPT; }
 
+bool Error::busy() const { return code_ == SQLITE_BUSY; }
+
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
   sqlite3_stmt* statement = nullptr;
   const int result = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);

@@ -17,6 +17,8 @@ class Error : public std::runtime_error {
   explicit Error(sqlite3* db);
   // The bytes are not a sound database, as opposed to the file being out of reach.
   bool corrupt() const;
+  // Another connection holds the lock.
+  bool busy() const;
 
  private:
   int code_;

@@ -23,6 +23,21 @@ bool blank(Database& db, std::int64_t id) {
   return id == 0 && firstRow(db, "SELECT count(*) FROM sqlite_master").integer(0) == 0;
 }
 
+// A file new to write-ahead logging needs the whole file to switch, and SQLite gives up
+// at once on another writer there rather than wait (it could deadlock), so the wait is ours.
+void useWriteAheadLog(Database& db) {
+  constexpr int retryMs = 10;
+  for (int waited = 0;; waited += retryMs) {
+    try {
+      db.exec("PRAGMA journal_mode = WAL");
+      return;
+    } catch (const Error& e) {
+      if (!e.busy() || waited >= busyTimeoutMs) throw;
+    }
+    sqlite3_sleep(retryMs);
+  }
+}
+
 void createSchema(Database& db) {
   db.exec(
       "BEGIN IMMEDIATE;"
@@ -58,8 +73,9 @@ StoreFile::StoreFile(const std::filesystem::path& file, Access access) try : db_
     if (fresh) throw UnusableFile("it is empty, and read-only");
     return;
   }
+  useWriteAheadLog(db_);
   // FULL syncs the log on every commit, so a completed write survives a power cut.
-  db_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+  db_.exec("PRAGMA synchronous = FULL");
   if (fresh) createSchema(db_);
   db_.checkpointOnClose(true);
 } catch (const Error& e) {

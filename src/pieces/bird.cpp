@@ -49,6 +49,7 @@ void BirdVorrel::IdleJump() {
 }
 
 void BirdVorrel::update() {
+  CharacterVorrel::update();
   if (_hopFor < 0) return;
   // Drawn only: a body that hopped would stir the whole level's physics (the order
   // Box2D meets its contacts in) at the random source's moments. As high and as

@@ -1,17 +1,18 @@
 #include "options.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
+
+#include "platform/number_text.h"
 
 namespace {
 
 template <class T>
 T number(const std::string& option, const std::string& text) {
   T value{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  auto [end, ec] = eng::readNumber(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size())
     throw UsageError(option + " expects a number, not \"" + text + "\"");
   if constexpr (std::is_floating_point_v<T>)

@@ -1,11 +1,10 @@
 #include "screens/shot_player.h"
 
-#include <charconv>
-
 #include "pieces/bird.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/number_text.h"
 #include "platform/rendering.h"
 #include "presentation/hud.h"
 #include "screens/level_trees.h"
@@ -17,7 +16,7 @@ namespace {
 constexpr int kRestFrames = 10;  // a bird that has just arrived is let be a moment
 
 bool parseFloat(std::string_view s, float& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  auto [end, ec] = eng::readNumber(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && end == s.data() + s.size();
 }
 

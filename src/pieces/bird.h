@@ -44,6 +44,7 @@ class BirdVorrel : public CharacterVorrel, public QueuedBird {
   eng::Rigidbody2D& rigidBody() const override { return GameObjectVorrel::rigidBody(); }
   eng::GameObject& gameObject() const override { return Component::gameObject(); }
   BirdVorrel& bird() override { return *this; }
+  bool Launched() const override { return OutOfSlingShot; }
   bool IsInFrontOfSlingshot() const;
   ParticleSystemVorrel* trail() const { return _trailParticles.get(); }
 

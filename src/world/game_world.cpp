@@ -48,6 +48,7 @@ void GameWorldVorrel::Startmethod() {
   _birds.clear();
   _birdTrajectory.clear();
   _levelCleared = false;
+  _lastTurnFor = 0;
 
   if (!_isSimulation) WorldEvents::of(engine()).LevelStartSounds.publish();
 
@@ -154,13 +155,24 @@ void GameWorldVorrel::scheduleCheck(eng::OpName op) {
 }
 
 void GameWorldVorrel::timeRest() {
-  if (!_checkPending) return;
   const float dt = engine().time().deltaTime();
+  timeLastTurn(dt);
+  if (!_checkPending) return;
   _settlingFor += dt;
   _restingFor = IsLevelStable() ? _restingFor + dt : 0;
 }
 
-bool GameWorldVorrel::settled() const { return _restingFor >= kRestTime || _settlingFor >= kMostSettleTime; }
+void GameWorldVorrel::timeLastTurn(float dt) {
+  QueuedBird* last = _birds.size() == 1 ? queueHead() : nullptr;
+  if (!last || !last->Launched() || _shownResult != ShownResult::None) return;
+  _lastTurnFor += dt;
+  // Still rolling or perched on something that rocks: the world stops waiting for it.
+  if (_lastTurnFor >= kLongestLastTurn) KillBird(last);
+}
+
+bool GameWorldVorrel::settled() const {
+  return _restingFor >= kRestTime || _settlingFor >= kMostSettleTime || _lastTurnFor >= kLongestLastTurn;
+}
 
 void GameWorldVorrel::ShowLevelClearedBanner() {
   if (_shownResult != ShownResult::None) return;

@@ -107,6 +107,9 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   static constexpr float kRestTime = 0.5f;
   // A decided level still moving this long after the deciding death shows its result all the same.
   static constexpr float kMostSettleTime = 30;
+  // The last bird's turn ends this long after its launch, however it still creeps,
+  // so that with the checks a second apart every attempt is decided within a minute.
+  static constexpr float kLongestLastTurn = 55;
 
   // Queries over the world. The pieces measured are the in-world bodies under
   // the Blocks and Pigs containers.
@@ -144,6 +147,7 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   // Schedules a cleared or failed check; from the first one on, how long the pieces rest is timed.
   void scheduleCheck(eng::OpName op);
   void timeRest();
+  void timeLastTurn(float dt);
   bool settled() const;
   template <class Visit>
   void forEachPieceSpeed(Visit visit) const;
@@ -157,6 +161,7 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   bool _checkPending = false;
   float _settlingFor = 0;  // since the deciding death
   float _restingFor = 0;   // since every piece became slower than kRestSpeed
+  float _lastTurnFor = 0;  // since the last bird left the slingshot
   // Reused by the walks over the pieces, which run every frame while a check waits.
   mutable std::vector<eng::Rigidbody2D*> _scratchBodies;
 };

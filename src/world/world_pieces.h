@@ -20,6 +20,8 @@ class QueuedBird {
   // JumpToSlingshot is set.
   virtual void SetBirdOnSlingshot() = 0;
   virtual eng::Rigidbody2D& rigidBody() const = 0;
+  // Has left the slingshot.
+  virtual bool Launched() const = 0;
   virtual eng::GameObject& gameObject() const = 0;
   // The bird as the pieces know it, handed on to whoever asks for the current bird.
   virtual BirdVorrel& bird() = 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/program_run.h"
+#include "support/stored_solution.h"
 
 namespace {
 
@@ -38,8 +39,6 @@ class LevelFlow : public testing::Test {
 // Level 1-1: three red birds; the first shot topples the frame onto the pig.
 constexpr const char* kBestShot = "--shot -1.0,-0.3";
 constexpr const char* kWeakerShot = "--shot -1.0,-0.1";
-// Level 1-10, the last of map 1: the yellow bird's dash, then the blue bird's split (its stored solution).
-constexpr const char* kLastLevelShots = "--shot -0.683,-0.397@0.64 --shot -0.737,-0.511@0.54";
 
 TEST_F(LevelFlow, AClearedLevelSavesItsKeysAndAWeakerRunKeepsTheBest) {
   Played best = play(std::string("--level 1-1 ") + kBestShot + " --until-result");
@@ -51,7 +50,8 @@ TEST_F(LevelFlow, AClearedLevelSavesItsKeysAndAWeakerRunKeepsTheBest) {
             "result: cleared score=75 stars=2\n");
   EXPECT_EQ(storedKeys(dir_), saved);
 
-  EXPECT_EQ(play(std::string("--level 1-10 ") + kLastLevelShots + " --until-result").out.rfind("result: cleared", 0),
+  // 1-10, the last level of map 1, by its stored solution.
+  EXPECT_EQ(play("--level 1-10" + storedShots(1, 10) + " --until-result").out.rfind("result: cleared", 0),
             0u);
   const Keys after = storedKeys(dir_);
   EXPECT_EQ(after.at("K_Map1"), 1);
@@ -79,7 +79,7 @@ TEST_F(LevelFlow, AStoreThatCannotSaveSaysSoOnScreenAndPlayGoesOn) {
 
 TEST_F(LevelFlow, ProgressDoesNotLockALevelEnteredByName) {
   // Map 2 is locked in a fresh store; its first level is played all the same (its stored solution).
-  Played r = play("--level 2-1 --shot -0.486,-0.473@1.54 --shot -0.828,-0.411@2.18 --shot -0.774,-0.330@1.61 --until-result");
+  Played r = play("--level 2-1" + storedShots(2, 1) + " --until-result");
   EXPECT_EQ(r.out.rfind("result: cleared", 0), 0u) << r.out << r.err;
   EXPECT_EQ(storedKeys(dir_).at("K_Level1"), 1);
 }

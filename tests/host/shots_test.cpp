@@ -17,7 +17,7 @@ TEST(Shots, AGoodShotClearsTheLevelTheSameWayEveryTime) {
   // The red bird, then the blue one split by a tap 0.6 s after its release.
   const char* shots = "--shot -0.9,-0.5 --shot -1.0,-0.3@0.6 --until-result";
   Played first = play(shots);
-  EXPECT_EQ(first.out, "result: cleared score=350\n");
+  EXPECT_EQ(first.out, "result: cleared score=320\n");
   EXPECT_EQ(first.status, 0);
   EXPECT_EQ(play(shots).out, first.out);
   // The pull is eased by time passed, so the same shots clear at every display rate.

@@ -95,6 +95,24 @@ TEST_F(GameWorldTest, ACreepingPieceHoldsTheResultOnlyWhileItIsNotSlowAndNotFore
   }
 }
 
+// The last bird creeping on and on, never slow enough to die: the attempt is
+// failed within a minute of its launch all the same.
+TEST_F(GameWorldTest, ALastBirdThatNeverStopsIsGivenAMinute) {
+  load(1, kOnePig);
+  bird().OutOfSlingShot = true;
+  auto& body = bird().rigidBody();
+  float shownAt = 0;
+  ASSERT_TRUE(runUntil(
+      [&] {
+        body.setVelocity({0.2f, 0});
+        shownAt += 1.0f / 60;
+        return world().LevelFailed();
+      },
+      90));
+  EXPECT_GE(shownAt, GameWorldVorrel::kLongestLastTurn);
+  EXPECT_LE(shownAt, 60);
+}
+
 // One result an attempt: a pig dying behind the game-over screen neither opens
 // the level-complete screen nor scores.
 TEST_F(GameWorldTest, OnceAResultIsShownLaterDeathsChangeNothing) {

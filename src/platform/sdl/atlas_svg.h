@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/sdl/render_handles.h"
-#include "platform/threads.h"
+#include "platform/target.h"
 
 namespace eng {
 

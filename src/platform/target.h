@@ -9,9 +9,12 @@ inline constexpr bool kThreadsAvailable = false;
 // The browser asks for each frame when the display wants one, and a wait
 // inside a frame freezes the page.
 inline constexpr bool kWaitsAllowed = false;
+// Sounds come as Ogg Vorbis, a tenth the size of the WAV files they are made as.
+inline constexpr bool kCompressedSounds = true;
 #else
 inline constexpr bool kThreadsAvailable = true;
 inline constexpr bool kWaitsAllowed = true;
+inline constexpr bool kCompressedSounds = false;
 #endif
 
 }  // namespace eng

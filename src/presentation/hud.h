@@ -72,7 +72,6 @@ class HUD : public SingletonVorrel<HUD> {
   eng::Ref<BirdVorrel> _selectedBird;
   float touchesPrevPosDifference = 0;
   float touchesCurPosDifference = 0;
-  float zoomModifier = 0;
   eng::Vec2 firstTouchPrevPos;
   eng::Vec2 secondTouchPrevPos;
   eng::Input* _input = nullptr;  // the engine's, for the engine's whole life

@@ -144,7 +144,8 @@ const char* usageText() {
                     (repeatable, one per bird)
   --until-result    run until the level is decided and print
                     "result: cleared|failed|undecided score=N", with
-                    " stars=S" where the level is rated
+                    " stars=S" where the level is rated; without --shot
+                    the shots are the player's
   --dt SECONDS      give every frame this much time (repeatable runs)
   --seed N          seed the random source
   --data-dir DIR    keep progress and the log in DIR

@@ -27,6 +27,7 @@ class BirdVorrel : public CharacterVorrel, public QueuedBird {
   bool OutOfSlingShot = false;
 
   void start() override;
+  void update() override;
   void onCollisionEnter(const eng::Collision& contact) override;
   void onTriggerEnter(eng::Collider2D& other) override;
   void onTriggerStay(eng::Collider2D& other) override;
@@ -65,5 +66,10 @@ class BirdVorrel : public CharacterVorrel, public QueuedBird {
   void IdleJump();
   void CheckVelocityToDie();
   float colliderWidth() const;
+  // Logs where a finger would take hold of it, for scripts that play by touch.
+  void sayWhenReady();
   bool _trailHandedOver = false;
+  eng::Vec2 _readyAt;
+  int _stillFrames = 0;
+  bool _saidReady = false;
 };

@@ -138,7 +138,8 @@ ShotPlayer::Outcome ShotPlayer::outcome(bool timeUp) const {
   if (world.LevelCleared()) return Outcome::Cleared;
   if (world.LevelFailed()) return Outcome::Failed;
   if (timeUp) return Outcome::Undecided;
-  if (next_ < shots_.size()) return Outcome::Running;
+  // Without shots of its own it waits for the player's: only the level decides.
+  if (next_ < shots_.size() || shots_.empty()) return Outcome::Running;
   const bool inPlay =
       world.GetPigsAvailableAmount() > 0 || world.GetBirdsAvailableAmount() > 0 || world.ResultPending();
   if (!inPlay) return Outcome::Undecided;

@@ -168,9 +168,18 @@ void Video::endFrame() {
   m.shown = true;
 }
 
-std::optional<float> Video::displayDpi() const {
+float Video::pixelsPerPoint() const {
   SDL_Window* shown = window();
-  const int display = shown ? SDL_GetWindowDisplayIndex(shown) : 0;
+  int points = 0;
+  if (shown) SDL_GetWindowSize(shown, &points, nullptr);
+  return points > 0 ? impl_->size.x / static_cast<float>(points) : 1.0f;
+}
+
+std::optional<float> Video::dotsPerInch() const {
+  SDL_Window* shown = window();
+  if (!shown) return std::nullopt;
+  if (kPointsPerInch > 0) return kPointsPerInch * pixelsPerPoint();
+  const int display = SDL_GetWindowDisplayIndex(shown);
   float dpi = 0;
   if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0)) return std::nullopt;
   return dpi;

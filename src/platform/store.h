@@ -20,8 +20,8 @@ class Store {
  public:
   // Given the reason, for the player's eyes.
   using TellPlayer = std::function<void(const std::string& message)>;
-  // Called after every write the file has taken, for files that need one more
-  // step to last (the page's, see platform/saved_files.h).
+  // Called after every write the file has taken and once closed, for files that
+  // need one more step to last (the page's, see platform/saved_files.h).
   using AfterWrite = std::function<void()>;
   // A file holding anything but our store is moved aside and replaced by an empty one; a
   // stored value this build cannot hold (an integer past 32 bits) is logged and read as

@@ -258,21 +258,29 @@ TEST_F(StoreTest, WriteFailingMidRunIsReportedOnceAndTheNextWriteThatCanCatchesU
 }
 
 // The page copies its files into the browser's database after each write: only
-// once the file holds the write, and never for a write the file refused.
+// once the file holds the write, never for a write the file refused, and once
+// more when closing has folded SQLite's log into the file.
 TEST_F(StoreTest, EveryWriteTheFileTakesIsFollowedByTheStepThatKeepsIt) {
   std::vector<int> levelsOnDisk;
-  Store store(file(), log_, [&] { levelsOnDisk.push_back(Store(file(), log_).getInt("level", 0)); });
-  store.setInt("level", 1);
-  store.setString("name", "Ada");
-  store.setInts({{"level", 2}, {"stars", 3}});
-  sqlite3* writer = nullptr;
-  ASSERT_EQ(sqlite3_open(file().c_str(), &writer), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  store.setInt("level", 5);
-  sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(writer);
-  store.deleteAll();
-  EXPECT_EQ(levelsOnDisk, (std::vector<int>{1, 1, 2, 0}));
+  std::vector<bool> logLeft;
+  {
+    Store store(file(), log_, [&] {
+      logLeft.push_back(fs::exists(file().string() + "-wal"));
+      levelsOnDisk.push_back(Store(file(), log_).getInt("level", 0));
+    });
+    store.setInt("level", 1);
+    store.setString("name", "Ada");
+    store.setInts({{"level", 2}, {"stars", 3}});
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.setInt("level", 5);
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    store.setInt("level", 6);
+  }
+  EXPECT_EQ(levelsOnDisk, (std::vector<int>{1, 1, 2, 6, 6}));
+  EXPECT_EQ(logLeft, (std::vector<bool>{true, true, true, true, false}));
 }
 
 // Integers SQLite holds beyond an int's range would wrap into some other score.

@@ -118,7 +118,12 @@ void Store::tellPlayerWith(TellPlayer tell) {
   if (state_->tellPlayer && !state_->untold.empty()) state_->tellPlayer(std::exchange(state_->untold, {}));
 }
 
-Store::~Store() = default;
+// Closing folds SQLite's log into the file and removes it: a write like any other.
+Store::~Store() {
+  const AfterWrite afterWrite = std::move(state_->afterWrite);
+  state_.reset();
+  if (afterWrite) afterWrite();
+}
 
 int Store::getInt(std::string_view key, int def) const {
   const int* value = state_->find<int>(key);

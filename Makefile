@@ -108,8 +108,10 @@ web-serve: web
 	@echo "The game is at http://$(WEB_HOST):$(WEB_PORT)/ (Ctrl-C stops serving it)"
 	python3 -m http.server $(WEB_PORT) --bind $(WEB_HOST) --directory $(WEB_DIR)/site
 
+# The page beside the desktop program, whose result for the same shots it must give.
 web-test: web
 	@$(MAKE) --no-print-directory install-packages WANTED="$(WEB_TEST_PACKAGES)"
+	cmake --build $(BUILD_DIR) --target slingfall -j $(JOBS)
 	/usr/bin/python3 tests/web/page_test.py $(WEB_DIR)/site $(BUILD_DIR)/slingfall
 
 clean:

@@ -76,14 +76,16 @@ def touch_drags_decide_the_level(browser, site, program):
     browser.open(site.url + query(("level", "1-1"), ("until-result", None)))
     # Pulled back and down, as the stored shot is: most of a full pull.
     offset = (-80, 70)
-    for bird in range(3):
+    drags = 0
+    while drags < 3:
         since = len(browser.lines)
         ready = browser.wait_for(r"bird ready at screen (\d+),(\d+)|^result: .*", 120, since)
         if ready.group(0).startswith("result: "):
             break
         drag(browser, (int(ready.group(1)), int(ready.group(2))), offset)
+        drags += 1
     result = browser.wait_for(r"^result: (cleared|failed).*", 120).group(0)
-    return "%s after %d drags" % (result, bird + 1)
+    return "%s after %d drags" % (result, drags)
 
 
 def progress_outlives_a_reload(browser, site, program):

@@ -101,7 +101,7 @@ web: web-deps
 		-DCMAKE_PREFIX_PATH=$(WEB_CACHE)/prefix -DCMAKE_FIND_ROOT_PATH=$(WEB_CACHE)/prefix \
 		-DSLINGFALL_HOST_SOUNDS=$(abspath $(BUILD_DIR))/generated/sounds
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
-	@du -ch $(WEB_DIR)/site/* | tail -1 | sed 's/total/in $(WEB_DIR)\/site\//'
+	@echo "The page: $$(du -sh $(WEB_DIR)/site | cut -f1) in $(WEB_DIR)/site/"
 
 # WEB_HOST=0.0.0.0 serves it to a phone on the same network as well.
 web-serve: web

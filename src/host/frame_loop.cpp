@@ -8,12 +8,6 @@
 #include "platform/input.h"
 #include "screens/level_trees.h"
 
-namespace {
-// A level still moving after this much time is called undecided. Unscaled, so a
-// game left paused cannot hold the run open.
-constexpr float kResultTimeLimit = 300;
-}  // namespace
-
 FrameLoop::FrameLoop(eng::Engine& engine, const GameModules& modules, const Options& options,
                      std::filesystem::path screenshotFolder)
     : engine_(engine),
@@ -72,7 +66,7 @@ bool FrameLoop::playScript(long frame) {
 
 bool FrameLoop::resultReached() {
   if (!options_.untilResult) return false;
-  const bool timeUp = engine_.time().unscaledTime() > kResultTimeLimit;
+  const bool timeUp = shots_.timeUp(engine_);
   const ShotPlayer::Outcome outcome = shots_.outcome(timeUp);
   // Presses after the last shot are part of the run: the result is the one they leave.
   if (outcome == ShotPlayer::Outcome::Running || (presses_.pending() && !timeUp)) return false;

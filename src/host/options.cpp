@@ -31,8 +31,7 @@ void frameTime(const std::string& option, const std::string& text, Options& o) {
 
 void shot(const std::string& option, const std::string& text, Options& o) {
   auto s = parseShot(text);
-  // A pull or tap time of inf or nan would send the bird nowhere for ever.
-  if (!s || !std::isfinite(s->dx) || !std::isfinite(s->dy) || (s->tapAfter && !std::isfinite(*s->tapAfter)))
+  if (!s)
     throw UsageError(option + " expects finite numbers DX,DY or DX,DY@T, not \"" + text + "\"");
   o.shots.push_back(*s);
 }

@@ -50,17 +50,30 @@ void BirdVorrel::IdleJump() {
 }
 
 void BirdVorrel::SetBirdOnSlingshot() {
+  // The walk takes as long as the farthest place in the queue is away, wherever an
+  // idle hop has left the bird, and ends with the bird upright and still: when it is
+  // ready, and how it is launched, do not hang on the hops' random moments.
+  constexpr float kLongestWalk = 2;
   const eng::Vec3 p = GameWorldVorrel::Instance().SelectPosition();
   eng::GameObject& obj = gameObject();
-  const eng::Vec3 to = p - obj.position();
-  const float step = _dragSpeed * engine().time().deltaTime();
-  const float left = to.length();
-  obj.setPosition(left <= step || left == 0 ? p : obj.position() + to / left * step);
-  if (distance(obj.position(), p) <= 0) {
-    OutOfSlingShot = false;
-    JumpToSlingshot = false;
-    rigidBody().setVelocity({0, 0});
+  if (_walkedFor < 0) {
+    _walkFrom = obj.position();
+    _walkedFor = 0;
   }
+  _walkedFor += engine().time().deltaTime();
+  const float done = _dragSpeed > 0 ? _walkedFor * _dragSpeed / kLongestWalk : 1;
+  if (done < 1) {
+    obj.setPosition(_walkFrom + (p - _walkFrom) * done);
+    return;
+  }
+  obj.setPosition(p);
+  obj.setRotation(0);
+  eng::Rigidbody2D& body = rigidBody();
+  body.setVelocity({0, 0});
+  body.setAngularVelocity(0);
+  _walkedFor = -1;
+  OutOfSlingShot = false;
+  JumpToSlingshot = false;
 }
 
 void BirdVorrel::update() {

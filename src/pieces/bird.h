@@ -72,4 +72,7 @@ class BirdVorrel : public CharacterVorrel, public QueuedBird {
   eng::Vec2 _readyAt;
   int _stillFrames = 0;
   bool _saidReady = false;
+  // The walk onto the slingshot: from where it began, and for how long so far (below 0: not walking).
+  eng::Vec3 _walkFrom;
+  float _walkedFor = -1;
 };

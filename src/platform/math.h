@@ -87,6 +87,18 @@ struct Rect {
   constexpr bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
 };
 
+// Distances in from each side of a rectangle.
+struct Insets {
+  float top = 0, right = 0, bottom = 0, left = 0;
+  constexpr Insets operator*(Vec2 s) const { return {top * s.y, right * s.x, bottom * s.y, left * s.x}; }
+  friend constexpr bool operator==(const Insets&, const Insets&) = default;
+};
+
+// What lies `by` in from each side of `r` (y up).
+constexpr Rect inset(Rect r, const Insets& by) {
+  return {{r.min.x + by.left, r.min.y + by.bottom}, {r.max.x - by.right, r.max.y - by.top}};
+}
+
 // The corners of a box `half` across and up from `center`, turned by `degrees`:
 // bottom-left, bottom-right, top-right, top-left.
 inline std::array<Vec2, 4> turnedBox(Vec2 center, Vec2 half, float degrees) {

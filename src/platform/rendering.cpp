@@ -14,7 +14,13 @@ std::shared_ptr<Sprite> ResourceTraits<Sprite>::load(const std::filesystem::path
   if (!text) throw LoadError(file.string() + ": cannot be read");
   auto pixels = svgPixelSize(*text);
   if (!pixels) throw LoadError(file.string() + ": not an SVG with a width and height from 1 to 16384 pixels");
-  return std::make_shared<Sprite>(Sprite{path, file, *pixels / kSpritePixelsPerUnit});
+  auto frame = svgFrame(*text);
+  if (!frame)
+    throw LoadError(file.string() +
+                    ": data-frame must be four pixel widths, TOP RIGHT BOTTOM LEFT, inside the picture");
+  const float k = kSpritePixelsPerUnit;
+  return std::make_shared<Sprite>(
+      Sprite{path, file, *pixels / k, {frame->top / k, frame->right / k, frame->bottom / k, frame->left / k}});
 }
 
 Vec2 SpriteRenderer::drawSize() const {

@@ -27,7 +27,8 @@ inline constexpr float kSpritePixelsPerUnit = 100;
 struct Sprite {
   std::string path;
   std::filesystem::path file;
-  Vec2 size;  // world units
+  Vec2 size;     // world units
+  Insets frame;  // world units: the border the picture declares (svgFrame)
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
 

@@ -87,6 +87,24 @@ std::optional<Vec2> svgPixelSize(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<Insets> svgFrame(std::string_view text) {
+  auto size = svgPixelSize(text);
+  if (!size) return std::nullopt;
+  const auto root = rootTag(text);
+  auto value = attribute(text.substr(root->first, root->second), "data-frame");
+  if (!value) return Insets{};
+  float sides[4];
+  for (float& side : sides) {
+    auto v = number(*value);
+    if (!v || !(*v >= 0)) return std::nullopt;
+    side = *v;
+  }
+  if (value->find_first_not_of(" \t\r\n") != std::string_view::npos) return std::nullopt;
+  const Insets frame{sides[0], sides[1], sides[2], sides[3]};
+  if (!(frame.left + frame.right < size->x && frame.top + frame.bottom < size->y)) return std::nullopt;
+  return frame;
+}
+
 std::optional<std::string> readSvgText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;

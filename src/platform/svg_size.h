@@ -15,6 +15,13 @@ namespace eng {
 // between 1 and 16384 pixels.
 std::optional<Vec2> svgPixelSize(std::string_view text);
 
+// The frame a picture declares on its root element, data-frame="TOP RIGHT BOTTOM
+// LEFT" in its pixels: how far in from each side its border reaches, so that what
+// is laid over it can stay clear of the border however it is stretched. All zero
+// when it declares none; nothing when the value is not four numbers, none
+// negative, that leave some of the picture inside, or the size is unusable.
+std::optional<Insets> svgFrame(std::string_view text);
+
 // The file's whole text; nothing when it cannot be read.
 std::optional<std::string> readSvgText(const std::filesystem::path& file);
 

@@ -2,6 +2,7 @@
 
 #include "platform/class_builder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -35,6 +36,20 @@ void UiRect::describe(ClassBuilder<UiRect>& b) {
       .field("pivot", &UiRect::pivot)
       .field("anchoredPosition", &UiRect::anchoredPosition)
       .field("sizeDelta", &UiRect::sizeDelta);
+}
+
+Rect Image::shownRect(Rect box, const Sprite& picture) const {
+  if (!preserveAspect || picture.size.x <= 0 || picture.size.y <= 0) return box;
+  const Vec2 size = box.size();
+  const Vec2 half = picture.size * (std::min(size.x / picture.size.x, size.y / picture.size.y) * 0.5f);
+  return {box.center() - half, box.center() + half};
+}
+
+Rect Image::insideFrame(Rect box) const {
+  if (!sprite || sprite->size.x <= 0 || sprite->size.y <= 0) return box;
+  const Rect shown = shownRect(box, *sprite);
+  const Vec2 stretch{shown.size().x / sprite->size.x, shown.size().y / sprite->size.y};
+  return inset(shown, sprite->frame * stretch);
 }
 
 void Image::describe(ClassBuilder<Image>& b) {

@@ -74,6 +74,13 @@ class Image : public Component {
   // not reach the game. A modal panel sets this.
   bool raycastTarget = false;
 
+  // Where `picture` is drawn in the rectangle `box`.
+  Rect shownRect(Rect box, const Sprite& picture) const;
+  // What of `box` lies inside the sprite's frame, stretched as the sprite is:
+  // where what lies over a framed panel stays clear of its border. The whole
+  // box when there is no sprite.
+  Rect insideFrame(Rect box) const;
+
   static void describe(ClassBuilder<Image>& b);
 };
 

@@ -25,8 +25,10 @@ float CanvasScalerScript::matchFor(float r) const {
     if (r2 == 0.46f && is1125_0_ScaleChange) return 0;
     return NormalScal;
   }
-  if (r2 == 1.33f && is1536_1_ScaleChange) return 0;
-  if (r2 == 2.17f && is1125_0_ScaleChange) return 1;
+  // From 4:3 on to the squarer (and portrait) screens the width decides, from
+  // 19.5:9 on to the wider ones the height: the whole reference frame then shows.
+  if (r2 <= 1.33f && is1536_1_ScaleChange) return 0;
+  if (r2 >= 2.17f && is1125_0_ScaleChange) return 1;
   return NormalScal;
 }
 

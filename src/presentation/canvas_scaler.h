@@ -1,7 +1,8 @@
 #pragma once
 #include "platform/reflection.h"
 
-// Chooses once how the interface scales to the screen, with two special shapes.
+// Chooses once how the interface scales to the screen: between the width and
+// the height near 16:9, by one of them on screens much squarer or much wider.
 class CanvasScalerScript : public eng::Component {
   ENG_COMPONENT(CanvasScalerScript, eng::Component)
   bool is1125_0_ScaleChange = false;

@@ -111,7 +111,10 @@ void HUD::pointer() {
   } else if (in.GetMouseButtonUp(0) || SimulateInputEvent == 3) {
     check = 0;
     ClickUp();
-    if (simulated) SimulateInputEvent = 0;
+    if (simulated) {
+      SimulateInputEvent = 0;
+      SimulateDragWorld.reset();
+    }
   }
 }
 
@@ -182,7 +185,8 @@ void HUD::Drag(eng::Vec3 position) {
     }
     eng::Camera* cam = eng::Camera::main(engine());
     if (!cam) return;
-    const eng::Vec3 p = cam->ScreenToWorldPoint(position);
+    const bool exact = SimulateInputEvent >= 1 && SimulateDragWorld;
+    const eng::Vec3 p = exact ? *SimulateDragWorld : cam->ScreenToWorldPoint(position);
     bird->DragBird({p.x, p.y, z});
     return;
   }

@@ -25,6 +25,10 @@ class HUD : public SingletonVorrel<HUD> {
   std::int32_t SimulateInputEvent = 0;
   eng::Vec3 SimulateInputPos;
   eng::Vec3 SimulateInputDelta;
+  // Where a simulated drag pulls the bird, in the world: set, it is taken as it is
+  // instead of SimulateInputDelta read back through the camera, so a scripted pull
+  // is the same at every screen size.
+  std::optional<eng::Vec3> SimulateDragWorld;
   bool _isZoomingIn = false;
   bool _isZoomingOut = false;
   bool _usedSpecialPower = false;

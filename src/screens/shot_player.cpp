@@ -1,5 +1,7 @@
 #include "screens/shot_player.h"
 
+#include <cmath>
+
 #include "pieces/bird.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -15,9 +17,10 @@ namespace {
 
 constexpr int kRestFrames = 10;  // a bird that has just arrived is let be a moment
 
+// Finite only: a pull or tap time of inf or nan would send the bird nowhere for ever.
 bool parseFloat(std::string_view s, float& out) {
   auto [end, ec] = eng::readNumber(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
+  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 
 bool restingOnSlingshot(const BirdVorrel& bird) {
@@ -50,7 +53,9 @@ std::optional<Shot> parseShot(const std::string& text) {
 void ShotPlayer::aim(eng::Engine& engine) {
   const Shot& shot = shots_[next_];
   const eng::Vec3 target = GameWorldVorrel::Instance().SelectPosition() + eng::Vec3{shot.dx, shot.dy, 0};
-  HUD::Instance().SimulateInputDelta = eng::Vec3(onScreen(engine, target), 0);
+  HUD& hud = HUD::Instance();
+  hud.SimulateInputDelta = eng::Vec3(onScreen(engine, target), 0);
+  hud.SimulateDragWorld = target;
 }
 
 void ShotPlayer::follow(eng::Engine& engine) {
@@ -75,7 +80,12 @@ void ShotPlayer::finishShot(eng::Engine& engine) {
   phase_ = Phase::WaitForBird;
 }
 
+bool ShotPlayer::timeUp(eng::Engine& engine) const {
+  return startedAt_ && engine.time().unscaledTime() - *startedAt_ > kResultTimeLimit;
+}
+
 void ShotPlayer::afterFrame(eng::Engine& engine, bool mayStart) {
+  if (!startedAt_) startedAt_ = engine.time().unscaledTime();
   if (next_ >= shots_.size() || !GameWorldVorrel::Exists()) return;
   GameWorldVorrel& world = GameWorldVorrel::Instance();
   if (world.LevelCleared() || world.LevelFailed()) {

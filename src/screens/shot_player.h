@@ -2,8 +2,9 @@
 // Plays shots the way a finger does, for tests and level designers: once the
 // current bird rests on the slingshot it presses on the bird, drags to the rest
 // point + (dx, dy) and lets go, through the HUD's simulated input while one
-// emulated finger is held down; an optional tap follows the release. It also
-// tells when the level has been decided.
+// emulated finger is held down; an optional tap follows the release. The pull is
+// handed over in world units, exact at every screen size. It also tells when the
+// level has been decided.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,7 +19,12 @@ struct Shot {
   std::optional<float> tapAfter;  // seconds after the release
 };
 
-// "DX,DY" or "DX,DY@T"; nullopt when malformed.
+// A run still undecided this long after its first frame is called undecided; the
+// program and the solver keep to the same limit, so they agree on every attempt.
+// Unscaled time, so a game left paused cannot hold a run open.
+constexpr float kResultTimeLimit = 120;
+
+// "DX,DY" or "DX,DY@T" of finite numbers; nullopt when malformed.
 std::optional<Shot> parseShot(const std::string& text);
 
 class ShotPlayer {
@@ -32,6 +38,8 @@ class ShotPlayer {
   std::size_t shotsReleased() const { return next_ + (phase_ == Phase::Flying || phase_ == Phase::Tapped ? 1 : 0); }
   // Game time the last shot was over.
   float lastDoneAt() const { return doneAt_; }
+  // kResultTimeLimit has passed since the first frame this player saw.
+  bool timeUp(eng::Engine& engine) const;
 
   enum class Outcome { Running, Cleared, Failed, Undecided };
   // Undecided once every shot is played and the level has settled undecided or
@@ -56,4 +64,5 @@ class ShotPlayer {
   int restFrames_ = 0;
   float releasedAt_ = 0;
   float doneAt_ = 0;
+  std::optional<float> startedAt_;
 };

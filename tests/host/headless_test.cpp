@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "program.h"
+#include "support/program_run.h"
 
 namespace {
 
@@ -41,6 +42,21 @@ TEST(Headless, AMissingSceneFailsCleanly) {
   o.frames = 1;
   o.dataDir = dir.string();
   EXPECT_EQ(runProgram(o, "slingfall"), 1);
+  std::filesystem::remove_all(dir);
+}
+
+// A frame thousands of pixels across turns pictures larger than SDL's software
+// renderer draws on its own (the home screen's pinwheel): the program cuts them
+// and shows the frame.
+TEST(Headless, AVeryLargeFrameIsDrawn) {
+  const std::string dir = programDataDir("headless-large");
+  const Played run =
+      runProgram("--scene HomeScene --frames 2 --window 6600x6600 --screenshot " + dir + "/shot.png", dir);
+  EXPECT_EQ(run.status, 0) << run.err << run.log;
+  SDL_Surface* shot = IMG_Load((dir + "/shot.png").c_str());
+  ASSERT_NE(shot, nullptr) << IMG_GetError();
+  EXPECT_EQ(shot->w, 6600);
+  SDL_FreeSurface(shot);
   std::filesystem::remove_all(dir);
 }
 

@@ -37,13 +37,13 @@ class LevelFlow : public testing::Test {
 };
 
 // Level 1-1: three red birds; the first shot topples the frame onto the pig.
-constexpr const char* kBestShot = "--shot -1.0,-0.3";
-constexpr const char* kWeakerShot = "--shot -1.0,-0.1";
+constexpr const char* kBestShot = "--shot -1.15,-0.30";
+constexpr const char* kWeakerShot = "--shot -1.00,-0.20";
 
 TEST_F(LevelFlow, AClearedLevelSavesItsKeysAndAWeakerRunKeepsTheBest) {
   Played best = play(std::string("--level 1-1 ") + kBestShot + " --until-result");
-  EXPECT_EQ(best.out, "result: cleared score=100 stars=3\n") << best.err;
-  const Keys saved = {{"K_HighScore0", 100}, {"K_Level0", 1}, {"K_Score00", 100}, {"K_Starr00", 3}, {"K_Starrr0", 3}};
+  EXPECT_EQ(best.out, "result: cleared score=125 stars=3\n") << best.err;
+  const Keys saved = {{"K_HighScore0", 125}, {"K_Level0", 1}, {"K_Score00", 125}, {"K_Starr00", 3}, {"K_Starrr0", 3}};
   EXPECT_EQ(storedKeys(dir_), saved);
 
   EXPECT_EQ(play(std::string("--level 1-1 ") + kWeakerShot + " --until-result").out,
@@ -62,7 +62,7 @@ TEST_F(LevelFlow, AClearedLevelSavesItsKeysAndAWeakerRunKeepsTheBest) {
 // screen that progress is not kept, and the level plays on and is scored.
 TEST_F(LevelFlow, AStoreThatCannotSaveSaysSoOnScreenAndPlayGoesOn) {
   std::filesystem::create_directories(dir_ + "/progress.db");
-  EXPECT_EQ(play(std::string("--level 1-1 ") + kBestShot + " --until-result").out, "result: cleared score=100 stars=3\n");
+  EXPECT_EQ(play(std::string("--level 1-1 ") + kBestShot + " --until-result").out, "result: cleared score=125 stars=3\n");
   const std::string shot = dir_ + "/shot.png";
   Played r = play("--level 1-1 --frames 60 --screenshot " + shot);  // within the notice's time on screen
   EXPECT_NE(r.log.find("store: cannot open " + dir_ + "/progress.db"), std::string::npos) << r.log;

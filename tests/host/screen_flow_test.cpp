@@ -63,7 +63,7 @@ TEST_F(ScreenFlow, FromTheTitleThroughAWonAndALostLevelToAResetAndAQuit) {
   press("PlayButton", 2.5f);  // after the title's two seconds
   press("Map1");
   press("Level1");
-  options.shots.push_back({-1.0f, -0.3f, std::nullopt});  // clears level 1-1
+  options.shots.push_back({-1.15f, -0.3f, std::nullopt});  // clears level 1-1
   press("NextButton", 7);                                // once the stars are in
   press("PauseButton", 1);
   press("LevelButton");

@@ -23,6 +23,9 @@ TEST(Shots, AGoodShotClearsTheLevelTheSameWayEveryTime) {
   EXPECT_EQ(first.out, "result: cleared score=320\n");
   EXPECT_EQ(first.status, 0);
   EXPECT_EQ(play(shots).out, first.out);
+  // The seed moves only what is cosmetic, and a pull is in world units at any screen shape.
+  for (const char* other : {" --seed 5", " --seed 9 --window 1080x2400", " --window 801x481"})
+    EXPECT_EQ(play(shots + std::string(other)).out, first.out) << other;
   // The pull is eased by time passed, so the same shots clear at every display rate.
   for (const char* dt : {"0.033333333", "0.011111111", "0.006944444"})
     EXPECT_EQ(play(shots, dt).out.rfind("result: cleared", 0), 0u) << dt;

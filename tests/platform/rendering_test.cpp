@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/gradient.h"
+#include "platform/log.h"
 #include "platform/notice.h"
 #include "platform/sdl/atlas_sprites.h"
 #include "platform/sdl/atlas_svg.h"
 #include "platform/sdl/render_line.h"
+#include "platform/sdl/text_cache.h"
 #include "platform/sdl/video_module.h"
 #include "platform/svg_size.h"
 #include "support/engine_fixture.h"
@@ -58,6 +61,28 @@ TEST(SvgSize, ImpossibleSizesAreRefused) {
     SCOPED_TRACE(svg);
     EXPECT_FALSE(eng::svgPixelSize(svg));
   }
+}
+
+// A frame is four pixel widths, top, right, bottom, left, that leave some of the
+// picture inside; anything else is refused, and a picture without one has none.
+TEST(SvgSize, ReadsTheFrameAPictureDeclares) {
+  struct Case {
+    const char* frame;  // null: none declared
+    std::optional<eng::Insets> read;
+  } cases[] = {
+      {nullptr, eng::Insets{}},     {"16 34 20.5 2", eng::Insets{16, 34, 20.5f, 2}},
+      {" 0,0,0,0 ", eng::Insets{}}, {"1 2 3", std::nullopt},
+      {"1 2 3 4 5", std::nullopt},  {"1 -2 3 4", std::nullopt},
+      {"a b c d", std::nullopt},    {"0 60 0 40", std::nullopt},  // nothing left across a 100-wide picture
+      {"25 0 25 0", std::nullopt},                                // nor down a 50-high one
+      {"nan 0 0 0", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frame ? c.frame : "none");
+    const std::string framed = c.frame ? std::string(" data-frame=\"") + c.frame + "\"" : "";
+    EXPECT_EQ(eng::svgFrame("<svg width=\"100\" height=\"50\"" + framed + "></svg>"), c.read);
+  }
+  EXPECT_FALSE(eng::svgFrame(R"(<svg width="0" height="50" data-frame="1 1 1 1">)"));
 }
 
 // Restated at another size, the root keeps its picture units and its other
@@ -133,6 +158,18 @@ TEST_F(RenderingTest, ASpriteOfImpossibleSizeIsALoadErrorNamingItsFile) {
     ADD_FAILURE() << "loaded";
   } catch (const eng::LoadError& e) {
     EXPECT_NE(std::string(e.what()).find("huge.svg"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(RenderingTest, ASpritesFrameIsInWorldUnitsAndABadOneIsALoadErrorNamingItsFile) {
+  writeAsset("sprites/board.svg", R"(<svg width="300" height="200" data-frame="40 30 20 10"></svg>)");
+  EXPECT_EQ(engine().resources().require<eng::Sprite>("board")->frame, (eng::Insets{0.4f, 0.3f, 0.2f, 0.1f}));
+  writeAsset("sprites/badframe.svg", R"(<svg width="300" height="200" data-frame="40 30"></svg>)");
+  try {
+    engine().resources().require<eng::Sprite>("badframe");
+    ADD_FAILURE() << "loaded";
+  } catch (const eng::LoadError& e) {
+    EXPECT_NE(std::string(e.what()).find("badframe.svg"), std::string::npos) << e.what();
   }
 }
 
@@ -604,6 +641,106 @@ TEST(RenderBatchCopies, ASmallBackdropCoversTheFrameUnderWhatFollows) {
             << x << "," << y;
       }
   }
+}
+
+// A turned picture of four coloured quarters on the software renderer, which
+// reads far outside the texture across a large enough triangle: cut, it is drawn
+// whole, each quarter where it belongs, in one call.
+TEST(RenderBatchCopies, ALargeTurnedPictureIsCutIntoPiecesTheSoftwareRendererDraws) {
+  constexpr int kFrame = 1400;
+  eng::SurfacePtr frame{SDL_CreateRGBSurfaceWithFormat(0, kFrame, kFrame, 32, SDL_PIXELFORMAT_ARGB8888)};
+  eng::RendererPtr renderer{SDL_CreateSoftwareRenderer(frame.get())};
+  const Uint32 quarters[2][2] = {{0xffd02020u, 0xff20d020u}, {0xff2020d0u, 0xffd0d020u}};  // [down][across]
+  struct Case {
+    const char* what;
+    int texels;
+    float side;  // shown, in pixels
+    bool cut;
+  } cases[] = {{"small: left whole", 256, 300, false},
+               {"as large as drawn", 1024, 1000, true},
+               {"small texture stretched large", 256, 1300, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::SurfacePtr picture{SDL_CreateRGBSurfaceWithFormat(0, c.texels, c.texels, 32, SDL_PIXELFORMAT_ARGB8888)};
+    const int half = c.texels / 2;
+    for (int down = 0; down < 2; ++down)
+      for (int across = 0; across < 2; ++across) {
+        const SDL_Rect quarter{across * half, down * half, half, half};
+        SDL_FillRect(picture.get(), &quarter, quarters[down][across]);
+      }
+    eng::TexturePtr texture{SDL_CreateTextureFromSurface(renderer.get(), picture.get())};
+    SDL_FillRect(frame.get(), nullptr, 0);
+    eng::RenderBatch batch;
+    batch.setScreen({kFrame, kFrame});
+    batch.setCutLargeTriangles(true);
+    // Turned 30 degrees about the frame's centre; `along` and `across` are its sides' directions.
+    const eng::Vec2 centre{kFrame / 2.0f, kFrame / 2.0f}, along{0.866f, 0.5f}, across{-0.5f, 0.866f};
+    auto at = [&](float u, float v) { return centre + along * ((u - 0.5f) * c.side) + across * ((v - 0.5f) * c.side); };
+    auto point = [&](float u, float v) { return SDL_FPoint{at(u, v).x, at(u, v).y}; };
+    const SDL_FPoint corners[4] = {point(0, 0), point(1, 0), point(1, 1), point(0, 1)};
+    batch.quad({texture.get(), 0, 0, 1, 1}, corners, {255, 255, 255, 255});
+    EXPECT_EQ(batch.vertices().size() > 4, c.cut);
+    batch.draw(renderer.get());
+    EXPECT_EQ(batch.drawCalls(), 1);
+    for (int down = 0; down < 2; ++down)
+      for (int acrossQuarter = 0; acrossQuarter < 2; ++acrossQuarter) {
+        const eng::Vec2 p =
+            at(0.25f + 0.5f * static_cast<float>(acrossQuarter), 0.25f + 0.5f * static_cast<float>(down));
+        const Uint32 shown =
+            static_cast<Uint32*>(frame->pixels)[static_cast<int>(p.y) * kFrame + static_cast<int>(p.x)];
+        EXPECT_EQ(shown | 0xff000000u, quarters[down][acrossQuarter]) << acrossQuarter << "," << down;
+      }
+  }
+}
+
+// Text too large for its box is drawn at the largest size that fits, but never
+// below half its own; text asked for without a box is never made smaller.
+TEST(TextFitting, TextTooLargeForItsBoxIsDrawnSmallerDownToHalfItsSize) {
+  eng::SurfacePtr frame{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)};
+  eng::RendererPtr renderer{SDL_CreateSoftwareRenderer(frame.get())};
+  eng::Log quiet(eng::Log::Echo::silent);
+  eng::TextCache cache(renderer.get(), quiet);
+  const auto center = eng::TextCache::Align::center;
+  const auto* line = cache.get("Unbreakable", 40, 0, center);
+  const auto* lines = cache.get("One\nTwo\nThree", 40, 0, center);
+  ASSERT_TRUE(line && lines) << "no font";
+  const int lineW = line->width, lineH = line->height, linesH = lines->height;
+  struct Case {
+    const char* what;
+    const char* text;
+    int wrap, maxHeight;
+    bool smaller, fits;
+  } cases[] = {
+      {"room to spare", "Unbreakable", 2 * lineW, 2 * lineH, false, true},
+      {"lines too high", "One\nTwo\nThree", 2 * lineW, linesH * 2 / 3, true, true},
+      {"a word too wide", "Unbreakable", lineW * 4 / 5, 3 * lineH, true, true},  // broken, it would fit
+      {"no room at all", "Unbreakable", 5, 5, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto* r = cache.fitted(c.text, 40, c.wrap, c.maxHeight, center);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->fits, c.fits);
+    if (!c.smaller) {
+      EXPECT_EQ(r->drawnSize, 40);
+      continue;
+    }
+    if (!c.fits) {
+      EXPECT_EQ(r->drawnSize, 20);
+      continue;
+    }
+    // Each line of these texts is one word: unwrapped, it shows the widest.
+    EXPECT_LT(r->drawnSize, 40);
+    EXPECT_LE(cache.get(c.text, r->drawnSize, 0, center)->width, c.wrap);
+    EXPECT_LE(r->height, c.maxHeight);
+    const auto* larger = cache.get(c.text, r->drawnSize + 1, c.wrap, center);  // the largest that fits
+    const auto* wider = cache.get(c.text, r->drawnSize + 1, 0, center);
+    EXPECT_TRUE(wider->width > c.wrap || larger->height > c.maxHeight) << r->drawnSize;
+    EXPECT_GT(r->ink.w, 0);
+    EXPECT_LE(r->ink.x + r->ink.w, r->width);
+    EXPECT_LE(r->ink.y + r->ink.h, r->height);
+  }
+  EXPECT_EQ(cache.get("Unbreakable", 40, 5, center)->drawnSize, 40);
 }
 
 TEST(LineGeometry, EdgesAndEndsFadeOutForSmoothLinesAtAnyZoom) {

@@ -170,9 +170,22 @@ TEST(CanvasScaler, ScreenShapes) {
     bool portrait, flag1536, flag1125;
     float ratio, match;
   } cases[] = {
-      {true, true, false, 0.75f, 1},    {true, false, true, 0.75f, 0.5f},  // 0.75 falls through, not 0.46
-      {true, false, true, 0.4615f, 0},  {true, false, false, 0.4615f, 0.5f},  {false, true, true, 1.3333f, 0},
-      {false, false, true, 2.1667f, 1}, {false, false, false, 1.7778f, 0.5f},
+      {true, true, false, 0.75f, 1},
+      {true, false, true, 0.75f, 0.5f},  // 0.75 falls through, not 0.46
+      {true, false, true, 0.4615f, 0},
+      {true, false, false, 0.4615f, 0.5f},
+      {false, true, true, 1.3333f, 0},
+      {false, false, true, 2.1667f, 1},
+      {false, false, false, 1.7778f, 0.5f},
+      // Beyond the two shapes, on the same side of them.
+      {false, true, true, 1.25f, 0},
+      {false, true, true, 0.45f, 0},
+      {false, true, true, 2.2222f, 1},
+      {false, true, true, 2.3333f, 1},
+      {false, true, true, 1.6667f, 0.5f},
+      {false, true, true, 2.1f, 0.5f},
+      {false, false, false, 0.45f, 0.5f},
+      {false, false, false, 2.3333f, 0.5f},
   };
   for (const auto& c : cases) {
     CanvasScalerScript s;

@@ -11,7 +11,8 @@ inline std::string storedShots(int map, int level) {
                            std::to_string(level) + ".solution.json";
   std::ifstream in(file);
   if (!in) throw std::runtime_error("no stored solution " + file);
+  const nlohmann::json solution = nlohmann::json::parse(in);
   std::string options;
-  for (const auto& shot : nlohmann::json::parse(in).at("shots")) options += " --shot " + shot.get<std::string>();
+  for (const auto& shot : solution.at("shots")) options += " --shot " + shot.get<std::string>();
   return options;
 }

@@ -1,11 +1,17 @@
 // Every level's stored best solution, replayed: it must clear the level with
-// the score and stars it was stored with, the same way every time.
+// the score and stars it was stored with, the same way every time, and by the
+// program itself under any seed and at any screen shape.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "headless_game.h"
 #include "solution_file.h"
+#include "support/program_run.h"
 #include "trial.h"
 
 namespace {
@@ -42,6 +48,43 @@ TEST(Solutions, EveryLevelIsClearedByItsStoredSolution) {
   }
 }
 
+TEST(Solutions, EachStoredLineGivesOneResultUnderAnySeedAndScreen) {
+  struct Run {
+    unsigned seed;
+    const char* window;
+  } runs[] = {{1, "1280x720"}, {7, "2400x1080"}, {13, "1080x2400"}, {20, "800x480"}};
+  struct Replay {
+    std::string args, expected;
+    Played played;
+  };
+  std::vector<Replay> replays;
+  for (LevelId level : HeadlessGame().levels()) {
+    const auto solution = readSolution(solutionFile(levelsFolder(), level));
+    if (!solution) continue;  // named by the test above
+    std::string shots;
+    for (const Shot& s : solution->shots) shots += " --shot " + shotText(s);
+    const std::string expected =
+        "result: cleared score=" + std::to_string(solution->score) + " stars=" + std::to_string(solution->stars) + "\n";
+    for (const Run& run : runs)
+      replays.push_back({"--level " + level.name() + " --seed " + std::to_string(run.seed) + " --window " + run.window +
+                             shots + " --until-result",
+                         expected, {}});
+  }
+  std::atomic<std::size_t> next = 0;
+  std::vector<std::thread> players;
+  for (int w = 0; w < kWorkers; ++w)
+    players.emplace_back([&, w] {
+      const std::string dir = programDataDir("solutions-" + std::to_string(w));
+      for (std::size_t i; (i = next++) < replays.size();) {
+        std::filesystem::remove_all(dir);
+        replays[i].played = runProgram(replays[i].args, dir);
+      }
+      std::filesystem::remove_all(dir);
+    });
+  for (std::thread& t : players) t.join();
+  for (const Replay& r : replays) EXPECT_EQ(r.played.out, r.expected) << r.args << "\n" << r.played.err;
+}
+
 TEST(Solutions, AStoredSolutionReadsBackAsWritten) {
   const auto file = std::filesystem::temp_directory_path() / ("solutions-test-" + std::to_string(::getpid()) + ".json");
   const Solution s{{{-0.9f, -0.5f, std::nullopt}, {-1.0f, -0.3f, 0.6f}}, 350, 3};
@@ -55,6 +98,15 @@ TEST(Solutions, AStoredSolutionReadsBackAsWritten) {
   EXPECT_EQ(back->score, 350u);
   EXPECT_EQ(back->stars, 3);
   EXPECT_FALSE(readSolution(file));
+}
+
+TEST(Solutions, AStoredShotOfNonFiniteNumbersIsRefused) {
+  const auto file = std::filesystem::temp_directory_path() / ("solutions-bad-" + std::to_string(::getpid()) + ".json");
+  for (const char* shot : {"inf,1", "0,nan", "-1,0@inf"}) {
+    std::ofstream(file) << R"({"shots": [")" << shot << R"("], "score": 1, "stars": 1})";
+    EXPECT_THROW(readSolution(file), SolutionError) << shot;
+  }
+  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -26,10 +26,12 @@ def pt(p):
     return "%s,%s" % (f(p[0]), f(p[1]))
 
 
-def write(group, name, w, h, body, defs=""):
+def write(group, name, w, h, body, defs="", frame=None):
+    """frame: (top, right, bottom, left) pixels of border that what lies over the sprite keeps clear of."""
     d = os.path.join(ROOT, group)
     os.makedirs(d, exist_ok=True)
-    txt = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (w, h, w, h)]
+    framed = ' data-frame="%s"' % " ".join(f(v) for v in frame) if frame else ""
+    txt = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"%s>' % (w, h, w, h, framed)]
     if defs:
         txt.append("<defs>")
         txt.append(defs)

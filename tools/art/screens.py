@@ -61,7 +61,8 @@ def boards():
            path(plank(0), fill="url(#panel_header_wood)", stroke=OUT, sw=5),
            path("M40,22 L320,22", stroke="#f7cf93", sw=3, cap="round", op=0.8),
            path("M60,64 Q180,60 300,65", stroke="#8a5a2e", sw=2, cap="round", op=0.6)]
-    write(G, "panel_header", 360, 90, "\n".join(out), defs)
+    # the plank's flat face, short of its pointed ends and its shadow
+    write(G, "panel_header", 360, 90, "\n".join(out), defs, frame=(15, 30, 17, 30))
 
 
 # ---------------- buttons ----------------

@@ -156,7 +156,8 @@ def panel_board(name, W, H, notice=False):
         out.append(path(rounded_poly([(80, cy - 34), (118, cy + 30), (42, cy + 30)], 7), fill="#ffc42a", stroke=OUT, sw=5))
         out.append(line(80, cy - 12, 80, cy + 8, stroke=OUT, sw=7))
         out.append(circle(80, cy + 20, 4, fill=OUT))
-    write(G, name, W, H, "\n".join(out), defs)
+    # the cream inside begins past the inner outline
+    write(G, name, W, H, "\n".join(out), defs, frame=(36, 34, 34, 34))
 
 
 def panel():
@@ -170,7 +171,7 @@ def tiles():
         out = [rect(5, 5, 110, 110, 24, fill=lip, stroke=OUT, sw=5),
                rect(9, 8, 102, 96, 20, fill="url(#%s_face)" % name),
                rect(18, 13, 84, 22, 11, fill="#ffffff", op=0.35 if name == "level_tile" else 0.2)]
-        write(G, name, 120, 120, "\n".join(out), defs)
+        write(G, name, 120, 120, "\n".join(out), defs, frame=(8, 9, 16, 9))  # the lip below the face
 
 
 def map_frame_land(top_pts, color, W=300, H=200, inset=4, r=20):
@@ -255,7 +256,7 @@ def score_plate():
     out = [rect(3, 3, 294, 64, 32, fill="#1b120c", op=0.45),
            rect(3, 3, 294, 64, 32, stroke="#ffffff", sw=3, op=0.3),
            path("M30,12 L270,12", stroke="#ffffff", sw=3, cap="round", op=0.18)]
-    write(G, "score_plate", 300, 70, "\n".join(out))
+    write(G, "score_plate", 300, 70, "\n".join(out), frame=(5, 20, 5, 20))  # clear of the round ends
 
 
 def main():

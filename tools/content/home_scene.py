@@ -200,6 +200,9 @@ def level_entry(m, l, level):
 
 
 # The interface, in reference pixels of a 1280x720 canvas.
+PAD = 8  # between a panel's border and what is laid on it
+
+
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5), stretch=None):
     r = {"type": "UiRect", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
          "anchoredPosition": list(pos), "sizeDelta": list(size)}
@@ -238,8 +241,26 @@ def round_button(name, icon, pos, anchor, target, component, op, size=110, face=
                                                          image(f"ui/{icon}", preserveAspect=True)]}]}
 
 
-def title(value, y=-40):
-    return {"name": "Title", "components": [rect(anchor=(0.5, 1), pos=(0, y), size=(900, 90), pivot=(0.5, 1)),
+def sprite_frame(sprite):
+    """The sprite's size and the border it declares, (top, right, bottom, left), in its pixels."""
+    with open(os.path.join(ROOT, "sprites", sprite + ".svg")) as f:
+        root = re.search(r"<svg[^>]*>", f.read()).group(0)
+    size = tuple(float(v) for v in re.search(r'viewBox="0 0 ([0-9.]+) ([0-9.]+)"', root).groups())
+    frame = re.search(r'data-frame="([^"]*)"', root)
+    return size, tuple(float(v) for v in frame.group(1).split()) if frame else (0, 0, 0, 0)
+
+
+def inner_width(sprite, width, pad=PAD):
+    """What is left of a panel this wide drawn with the sprite, inside its border less `pad` each side."""
+    (w, _), (_, right, _, left) = sprite_frame(sprite)
+    return round(width * (1 - (left + right) / w) - 2 * pad)
+
+
+def title(value):
+    """A full-screen panel's title, just under its border whatever the screen's shape stretches that to."""
+    (_, h), (top, _, _, _) = sprite_frame("ui/panel")
+    return {"name": "Title", "components": [rect(anchor=(0.5, round(1 - top / h, 4)), pos=(0, -PAD), size=(900, 90),
+                                                 pivot=(0.5, 1)),
                                             text(value, 64, "#6b3a1a")]}
 
 
@@ -298,11 +319,8 @@ def level_grid(maps):
                         {"name": "Lock", "components": [rect(pos=(48, -48), size=(56, 56)),
                                                         image("ui/lock", preserveAspect=True)]}]}]})
         pages.append({"name": f"Map{m + 1}Page", "active": False,
-                      "components": [rect(size=(1000, 420))],
-                      "children": [{"name": "Levels", "children": tiles},
-                                   {"name": "Heading", "components": [rect(anchor=(0.5, 1), pos=(0, 110), size=(900, 90),
-                                                                           pivot=(0.5, 1)),
-                                                                      text(f"Map {m + 1}", 64, "#6b3a1a")]}]})
+                      "children": [{"name": "Levels", "components": [rect(size=(1000, 420))], "children": tiles},
+                                   dict(title(f"Map {m + 1}"), name="Heading")]})
     return {"name": "LevelGrid", "active": False,
             "components": [image("ui/panel", raycastTarget=True), {"type": "UiRect", "anchorMin": [0, 0],
                                                                    "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
@@ -321,10 +339,11 @@ def switch_button(name, kind, pos, anchor, component, size=110):
     return b
 
 
-def heading(value, y, width=520, size=56):
+def heading(value, y, width=520, size=50):
     return {"name": "Heading", "components": [rect(pos=(0, y), size=(width, 90)), image("ui/panel_header")],
-            "children": [{"name": "Text", "components": [rect(pos=(0, 4), size=(width - 40, 80)),
-                                                         text(value, size, "#ffffff")]}]}
+            "children": [{"name": "Text",
+                          "components": [rect(pos=(0, 2), size=(inner_width("ui/panel_header", width, 0), 80)),
+                                         text(value, size, "#ffffff")]}]}
 
 
 def window(name, title_text, size, children, dim=True):
@@ -361,11 +380,17 @@ def level_complete_screen():
         + button_row(buttons, -205), dim=False)
 
 
+def message(name, value, size, window_width, y, height):
+    """Dark text across a window, as wide as its border leaves room for."""
+    return {"name": name, "components": [rect(pos=(0, y), size=(inner_width("ui/panel_small", window_width), height)),
+                                         text(value, size, "#3b2412")]}
+
+
 def gameover_screen():
-    return window("GameOver", "Level failed", (600, 400), [
-        {"name": "Message", "components": [rect(pos=(0, 10), size=(500, 120)),
-                                           text("The pigs are still standing.", 40, "#3b2412")]}]
-        + button_row(leave_buttons("GameoverScript"), -185), dim=False)
+    width = 600
+    return window("GameOver", "Level failed", (width, 400),
+                  [message("Message", "The pigs are still standing.", 40, width, 10, 120)]
+                  + button_row(leave_buttons("GameoverScript"), -185), dim=False)
 
 
 def pause_screen():
@@ -381,8 +406,8 @@ def pause_screen():
 
 
 def question(name, title_text, value, yes, no, yes_op, no_op):
-    return window(name, title_text, (580, 360), [
-        {"name": "Question", "components": [rect(pos=(0, 45), size=(500, 80)), text(value, 46, "#3b2412")]}]
+    width = 640
+    return window(name, title_text, (width, 360), [message("Question", value, 46, width, 45, 80)]
         + button_row([(no, "icon_close", "HomeScript", no_op, "grey"),
                       (yes, "icon_check", "HomeScript", yes_op, "red")], -75, spacing=200, size=120))
 

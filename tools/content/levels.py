@@ -115,7 +115,7 @@ def m1_3():
 
 
 def m1_4():
-    lv = Level(Y, R, Y)  # the yellow bird: a wall of wood to break through
+    lv = Level(Y, R, Y, R)  # the yellow bird: a wall of wood to break through; a fourth bird, for a hand to repeat
     for k in range(3):
         lv.column(3.5 + 0.0, k * 0.504, "coco")
     lv.column(3.5, 1.512, "box")
@@ -179,7 +179,7 @@ def m1_9():
 
 
 def m1_10():
-    lv = Level(Y, B, R)  # the meadow fort: four pigs, three birds
+    lv = Level(Y, B, R, R)  # the meadow fort: four pigs, four birds
     top = lv.frame(3.5, post="wood", beam="wood", pig=S)
     lv.column(3.5, top, "box")
     t = lv.frame(5.7, post="ice", beam="ice", pig=M)
@@ -218,7 +218,7 @@ def m2_3():
 
 
 def m2_4():
-    lv = Level(K, K, Y)  # metal: only the black bird moves it
+    lv = Level(K, K, Y, K)  # metal: only the black bird moves it
     top = lv.frame(5.5, post="block", beam="block", pig=M)
     lv.put("btriangle", 5.5, top)
     lv.column(3.5, 0, "sblock", "sblock")
@@ -321,7 +321,7 @@ def m3_3():
 
 
 def m3_4():
-    lv = Level(K, Y)  # toppling: a stone tower before three pigs
+    lv = Level(K, Y, Y)  # toppling: a stone tower before three pigs
     t = lv.put("piller", 4.0, 0)
     t = lv.put("piller", 4.0, t)
     lv.put("wheels", 4.0, t)
@@ -375,7 +375,7 @@ def m3_8():
 
 
 def m3_9():
-    lv = Level(K, W, B)
+    lv = Level(K, W, B, K)
     t = lv.frame(4.0, post="block", beam="block", pig=S)
     lv.put("sblock", 4.0, t)
     t = lv.frame(6.2, post="stone", beam="blockline", pig=G)

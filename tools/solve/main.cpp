@@ -1,6 +1,7 @@
 // slingfall-solve: plays levels headless to find their best shots, stores and
 // reports them, and checks the level files.
 #include <charconv>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -21,6 +22,7 @@ const char* kUsage = R"(Usage: slingfall-solve [options]
   --check-levels    check every level file and name each problem; exit 1 if any
   --level M-L       search level L of map M only (default: every level)
   --budget SECONDS  search time per level (default 20)
+  --attempts N      attempts per level instead of a time: the same search, and report, on every run
   --workers N       attempts played at once, one process each (default: all cores)
   --sample N        random shot sequences of the difficulty sample (default 200)
   --store           write each level's best solution beside it when it beats the stored one
@@ -38,8 +40,8 @@ template <class T>
 T number(const std::string& option, const std::string& text) {
   T v{};
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size())
-    throw std::invalid_argument(option + " expects a number, not \"" + text + "\"");
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(static_cast<double>(v)))
+    throw std::invalid_argument(option + " expects a finite number, not \"" + text + "\"");
   return v;
 }
 
@@ -63,6 +65,8 @@ Args parse(int argc, char** argv) {
       a.level = LevelId{number<int>(o, v.substr(0, dash)) - 1, number<int>(o, v.substr(dash + 1)) - 1};
     } else if (o == "--budget") {
       a.search.budgetSeconds = number<double>(o, value());
+    } else if (o == "--attempts") {
+      a.search.attemptBudget = std::max(1L, number<long>(o, value()));
     } else if (o == "--workers") {
       a.search.workers = std::max(1, number<int>(o, value()));
     } else if (o == "--sample") {
@@ -100,6 +104,8 @@ void print(const LevelResult& r) {
   if (r.cleared)
     std::printf(" with %d of %d birds at fewest; best score %u of %u, %d stars", r.fewestBirds, r.birds, r.best.score,
                 r.reference, r.best.stars);
+  if (r.best.cleared)
+    std::printf("; %.0f%% of slightly-off replays clear, %s", 100 * r.margin, r.sturdy ? "sturdy" : "NOT sturdy");
   std::printf("; random clears %d/%d (%d with 3 stars); %ld attempts in %.1f s\n  best:", r.randomClears,
               r.randomSample, r.randomThreeStars, r.attempts, r.seconds);
   for (const Shot& s : r.bestShots) std::printf(" --shot %s", shotText(s).c_str());
@@ -130,7 +136,12 @@ int solve(const Args& a) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("%zu levels in %.1f s on %d workers\n", results.size(), seconds, a.search.workers);
-  if (!a.report.empty()) writeReport(a.report, results, {seconds, a.search.workers, a.search.budgetSeconds});
+  char budget[64];
+  if (a.search.attemptBudget > 0)
+    std::snprintf(budget, sizeof budget, "%ld attempts", a.search.attemptBudget);
+  else
+    std::snprintf(budget, sizeof budget, "%g s", a.search.budgetSeconds);
+  if (!a.report.empty()) writeReport(a.report, results, {budget});
   return 0;
 }
 

@@ -5,25 +5,30 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <memory>
 #include <stdexcept>
 
 #include "platform/sdl/text_font.h"
+#include "whole_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+std::string sturdiness(const LevelResult& r) {
+  return std::to_string(static_cast<int>(100 * r.margin + 0.5)) + "%" + (r.sturdy ? "" : " (not sturdy)");
+}
+
 std::string row(const LevelResult& r) {
   char buf[512];
   std::string shots;
   for (const Shot& s : r.bestShots) shots += (shots.empty() ? "" : " ") + shotText(s);
-  std::snprintf(buf, sizeof buf, "| %s | %d | %s | %s | %u / %u | %d | %.0f%% (%d/%d) | %d | %ld | `%s` |\n",
+  std::snprintf(buf, sizeof buf, "| %s | %d | %s | %s | %u / %u | %d | %s | %.0f%% (%d/%d) | %d | %ld | `%s` |\n",
                 r.level.name().c_str(), r.birds, r.cleared ? "yes" : "no",
                 r.cleared ? std::to_string(r.fewestBirds).c_str() : "-", r.best.cleared ? r.best.score : 0u,
-                r.reference, r.best.stars, 100 * r.randomShare(), r.randomClears, r.randomSample, r.randomThreeStars, r.attempts,
-                shots.c_str());
+                r.reference, r.best.stars, r.best.cleared ? sturdiness(r).c_str() : "-", 100 * r.randomShare(),
+                r.randomClears, r.randomSample, r.randomThreeStars, r.attempts, shots.c_str());
   return buf;
 }
 
@@ -52,8 +57,9 @@ struct Plot {
 
 std::string reportTable(const std::vector<LevelResult>& results) {
   std::string out =
-      "| Level | Birds | Clear found | Fewest birds | Best score / reference | Stars | Random shots that clear | "
-      "Random clears with 3 stars | Attempts | Best solution |\n|---|---|---|---|---|---|---|---|---|---|\n";
+      "| Level | Birds | Clear found | Fewest birds | Best score / reference | Stars | Slightly-off replays that clear | "
+      "Random shots that clear | Random clears with 3 stars | Attempts | Best solution |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const LevelResult& r : results) out += row(r);
   return out;
 }
@@ -95,23 +101,26 @@ void writeReport(const fs::path& markdown, const std::vector<LevelResult>& resul
   fs::path png = markdown;
   png.replace_extension(".png");
   drawDifficultyPlot(png, results);
-  int cleared = 0, threeStars = 0;
+  int cleared = 0, threeStars = 0, sturdy = 0;
   long attempts = 0;
   for (const LevelResult& r : results) {
     cleared += r.cleared;
     threeStars += r.best.stars == 3;
+    sturdy += r.sturdy;
     attempts += r.attempts;
   }
+  // Nothing timed: with a budget in attempts the report is the same on every run.
   char head[512];
   std::snprintf(head, sizeof head,
                 "# Level report\n\nWritten by `slingfall-solve --report`. %d of %zu levels cleared, %d with three "
-                "stars; %ld attempts in %.0f s on %d workers (%.1f attempts per second), a budget of %.0f s per "
-                "level.\n\n",
-                cleared, results.size(), threeStars, attempts, totals.seconds, totals.workers,
-                totals.seconds > 0 ? attempts / totals.seconds : 0.0, totals.budgetSeconds);
-  std::ofstream out(markdown);
+                "stars, %d by a sturdy line; %ld attempts, a budget of %s per level.\n\n",
+                cleared, results.size(), threeStars, sturdy, attempts, totals.budget.c_str());
+  std::ostringstream out;
   out << head << "![Share of random shots that clear each level](" << png.filename().string() << ")\n\n"
       << "Random shots: a fixed sample of shot sequences, one random pull (and tap time) per bird. The best "
-         "solution is stored beside each level and replayed by the tests.\n\n"
+         "solution is stored beside each level and replayed by the tests. It is sturdy when its exact replay "
+         "agrees under other seeds and most of its replays with every pull slightly off (half a percent in "
+         "length, a third of a degree in angle) still clear; the share of those that clear is its margin.\n\n"
       << reportTable(results);
+  writeWholeFile(markdown, out.str());
 }

@@ -8,9 +8,7 @@
 #include "search.h"
 
 struct ReportTotals {
-  double seconds = 0;
-  int workers = 1;
-  double budgetSeconds = 0;
+  std::string budget;  // per level, as said in words: "20 s", "5000 attempts"
 };
 
 std::string reportTable(const std::vector<LevelResult>& results);

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cmath>
 #include <numbers>
+#include <iterator>
 #include <random>
+#include <string>
+#include <tuple>
 
 #include "screens/level_manager.h"
 #include "screens/level_trees.h"
@@ -19,8 +23,15 @@ constexpr float kMinPull = 0.45f;
 constexpr float kLowestAim = -25, kHighestAim = 80;  // degrees above the horizon
 constexpr float kEarliestTap = 0.25f, kLatestTap = 2.2f;
 constexpr std::size_t kElite = 8;
+constexpr std::size_t kCandidates = 16;
 
 bool taps(const std::string& bird) { return bird != "BirdRed"; }
+
+std::string lineText(const std::vector<Shot>& shots) {
+  std::string out;
+  for (const Shot& s : shots) out += shotText(s) + " ";
+  return out;
+}
 
 // As stored, so that what is played is what the file replays.
 Shot stored(Shot shot) { return *parseShot(shotText(shot)); }
@@ -107,27 +118,94 @@ std::vector<Shot> used(std::vector<Shot> shots, const Outcome& o) {
   return shots;
 }
 
-// Some outcomes hang on a hair's breadth; a solution is kept only when it plays the
-// same over several heap layouts, so that every fresh game replays it alike.
-template <class Found>
-void keepSteadyBest(HeadlessGame& game, LevelResult& r, const std::vector<Found>& elite, int workers) {
-  constexpr std::size_t kLayouts = 4;
-  for (const Found& f : elite) {
-    const std::vector<Shot> shots = used(f.shots, f.outcome);
-    std::vector<Attempt> replays;
-    for (std::size_t k = 0; k < kLayouts; ++k) replays.push_back({r.level, shots, 1 + 37 * k});
-    bool steady = true;
-    playForked(game, replays, workers, [&](std::size_t, const Outcome& o) {
-      steady = steady && o.cleared == f.outcome.cleared && o.score == f.outcome.score;
-    });
-    if (steady) {
-      r.best = f.outcome;
-      r.bestShots = shots;
-      return;
+// A line is kept as a proof only if a person could repeat it: its exact replay
+// agrees under other seeds, and most replays slightly off still clear.
+constexpr std::uint32_t kOtherSeeds[] = {2, 3, 4};
+constexpr int kOffReplays = 8;
+constexpr int kMostOff = 5;
+// While searching, each line is tried this many times slightly off beside its exact play.
+constexpr int kSearchOff = 3;
+// About what a careful hand is off by: half a percent of the pull, a third of a degree.
+constexpr float kPullError = 0.005f, kAngleError = 1.0f / 3;
+
+std::vector<Shot> offBy(const std::vector<Shot>& shots, std::mt19937& rng) {
+  std::bernoulli_distribution up;
+  std::vector<Shot> out;
+  for (const Shot& s : shots) {
+    const Aim a = aimOf(s);
+    const float angle = a.degrees + (up(rng) ? kAngleError : -kAngleError);
+    const float pull = a.pull * (1 + (up(rng) ? kPullError : -kPullError));
+    out.push_back(fromAim(angle, pull, s.tapAfter));
+  }
+  return out;
+}
+
+// A line of shots as the search knows it: its exact outcome and how often it
+// cleared slightly off.
+struct Line {
+  std::vector<Shot> shots;
+  Outcome exact;
+  int offTries = 0, offClears = 0;
+  double offShare() const { return offTries ? static_cast<double>(offClears) / offTries : 0; }
+};
+
+// A line a hand repeats beats one that clears on a hair's breadth; then stars, then the outcome.
+bool steadier(const Line& a, const Line& b) {
+  if (a.exact.cleared != b.exact.cleared) return a.exact.cleared;
+  if (a.offShare() != b.offShare()) return a.offShare() > b.offShare();
+  if (a.exact.stars != b.exact.stars) return a.exact.stars > b.exact.stars;
+  return better(a.exact, b.exact);
+}
+
+// Plays each line exactly and `off` times slightly off, all at once.
+void judge(HeadlessGame& game, LevelId level, std::vector<Line>& lines, int off, std::mt19937& hand, int workers,
+           const std::function<void(const Line&, const Outcome&)>& exactPlayed = {}) {
+  std::vector<Attempt> attempts;
+  for (const Line& l : lines) {
+    attempts.push_back({level, l.shots});
+    for (int k = 0; k < off; ++k) attempts.push_back({level, offBy(l.shots, hand)});
+  }
+  const std::size_t per = 1 + static_cast<std::size_t>(off);
+  playForked(game, attempts, workers, [&](std::size_t i, const Outcome& o) {
+    Line& l = lines[i / per];
+    if (i % per == 0) {
+      l.exact = o;
+      if (exactPlayed) exactPlayed(l, o);
+    } else {
+      ++l.offTries;
+      l.offClears += o.cleared ? 1 : 0;
+    }
+  });
+}
+
+// The last word on the best lines found: replayed exactly under other seeds, and
+// slightly off as often as a proof asks.
+void keepSturdiest(HeadlessGame& game, LevelResult& r, std::vector<Line> lines, int workers) {
+  std::erase_if(lines, [](const Line& l) { return !l.exact.cleared; });
+  for (Line& l : lines) l.offTries = l.offClears = 0;
+  std::mt19937 hand(static_cast<std::uint32_t>(r.level.map * 16 + r.level.level));
+  judge(game, r.level, lines, kOffReplays, hand, workers);
+  std::vector<Attempt> seeds;
+  for (const Line& l : lines)
+    for (std::uint32_t seed : kOtherSeeds) seeds.push_back({r.level, l.shots, seed});
+  std::vector<bool> agrees(lines.size(), true);
+  playForked(game, seeds, workers, [&](std::size_t i, const Outcome& o) {
+    const Outcome& exact = lines[i / std::size(kOtherSeeds)].exact;
+    if (o.cleared != exact.cleared || o.score != exact.score) agrees[i / std::size(kOtherSeeds)] = false;
+  });
+  const Line* pick = nullptr;
+  bool pickSturdy = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool sturdy = lines[i].exact.cleared && agrees[i] && lines[i].offClears >= kMostOff;
+    if (!pick || (sturdy && !pickSturdy) || (sturdy == pickSturdy && steadier(lines[i], *pick))) {
+      pick = &lines[i];
+      pickSturdy = sturdy;
     }
   }
-  r.best = Outcome{};
-  r.bestShots.clear();
+  r.best = pick ? pick->exact : Outcome{};
+  r.bestShots = pick ? used(pick->shots, pick->exact) : std::vector<Shot>{};
+  r.margin = pick ? pick->offShare() : 0;
+  r.sturdy = pickSturdy;
 }
 
 }  // namespace
@@ -147,57 +225,70 @@ LevelResult searchLevel(HeadlessGame& game, LevelId level, const SearchSettings&
   r.birds = static_cast<int>(birds.size());
   r.reference = referenceScore(level);
   ShotMaker maker(birds, settings.seed * 7919u + static_cast<std::uint32_t>(level.map * 16 + level.level));
+  std::mt19937 hand(settings.seed);
 
-  struct Found {
-    std::vector<Shot> shots;
-    Outcome outcome;
+  // The steadiest lines found, to vary; and the best distinct ones, the candidates for the proof.
+  std::vector<Line> elite, candidates;
+  auto keep = [](std::vector<Line>& into, const Line& l, std::size_t most) {
+    const std::string text = lineText(l.shots);
+    auto same = std::find_if(into.begin(), into.end(), [&](const Line& o) { return lineText(o.shots) == text; });
+    if (same != into.end()) {
+      if (!steadier(l, *same)) return;
+      into.erase(same);
+    }
+    into.insert(std::upper_bound(into.begin(), into.end(), l, steadier), l);
+    if (into.size() > most) into.resize(most);
   };
-  std::vector<Found> elite;
-  auto consider = [&](const std::vector<Shot>& shots, const Outcome& o) {
+  auto countExact = [&](const Line&, const Outcome& o) {
     ++r.attempts;
-    if (o.cleared) {
-      r.fewestBirds = r.cleared ? std::min(r.fewestBirds, o.birdsUsed) : o.birdsUsed;
-      r.cleared = true;
-    }
-    if (r.bestShots.empty() || better(o, r.best)) {
-      r.best = o;
-      r.bestShots = used(shots, o);
-    }
-    elite.push_back({shots, o});
-    std::stable_sort(elite.begin(), elite.end(), [](const Found& a, const Found& b) { return better(a.outcome, b.outcome); });
-    if (elite.size() > kElite) elite.resize(kElite);
+    if (o.cleared) r.fewestBirds = r.cleared ? std::min(r.fewestBirds, o.birdsUsed) : o.birdsUsed;
+    r.cleared = r.cleared || o.cleared;
   };
-  auto playAll = [&](const std::vector<std::vector<Shot>>& batch, bool sample) {
-    std::vector<Attempt> attempts;
-    for (const auto& shots : batch) attempts.push_back({level, shots});
-    playForked(game, attempts, settings.workers, [&](std::size_t i, const Outcome& o) {
-      if (sample && o.cleared) ++r.randomClears;
-      if (sample && o.stars == 3) ++r.randomThreeStars;
-      consider(batch[i], o);
-    });
+  auto judgeAll = [&](std::vector<Line> lines) {
+    judge(game, level, lines, kSearchOff, hand, settings.workers, countExact);
+    r.attempts += static_cast<long>(lines.size()) * kSearchOff;
+    for (Line& l : lines) {
+      l.shots = used(l.shots, l.exact);
+      keep(elite, l, kElite);
+      if (l.exact.cleared) keep(candidates, l, kCandidates);
+    }
   };
 
-  std::vector<std::vector<Shot>> sample;
-  for (int i = 0; i < settings.randomSample; ++i) sample.push_back(maker.randomSequence());
+  // The difficulty sample, played exactly; its clears are then tried slightly off.
+  std::vector<Line> sample;
+  for (int i = 0; i < settings.randomSample; ++i) sample.push_back({maker.randomSequence(), {}});
   r.randomSample = settings.randomSample;
-  playAll(sample, true);
-  if (known && !known->shots.empty()) playAll({known->shots}, false);
+  judge(game, level, sample, 0, hand, settings.workers, [&](const Line& l, const Outcome& o) {
+    countExact(l, o);
+    r.randomClears += o.cleared ? 1 : 0;
+    r.randomThreeStars += o.stars == 3 ? 1 : 0;
+  });
+  std::vector<Line> sampleClears;
+  for (const Line& l : sample) (l.exact.cleared ? sampleClears : elite).push_back(l);
+  std::stable_sort(elite.begin(), elite.end(), steadier);
+  if (elite.size() > kElite) elite.resize(kElite);
+  if (known && !known->shots.empty()) sampleClears.push_back({known->shots, {}});
+  judgeAll(sampleClears);
 
   const auto budget = std::chrono::duration<double>(settings.budgetSeconds);
   std::uniform_int_distribution<std::size_t> pick(0, kElite - 1);
   std::mt19937 picker(settings.seed);
-  while (Clock::now() - start < budget && !elite.empty()) {
-    std::vector<std::vector<Shot>> batch;
-    for (int i = 0; i < settings.workers; ++i) {
-      // Mostly the very best; now and then another of the few best, so the search does not narrow too soon.
+  const int perBatch = std::max(1, settings.workers / (1 + kSearchOff)) * 2;
+  auto spent = [&] {
+    return settings.attemptBudget > 0 ? r.attempts >= settings.attemptBudget : Clock::now() - start >= budget;
+  };
+  while (!spent() && !elite.empty()) {
+    std::vector<Line> batch;
+    for (int i = 0; i < perBatch; ++i) {
+      // Mostly the steadiest; now and then another of the few best, so the search does not narrow too soon.
       const std::size_t k = i % 2 == 0 ? 0 : pick(picker) % elite.size();
       std::vector<Shot> base = elite[k].shots;
       base.resize(birds.size(), base.empty() ? Shot{} : base.back());
-      batch.push_back(maker.vary(base));
+      batch.push_back({maker.vary(base), {}});
     }
-    playAll(batch, false);
+    judgeAll(batch);
   }
-  keepSteadyBest(game, r, elite, settings.workers);
+  keepSturdiest(game, r, candidates, settings.workers);
   r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   return r;
 }

@@ -12,6 +12,8 @@
 
 struct SearchSettings {
   double budgetSeconds = 20;  // per level
+  // Attempts per level instead of a time, so that a search comes out the same on every run; 0: by time.
+  long attemptBudget = 0;
   int workers = 1;
   int randomSample = 200;  // sequences of the difficulty sample
   std::uint32_t seed = 1;
@@ -27,6 +29,10 @@ struct LevelResult {
   std::vector<Shot> bestShots;
   int randomClears = 0, randomSample = 0;
   int randomThreeStars = 0;  // random clears that earn three stars
+  // The share of slightly-off replays of the best solution that still clear, and
+  // whether that is most of them and its exact replays agree under other seeds.
+  double margin = 0;
+  bool sturdy = false;
   long attempts = 0;
   double seconds = 0;
   double randomShare() const { return randomSample ? double(randomClears) / randomSample : 0; }

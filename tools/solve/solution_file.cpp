@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "whole_file.h"
+
 namespace fs = std::filesystem;
 
 fs::path levelsFolder() { return fs::path(SLINGFALL_ASSET_DIR) / "levels"; }
@@ -50,5 +52,5 @@ void writeSolution(const fs::path& file, const Solution& solution) {
   nlohmann::json shots = nlohmann::json::array();
   for (const Shot& shot : solution.shots) shots.push_back(shotText(shot));
   const nlohmann::json j = {{"shots", shots}, {"score", solution.score}, {"stars", solution.stars}};
-  std::ofstream(file) << j.dump(1) << "\n";
+  writeWholeFile(file, j.dump(1) + "\n");
 }

@@ -1,29 +1,62 @@
 #include "trial.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <map>
-#include <vector>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "screens/level_trees.h"
 #include "world/game_world.h"
 
-Outcome playInPlace(HeadlessGame& game, const Attempt& attempt) {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// An attempt takes a few hundredths of a second; one still going after this long
+// has hung in the physics and is called undecided.
+constexpr unsigned kAttemptWallSeconds = 60;
+
+// What an attempt's process hands back, far smaller than a pipe's atomic write.
+struct Record {
+  std::size_t index;
+  Outcome outcome;
+};
+static_assert(sizeof(Record) <= PIPE_BUF);
+
+// Whoever made this process, however it ends, takes it along.
+void dieWithParent(pid_t parent) {
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) ::_exit(1);
+}
+
+pid_t forkOrThrow() {
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("cannot fork an attempt");
+  return pid;
+}
+
+Outcome playEntered(HeadlessGame& game, const Attempt& attempt) {
   eng::Engine& engine = game.engine();
-  EnterLevel(attempt.level.map, attempt.level.level);
   ShotPlayer player(attempt.shots);
   player.afterFrame(engine);
   const float start = engine.time().time();
+  Outcome out;
   ShotPlayer::Outcome state = ShotPlayer::Outcome::Running;
   while (state == ShotPlayer::Outcome::Running) {
+    const Clock::time_point frameStart = Clock::now();
     game.frame();
+    out.simulatedSeconds += std::chrono::duration<float>(Clock::now() - frameStart).count();
     player.afterFrame(engine);
-    state = player.outcome(engine.time().time() - start > kAttemptTimeLimit);
+    state = player.outcome(player.timeUp(engine));
   }
-  Outcome out;
   out.cleared = state == ShotPlayer::Outcome::Cleared;
   out.decided = out.cleared || state == ShotPlayer::Outcome::Failed;
   out.score = player.score();
@@ -33,60 +66,85 @@ Outcome playInPlace(HeadlessGame& game, const Attempt& attempt) {
   return out;
 }
 
-namespace {
+void enter(HeadlessGame& game, const Attempt& attempt) {
+  game.engine().random().seed(attempt.seed);
+  EnterLevel(attempt.level.map, attempt.level.level);
+}
 
-struct Child {
-  std::size_t index;
-  int pipe;
-};
-
-// The outcome is far smaller than a pipe's buffer, so the child never waits on the parent.
-void runChild(HeadlessGame& game, const Attempt& attempt, int pipe) {
-  Outcome out;
+// One attempt in a copy of the level as its zygote built it.
+[[noreturn]] void runAttempt(HeadlessGame& game, const Attempt& attempt, std::size_t index, int pipe, pid_t zygote) {
+  dieWithParent(zygote);
+  ::alarm(kAttemptWallSeconds);
+  Record record{index, {}};
   try {
-    const std::vector<char> ballast(attempt.ballast * 4096, 1);
-    out = playInPlace(game, attempt);
+    record.outcome = playEntered(game, attempt);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", attempt.level.name().c_str(), e.what());
-    out = Outcome{};
   }
-  const bool written = ::write(pipe, &out, sizeof out) == static_cast<ssize_t>(sizeof out);
+  const bool written = ::write(pipe, &record, sizeof record) == static_cast<ssize_t>(sizeof record);
   ::_exit(written ? 0 : 1);
 }
 
-Outcome collect(int pipe) {
-  Outcome out;
-  if (::read(pipe, &out, sizeof out) != static_cast<ssize_t>(sizeof out)) out = Outcome{};
-  ::close(pipe);
-  return out;
+// Builds the level once, then plays each of its attempts in a copy of itself, up to
+// `workers` at once: every attempt starts from the same built level without building it.
+[[noreturn]] void runZygote(HeadlessGame& game, const std::vector<Attempt>& attempts,
+                            const std::vector<std::size_t>& indices, int workers, int pipe, pid_t solver) {
+  dieWithParent(solver);
+  int status = 1;
+  try {
+    enter(game, attempts[indices.front()]);
+    const pid_t self = ::getpid();
+    int running = 0;
+    for (std::size_t i : indices) {
+      for (; running >= workers; --running) ::wait(nullptr);
+      if (forkOrThrow() == 0) runAttempt(game, attempts[i], i, pipe, self);
+      ++running;
+    }
+    for (; running > 0; --running) ::wait(nullptr);
+    status = 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", attempts[indices.front()].level.name().c_str(), e.what());
+  }
+  ::_exit(status);
 }
 
 }  // namespace
 
+Outcome playInPlace(HeadlessGame& game, const Attempt& attempt) {
+  enter(game, attempt);
+  return playEntered(game, attempt);
+}
+
 void playForked(HeadlessGame& game, const std::vector<Attempt>& attempts, int workers,
                 const std::function<void(std::size_t, const Outcome&)>& done) {
-  std::map<pid_t, Child> running;
-  auto reapOne = [&] {
-    int status = 0;
-    const pid_t pid = ::waitpid(-1, &status, 0);
-    auto it = running.find(pid);
-    if (it == running.end()) return;
-    const Child child = it->second;
-    running.erase(it);
-    done(child.index, collect(child.pipe));
-  };
+  // One zygote for each level and seed, in the order they first come.
+  std::vector<std::pair<std::pair<LevelId, std::uint32_t>, std::vector<std::size_t>>> groups;
   for (std::size_t i = 0; i < attempts.size(); ++i) {
-    while (static_cast<int>(running.size()) >= workers) reapOne();
+    const auto key = std::pair{attempts[i].level, attempts[i].seed};
+    auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == key; });
+    if (it == groups.end()) it = groups.insert(groups.end(), {key, {}});
+    it->second.push_back(i);
+  }
+  const pid_t solver = ::getpid();
+  for (const auto& [key, indices] : groups) {
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error("no pipe for an attempt");
-    const pid_t pid = ::fork();
-    if (pid < 0) throw std::runtime_error("cannot fork an attempt");
-    if (pid == 0) {
+    const pid_t zygote = forkOrThrow();
+    if (zygote == 0) {
       ::close(fds[0]);
-      runChild(game, attempts[i], fds[1]);
+      runZygote(game, attempts, indices, workers, fds[1], solver);
     }
     ::close(fds[1]);
-    running[pid] = {i, fds[0]};
+    std::vector<bool> reported(attempts.size(), false);
+    Record record;
+    while (::read(fds[0], &record, sizeof record) == static_cast<ssize_t>(sizeof record)) {
+      reported[record.index] = true;
+      done(record.index, record.outcome);
+    }
+    ::close(fds[0]);
+    ::waitpid(zygote, nullptr, 0);
+    // An attempt that hung past its limit, or crashed, said nothing: undecided.
+    for (std::size_t i : indices)
+      if (!reported[i]) done(i, Outcome{});
   }
-  while (!running.empty()) reapOne();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One attempt at a level: its shots played from the start until the level is
-// decided, in a forked copy of an untouched game so that every attempt starts
-// from the same state and the game itself stays untouched.
+// decided, in a forked copy of the level as built once from an untouched game, so
+// that every attempt starts from the same state and the game itself stays untouched.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -12,9 +12,8 @@
 struct Attempt {
   LevelId level;
   std::vector<Shot> shots;
-  // Memory taken before playing, in pages: the same shots played over another heap
-  // layout show whether their outcome depends on where the game's objects happen to lie.
-  std::size_t ballast = 0;
+  // The random source's seed for the attempt: it changes only what is cosmetic.
+  std::uint32_t seed = 1;
 };
 
 struct Outcome {
@@ -24,15 +23,14 @@ struct Outcome {
   std::int32_t stars = 0;  // 0 unless cleared
   std::int32_t birdsUsed = 0;
   float gameSeconds = 0;
+  float simulatedSeconds = 0;  // wall time spent stepping the game's frames
 };
-
-// Game time after which a level still moving is called undecided.
-constexpr float kAttemptTimeLimit = 90;
 
 // Plays in this process; the game is spent afterwards.
 Outcome playInPlace(HeadlessGame& game, const Attempt& attempt);
 
 // Plays each attempt in a child process, up to `workers` at once, calling
-// `done` in the parent as each finishes (in finishing order).
+// `done` in the parent as each finishes (in finishing order). A level and seed
+// is built once, in a process the attempts at it are forked from.
 void playForked(HeadlessGame& game, const std::vector<Attempt>& attempts, int workers,
                 const std::function<void(std::size_t index, const Outcome&)>& done);

@@ -18,7 +18,76 @@ void RenderBatch::clear() {
   runs_.clear();
 }
 
+namespace {
+
+// The software renderer works in half pixels and multiplies a texel coordinate by
+// twice a triangle's area in them, in 32 bits: that product is kept below half its range.
+constexpr double kSoftwareTexelArea = 1u << 27;
+
+float area(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  const SDL_FPoint p = a.position, q = b.position, r = c.position;
+  return std::abs((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x)) * 0.5f;
+}
+
+SDL_Vertex midway(const SDL_Vertex& a, const SDL_Vertex& b) {
+  auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+  return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+          {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b), mid(a.color.a, b.color.a)},
+          {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+float lengthSquared(const SDL_Vertex& a, const SDL_Vertex& b) {
+  const float x = b.position.x - a.position.x, y = b.position.y - a.position.y;
+  return x * x + y * y;
+}
+
+// Halved across its longest side until each piece is at most `largest`; a
+// triangle far larger than any screen (or not a number) stops at 2^16 pieces.
+void cutTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float largest,
+                 std::vector<SDL_Vertex>& out, int halvings = 16) {
+  if (!(area(a, b, c) > largest) || halvings == 0) {
+    out.insert(out.end(), {a, b, c});
+    return;
+  }
+  const float ab = lengthSquared(a, b), bc = lengthSquared(b, c), ca = lengthSquared(c, a);
+  if (ab >= bc && ab >= ca) {
+    const SDL_Vertex m = midway(a, b);
+    cutTriangle(a, m, c, largest, out, halvings - 1);
+    cutTriangle(m, b, c, largest, out, halvings - 1);
+  } else if (bc >= ca) {
+    const SDL_Vertex m = midway(b, c);
+    cutTriangle(a, b, m, largest, out, halvings - 1);
+    cutTriangle(a, m, c, largest, out, halvings - 1);
+  } else {
+    const SDL_Vertex m = midway(c, a);
+    cutTriangle(a, b, m, largest, out, halvings - 1);
+    cutTriangle(m, b, c, largest, out, halvings - 1);
+  }
+}
+
+}  // namespace
+
 void RenderBatch::add(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  if (!cutLargeTriangles_ || !texture) return append(texture, vertices, indices);
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  const float largest = static_cast<float>(kSoftwareTexelArea / std::max({w, h, 1}));
+  auto corner = [&](std::size_t i, int k) -> const SDL_Vertex& {
+    return vertices[static_cast<std::size_t>(indices[i + static_cast<std::size_t>(k)])];
+  };
+  bool small = true;
+  for (std::size_t i = 0; i + 2 < indices.size() && small; i += 3)
+    small = area(corner(i, 0), corner(i, 1), corner(i, 2)) <= largest;
+  if (small) return append(texture, vertices, indices);
+  pieces_.clear();
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+    cutTriangle(corner(i, 0), corner(i, 1), corner(i, 2), largest, pieces_);
+  pieceIndices_.resize(pieces_.size());
+  for (std::size_t i = 0; i < pieceIndices_.size(); ++i) pieceIndices_[i] = static_cast<int>(i);
+  append(texture, pieces_, pieceIndices_);
+}
+
+void RenderBatch::append(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
   if (runs_.empty() || runs_.back().texture != texture || runs_.back().kind != Kind::geometry)
     runs_.push_back({texture, static_cast<int>(vertices_.size()), 0, static_cast<int>(indices_.size()), 0});
   Run& run = runs_.back();

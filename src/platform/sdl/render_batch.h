@@ -24,6 +24,11 @@ class RenderBatch {
   void setScreen(Vec2 size) { screen_ = size; }
   // Upright quads as rectangle copies from now on.
   void setCopyUpright(bool copy) { copyUpright_ = copy; }
+  // Textured triangles cut into pieces small enough for SDL's software renderer,
+  // whose texture lookup overflows, reading far outside the texture, across a
+  // triangle whose area times the texture's side is large: a turned picture of
+  // some 800 pixels is enough, at any window size.
+  void setCutLargeTriangles(bool cut) { cutLargeTriangles_ = cut; }
   // Backdrops drawn small, in the screen's own pixel format (needed for the fast
   // smooth stretch); 0: backdrops are drawn like everything else.
   void setSmallBackdrop(Uint32 screenFormat) { backdropFormat_ = screenFormat; }
@@ -59,6 +64,7 @@ class RenderBatch {
   };
   // A quarter across and down: a sixteenth of the pixels to blend, still smooth.
   static constexpr float kBackdropShrink = 4;
+  void append(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   void cutToScreen(SDL_Vertex (&v)[4], Vec2 texels, Vec2 min, Vec2 max) const;
   void addCopy(SDL_Texture* texture, const SDL_Vertex (&v)[4], Vec2 texels, SDL_Color color);
   static void drawCopy(SDL_Renderer* renderer, const Copy& c);
@@ -73,6 +79,9 @@ class RenderBatch {
   int drawCalls_ = 0;
   Vec2 screen_{1e9f, 1e9f};
   bool copyUpright_ = false;
+  bool cutLargeTriangles_ = false;
+  std::vector<SDL_Vertex> pieces_;
+  std::vector<int> pieceIndices_;
   Uint32 backdropFormat_ = 0;
   SDL_Color behind_{0, 0, 0, 255};
   TexturePtr backdrop_;

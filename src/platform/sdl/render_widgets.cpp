@@ -21,17 +21,6 @@ const SpriteRef& spriteShown(const Image& image, const Button* button) {
   return button ? button->shownSprite(image.sprite) : image.sprite;
 }
 
-Rect fitted(Rect r, Vec2 picture) {
-  Vec2 size = r.size();
-  float s = std::min(size.x / picture.x, size.y / picture.y);
-  Vec2 half = picture * (s * 0.5f);
-  return {r.center() - half, r.center() + half};
-}
-
-Rect shownRect(const Image& image, Rect box, Vec2 picture) {
-  return image.preserveAspect ? fitted(box, picture) : box;
-}
-
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 void rectQuad(RenderBatch& batch, const TexturePatch& p, Rect r, Vec2 screen, SDL_Color color) {
@@ -54,7 +43,7 @@ void WidgetRenderer::collect(const Scene& scene, Vec2 screen, SpriteAtlas& atlas
       entries_.push_back(nullptr);
       continue;
     }
-    entries_.push_back(&atlas.request(*sprite, shownRect(*image, box.rect, (*sprite)->size).size()));
+    entries_.push_back(&atlas.request(*sprite, image->shownRect(box.rect, **sprite).size()));
   }
 }
 
@@ -79,24 +68,32 @@ void WidgetRenderer::emitImage(const WidgetBox& box, SpriteAtlas::Entry* entry, 
   }
   TexturePatch p = atlas.patch(*entry);
   if (!p.texture) return;
-  rectQuad(batch, p, shownRect(*image, box.rect, entry->sprite->size), screen, toSdl(color));
+  rectQuad(batch, p, image->shownRect(box.rect, *entry->sprite), screen, toSdl(color));
 }
 
 void WidgetRenderer::emitText(const WidgetBox& box, RenderBatch& batch, TextCache& cache, Vec2 screen) {
+  const auto placed = placeText(box, cache);
+  if (!placed) return;
   const auto* t = box.object->getComponent<Text>();
-  if (!t || !t->isActiveAndEnabled() || t->text.empty() || t->color.a <= 0) return;
+  rectQuad(batch, {placed->rendered->texture.get(), 0, 0, 1, 1}, placed->rect, screen, toSdl(t->color));
+}
+
+std::optional<PlacedText> placeText(const WidgetBox& box, TextCache& cache) {
+  const auto* t = box.object->getComponent<Text>();
+  if (!t || !t->isActiveAndEnabled() || t->text.empty() || t->color.a <= 0) return std::nullopt;
   const int column = static_cast<int>(t->alignment) % 3;  // left, centre, right
   const int row = static_cast<int>(t->alignment) / 3;     // upper, middle, lower
   const int pixelSize = static_cast<int>(std::lround(static_cast<float>(t->fontSize) * box.scale.y));
   const int wrap = std::max(1, static_cast<int>(box.rect.size().x));
-  const auto* r = cache.get(t->text, pixelSize, wrap, static_cast<TextCache::Align>(column));
-  if (!r) return;
+  const int height = std::max(1, static_cast<int>(box.rect.size().y));
+  const auto* r = cache.fitted(t->text, pixelSize, wrap, height, static_cast<TextCache::Align>(column));
+  if (!r) return std::nullopt;
   Vec2 size{static_cast<float>(r->width), static_cast<float>(r->height)};
   Vec2 free = box.rect.size() - size;
   // Whole pixels keep the glyphs as sharp as they were rendered.
   float x = std::round(box.rect.min.x + free.x * static_cast<float>(column) * 0.5f);
   float y = std::round(box.rect.min.y + free.y * static_cast<float>(2 - row) * 0.5f);
-  rectQuad(batch, {r->texture.get(), 0, 0, 1, 1}, {{x, y}, {x + size.x, y + size.y}}, screen, toSdl(t->color));
+  return PlacedText{r, {{x, y}, {x + size.x, y + size.y}}};
 }
 
 }  // namespace eng

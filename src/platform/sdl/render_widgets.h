@@ -1,5 +1,6 @@
 #pragma once
 // The interface's images and text, drawn over the world in layout order.
+#include <optional>
 #include <vector>
 
 #include "platform/sdl/atlas_sprites.h"
@@ -10,6 +11,14 @@
 namespace eng {
 
 class Scene;
+
+// A shown Text as it is drawn: its rendering, and where that lies on the screen
+// (pixels, origin bottom-left). Text too large for its box is drawn smaller.
+struct PlacedText {
+  const TextCache::Rendered* rendered;
+  Rect rect;
+};
+std::optional<PlacedText> placeText(const WidgetBox& box, TextCache& cache);
 
 class WidgetRenderer {
  public:

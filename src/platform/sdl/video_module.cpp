@@ -34,6 +34,7 @@ struct Video::Impl {
         world(target.renderer.get()),
         size(outputSize(target.renderer.get())) {
     batch.setCopyUpright(software);
+    batch.setCutLargeTriangles(software);
     // Frames kept as files and offscreen ones draw every pixel of the backdrop.
     if (!software || !target.window) return;
     batch.setSmallBackdrop(SDL_GetWindowPixelFormat(target.window.get()));

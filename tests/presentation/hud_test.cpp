@@ -8,6 +8,7 @@
 #include "pieces/bird.h"
 #include "platform/input.h"
 #include "presentation/gameplay_camera.h"
+#include "support/fixed_screen.h"
 #include "support/game_fixture.h"
 #include "support/mini_level.h"
 #include "world/game_world.h"
@@ -19,15 +20,6 @@ class AttackCounter : public eng::Component {
   int attacks = 0;
   void SpecialAttack() { ++attacks; }
   static void describe(eng::ClassBuilder<AttackCounter>& b) { b.op("SpecialAttack", &AttackCounter::SpecialAttack); }
-};
-
-// A display that tells its size, as a phone's does; the tests' other displays do not.
-class MeasuredDisplay : public eng::Display {
- public:
-  eng::Vec2 pixelSize() const override { return {1280, 720}; }
-  int drawCalls() const override { return 0; }
-  std::optional<float> dotsPerInch() const override { return dpi; }
-  float dpi = 160;
 };
 
 float millimetres(float mm, float dpi) { return mm / 25.4f * dpi; }
@@ -78,7 +70,7 @@ TEST_F(HudTest, AHandPullsByItsTravelOnTheGlass) {
   struct Case {
     float dpi, mm, pull;  // the pull as a share of the radius
   } cases[] = {{96, 9, 0.5f}, {160, 9, 0.5f}, {480, 9, 0.5f}, {480, 4.5f, 0.25f}, {480, 40, 1}, {160, 18, 1}};
-  auto& display = engine().addModule<MeasuredDisplay>();
+  auto& display = engine().addModule<FixedScreen>();
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dpi << " dpi, " << c.mm << " mm");
     engine().scenes().loadNow("Mini");
@@ -106,7 +98,7 @@ TEST_F(HudTest, APressWithinAFingertipOfTheRestPointTakesTheBird) {
     float dpi, mm;
     bool taken;
   } cases[] = {{160, 6, true}, {480, 6, true}, {480, 7.5f, true}, {480, 12, false}, {160, 12, false}};
-  auto& display = engine().addModule<MeasuredDisplay>();
+  auto& display = engine().addModule<FixedScreen>();
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dpi << " dpi, " << c.mm << " mm");
     engine().scenes().loadNow("Mini");

@@ -18,9 +18,24 @@ CHECK_DIR ?= build-check
 FUZZ_SECONDS ?= 600
 SOAK_RUNS ?= 200
 
+# The page, for a phone's browser: emscripten, and the libraries built once from
+# Debian's source packages (tcl makes SQLite's single source file) into
+# $(WEB_CACHE), kept between builds; oggenc compresses the sounds the desktop
+# build synthesises; the page ships the DejaVu font.
+WEB_PACKAGES := emscripten dpkg-dev tcl vorbis-tools fonts-dejavu-core
+# Its test drives the page in Chromium over the DevTools protocol, from Debian's Python.
+WEB_TEST_PACKAGES := chromium python3-websocket
+WEB_DIR ?= build-web
+WEB_CACHE ?= $(HOME)/.cache/slingfall-web
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8000
+# emcc's own JavaScript tools need Debian's node modules, which node skips by default.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: play test build package deps check-deps check-build sanitize-test fuzz soak clean
+.PHONY: play test build package deps check-deps check-build sanitize-test fuzz soak clean \
+	web-deps web web-serve web-test
 
 deps:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
@@ -72,5 +87,32 @@ fuzz: check-build
 soak: check-build
 	tools/soak/soak.sh $(SOAK_RUNS) $(CHECK_DIR)/slingfall
 
+web-deps:
+	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES) $(WEB_PACKAGES)"
+	@tools/web/source_lines.sh $(SUDO)
+
+# The page and its files in $(WEB_DIR)/site/. The sounds are made by the desktop
+# build's synthesiser, so that build is configured too (and only its sounds built).
+web: web-deps
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) --target sounds -j $(JOBS)
+	$(EMSCRIPTEN_ENV) tools/web/build_libraries.sh $(WEB_CACHE)
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_PREFIX_PATH=$(WEB_CACHE)/prefix -DCMAKE_FIND_ROOT_PATH=$(WEB_CACHE)/prefix \
+		-DSLINGFALL_HOST_SOUNDS=$(abspath $(BUILD_DIR))/generated/sounds
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
+	@echo "The page: $$(du -sh $(WEB_DIR)/site | cut -f1) in $(WEB_DIR)/site/"
+
+# WEB_HOST=0.0.0.0 serves it to a phone on the same network as well.
+web-serve: web
+	@echo "The game is at http://$(WEB_HOST):$(WEB_PORT)/ (Ctrl-C stops serving it)"
+	python3 -m http.server $(WEB_PORT) --bind $(WEB_HOST) --directory $(WEB_DIR)/site
+
+# The page beside the desktop program, whose result for the same shots it must give.
+web-test: web
+	@$(MAKE) --no-print-directory install-packages WANTED="$(WEB_TEST_PACKAGES)"
+	cmake --build $(BUILD_DIR) --target slingfall -j $(JOBS)
+	/usr/bin/python3 tests/web/page_test.py $(WEB_DIR)/site $(BUILD_DIR)/slingfall
+
 clean:
-	rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(CHECK_DIR)
+	rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(CHECK_DIR) $(WEB_DIR)

@@ -34,6 +34,6 @@ GameModules setUpGame(eng::Engine& engine, const GameSetup& setup) {
   eng::Video* video = setup.video ? &eng::installVideo(engine, *setup.video) : nullptr;
   // Where the display tells its density; else its pixels count as density-independent ones.
   if (video)
-    if (auto dpi = video->displayDpi()) widgets.setMinTapSize(eng::WidgetInput::tapSizeFor(*dpi));
+    if (auto dpi = video->dotsPerInch()) widgets.setMinTapSize(eng::WidgetInput::tapSizeFor(*dpi));
   return {input, application, audio, video};
 }

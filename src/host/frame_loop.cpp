@@ -16,22 +16,27 @@ FrameLoop::FrameLoop(eng::Engine& engine, const GameModules& modules, const Opti
       options_(options),
       events_(modules.input, modules.application, modules.audio, *modules.video, std::move(screenshotFolder)),
       shots_(options.shots),
-      presses_(options.presses, options.shots.size()) {}
-
-int FrameLoop::run() {
+      presses_(options.presses, options.shots.size()) {
   events_.start();
+}
+
+bool FrameLoop::step() {
   const bool fixedCount = options_.frames.has_value();
-  for (long frame = 0; !fixedCount || frame < *options_.frames; ++frame) {
-    if (!events_.pumpEvents()) break;
-    if (fixedCount && frame + 1 == *options_.frames && !options_.screenshot.empty())
-      video_.requestScreenshot(options_.screenshot);
-    const bool focused = modules_.application.isFocused();
-    engine_.frame(focused ? frameSeconds() : 0);
-    const bool played = playScript(frame);
-    events_.keepPace(engine_.time().unscaledTime());
-    if (!played || shouldStop() || resultReached()) break;
-    if (!focused) events_.waitInBackground();
-  }
+  if ((fixedCount && frame_ >= *options_.frames) || !events_.pumpEvents()) return false;
+  const long frame = frame_++;
+  if (fixedCount && frame + 1 == *options_.frames && !options_.screenshot.empty())
+    video_.requestScreenshot(options_.screenshot);
+  const bool focused = modules_.application.isFocused();
+  engine_.frame(focused ? frameSeconds() : 0);
+  const bool played = playScript(frame);
+  events_.keepPace(engine_.time().unscaledTime());
+  if (!played || shouldStop() || resultReached()) return false;
+  if (!focused) events_.waitInBackground();
+  return true;
+}
+
+int FrameLoop::finish() {
+  const bool fixedCount = options_.frames.has_value();
   // Ended some other way than by the count: the frame on screen is drawn once more to be kept.
   if (!options_.screenshot.empty() && (!fixedCount || engine_.time().frameCount() < *options_.frames)) {
     video_.requestScreenshot(options_.screenshot);

@@ -1,6 +1,6 @@
 #pragma once
-// The program's loop: window events in, one engine frame each time round,
-// until the window closes, the game quits or the frame count is reached.
+// The program's frames: window events in, then one engine frame, until the
+// window closes, the game quits or the frame count is reached.
 #include <filesystem>
 
 #include "game_setup.h"
@@ -15,13 +15,15 @@ class Engine;
 
 class FrameLoop {
  public:
-  // The modules' display is the program's, never null.
+  // The modules' display is the program's, never null. Real time is counted from here.
   FrameLoop(eng::Engine& engine, const GameModules& modules, const Options& options,
             std::filesystem::path screenshotFolder);
-  // The exit status: 1 when the level was left undecided with --until-result, a
-  // press found no button or the screenshot asked for could not be written, 2 when
-  // --level names no level.
-  int run();
+  // One frame; false when the run ends.
+  bool step();
+  // After the last step, the exit status: 1 when the level was left undecided
+  // with --until-result, a press found no button or the screenshot asked for
+  // could not be written, 2 when --level names no level.
+  int finish();
 
  private:
   // Real time since the last frame, unless the options fix it.
@@ -39,5 +41,6 @@ class FrameLoop {
   eng::EventLoop events_;
   ShotPlayer shots_;
   PressPlayer presses_;
+  long frame_ = 0;
   int status_ = 0;
 };

@@ -1,17 +1,18 @@
 #include "options.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
+
+#include "platform/number_text.h"
 
 namespace {
 
 template <class T>
 T number(const std::string& option, const std::string& text) {
   T value{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  auto [end, ec] = eng::readNumber(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size())
     throw UsageError(option + " expects a number, not \"" + text + "\"");
   if constexpr (std::is_floating_point_v<T>)
@@ -142,7 +143,8 @@ const char* usageText() {
                     (repeatable, one per bird)
   --until-result    run until the level is decided and print
                     "result: cleared|failed|undecided score=N", with
-                    " stars=S" where the level is rated
+                    " stars=S" where the level is rated; without --shot
+                    the shots are the player's
   --dt SECONDS      give every frame this much time (repeatable runs)
   --seed N          seed the random source
   --data-dir DIR    keep progress and the log in DIR

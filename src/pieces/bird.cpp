@@ -5,6 +5,7 @@
 #include "audio/audio_manager.h"
 #include "particles/particle_system.h"
 #include "platform/class_builder.h"
+#include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/rendering.h"
 #include "world/game_world.h"
@@ -50,6 +51,11 @@ void BirdVorrel::IdleJump() {
 
 void BirdVorrel::update() {
   CharacterVorrel::update();
+  drawHop();
+  sayWhenReady();
+}
+
+void BirdVorrel::drawHop() {
   if (_hopFor < 0) return;
   // Drawn only: a body that hopped would stir the whole level's physics (the order
   // Box2D meets its contacts in) at the random source's moments. As high and as
@@ -93,6 +99,28 @@ void BirdVorrel::SetBirdOnSlingshot() {
   _walkedFor = -1;
   OutOfSlingShot = false;
   JumpToSlingshot = false;
+}
+
+// Said once a rest, when the point to press has held still a moment: the view
+// eases to the slingshot at the start of a level and after each shot.
+void BirdVorrel::sayWhenReady() {
+  constexpr int kStillFrames = 5;
+  constexpr float kStillPixels = 0.25f;  // a frame's drift, in window coordinates
+  const bool resting = !JumpToSlingshot && !IsFlying && !IsDying && !OutOfSlingShot && !IsSelected &&
+                       GameWorldVorrel::Exists() && GameWorldVorrel::Instance().GetCurrentBird() == this;
+  const eng::Camera* camera = eng::Camera::main(engine());
+  if (!resting || !camera) {
+    _stillFrames = 0;
+    _saidReady = false;
+    return;
+  }
+  const eng::Vec2 at = eng::windowPoint(engine(), camera->WorldToScreenPoint(gameObject().position()).xy());
+  _stillFrames = distance(at, _readyAt) <= kStillPixels ? _stillFrames + 1 : 0;
+  _readyAt = at;
+  if (_stillFrames < kStillFrames || _saidReady) return;
+  _saidReady = true;
+  engine().log().line("bird ready at screen " + std::to_string(std::lround(at.x)) + "," +
+                      std::to_string(std::lround(at.y)));
 }
 
 void BirdVorrel::SelectBird() {

@@ -66,8 +66,14 @@ class BirdVorrel : public CharacterVorrel, public QueuedBird {
   void IdleJump();
   void CheckVelocityToDie();
   float colliderWidth() const;
+  // Logs where a finger would take hold of it, for scripts that play by touch.
+  void sayWhenReady();
+  void drawHop();
   bool _trailHandedOver = false;
   float _hopFor = -1;  // seconds into the idle hop being drawn; below 0: none
+  eng::Vec2 _readyAt;
+  int _stillFrames = 0;
+  bool _saidReady = false;
   // The walk onto the slingshot: from where it began, and for how long so far (below 0: not walking).
   eng::Vec3 _walkFrom;
   float _walkedFor = -1;

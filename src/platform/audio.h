@@ -1,5 +1,6 @@
 #pragma once
-// Sound: WAV clips as resources, sources on scene objects, and the mixer module.
+// Sound: WAV (in the page, Ogg Vorbis) clips as resources, sources on scene
+// objects, and the mixer module.
 //
 // Whether a sound is playing is timed on the engine's clock, not asked of the
 // device, so the game behaves the same with sound, without a device and headless.
@@ -16,6 +17,7 @@
 #include "platform/math.h"
 #include "platform/reflection.h"
 #include "platform/resources.h"
+#include "platform/target.h"
 
 namespace eng {
 
@@ -32,9 +34,10 @@ using SoundClipRef = std::shared_ptr<const SoundClip>;
 template <>
 struct ResourceTraits<SoundClip> {
   static constexpr const char* folder = "sounds";
-  static constexpr const char* extension = ".wav";
+  // The page's sounds are compressed, a tenth of the download.
+  static constexpr const char* extension = kCompressedSounds ? ".ogg" : ".wav";
   static constexpr const char* kind = "sound clip";
-  // Reads the length from the WAV header; a file that is no WAV is a LoadError.
+  // Reads the length from the file's header; a file that is not of its kind is a LoadError.
   static std::shared_ptr<SoundClip> load(const std::filesystem::path& file, const std::string& path,
                                          ResourceStore& store);
 };

@@ -1,8 +1,8 @@
 #include "platform/codec.h"
 
-#include <array>
-#include <charconv>
 #include <cstdlib>
+
+#include "platform/number_text.h"
 
 namespace eng {
 
@@ -14,14 +14,11 @@ namespace detail {
 
 std::string numberText(const Json& j) { return j.dump(); }
 
-std::string numberText(double v) {
-  std::array<char, 32> text{};
-  auto end = std::to_chars(text.data(), text.data() + text.size(), v).ptr;
-  return std::string(text.data(), end);
-}
+std::string numberText(double v) { return shortestText(v); }
 
 void outOfLimits(const std::string& found, Limits limits, LoadContext& ctx, const JsonPath& at) {
-  ctx.fail(at, "expected a number from " + numberText(limits.min) + " to " + numberText(limits.max) + ", found " + found);
+  ctx.fail(at,
+           "expected a number from " + numberText(limits.min) + " to " + numberText(limits.max) + ", found " + found);
 }
 
 }  // namespace detail

@@ -78,6 +78,20 @@ Vec2 screenSize(Engine& engine) {
   return {1280, 720};
 }
 
+Vec2 windowPoint(Engine& engine, Vec2 pixel) {
+  const auto* d = engine.module<Display>();
+  const float scale = d ? d->pixelsPerPoint() : 1;
+  return Vec2{pixel.x, screenSize(engine).y - pixel.y} / scale;
+}
+
+std::optional<float> pixelsForMillimetres(Engine& engine, float millimetres) {
+  constexpr float kMillimetresPerInch = 25.4f;
+  const auto* d = engine.module<Display>();
+  const auto dpi = d ? d->dotsPerInch() : std::nullopt;
+  if (!dpi) return std::nullopt;
+  return millimetres / kMillimetresPerInch * *dpi;
+}
+
 void registerRenderingComponents(ClassRegistry& classes) {
   classes.add<SpriteRenderer>();
   classes.add<LineRenderer>();

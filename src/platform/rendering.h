@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -104,10 +105,19 @@ class Display : public Module {
   virtual Vec2 pixelSize() const = 0;
   // Batched draw calls the last drawn frame took.
   virtual int drawCalls() const = 0;
+  // Pixels per window coordinate: 2 on a high-density desktop, the device's pixel ratio in the page.
+  virtual float pixelsPerPoint() const { return 1; }
+  // The display's pixels per inch, where it tells them.
+  virtual std::optional<float> dotsPerInch() const { return std::nullopt; }
 };
 
 // The display's size in pixels; 1280x720 when there is no display.
 Vec2 screenSize(Engine& engine);
+// A point of the display (pixels, y up from the bottom) in the window's coordinates
+// (y down from the top; CSS pixels in the page), where pointer events happen.
+Vec2 windowPoint(Engine& engine, Vec2 pixel);
+// Pixels on the display for `millimetres` there; none where the display does not tell its size.
+std::optional<float> pixelsForMillimetres(Engine& engine, float millimetres);
 
 // SpriteRenderer, LineRenderer, GradientRenderer and Camera.
 void registerRenderingComponents(ClassRegistry& classes);

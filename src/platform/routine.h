@@ -2,8 +2,9 @@
 // Timed routines as C++20 coroutines:
 //   eng::Routine DelayLine() { co_await eng::seconds(0.5f); show(); }
 // They advance on scaled game time between frames and die with their component.
-#include <coroutine>
 #include <utility>
+
+#include "platform/coroutine.h"
 
 namespace eng {
 
@@ -17,12 +18,12 @@ class Routine {
   struct promise_type {
     RoutineWait wait;
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { throw; }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}

@@ -1,10 +1,11 @@
 #include "platform/svg_size.h"
 
 #include <cctype>
-#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <utility>
+
+#include "platform/number_text.h"
 
 namespace eng {
 namespace {
@@ -51,7 +52,7 @@ std::optional<float> number(std::string_view& s) {
   auto start = s.find_first_not_of(" ,\t\r\n");
   if (start == std::string_view::npos) return std::nullopt;
   float v = 0;
-  auto [end, ec] = std::from_chars(s.data() + start, s.data() + s.size(), v);
+  auto [end, ec] = readNumber(s.data() + start, s.data() + s.size(), v);
   if (ec != std::errc()) return std::nullopt;
   s.remove_prefix(static_cast<std::size_t>(end - s.data()));
   return v;
@@ -120,8 +121,8 @@ std::optional<std::string> stretchedSvg(std::string_view text, int width, int he
     while (auto found = findAttribute(tag, name)) tag.erase(found->start, found->length);
   // The picture's own units stay as the size declared them; only the pixels change.
   if (!boxed) tag += " viewBox=\"0 0 " + std::to_string(size->x) + " " + std::to_string(size->y) + "\"";
-  tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-         "\" preserveAspectRatio=\"none\"";
+  tag +=
+      " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" preserveAspectRatio=\"none\"";
   std::string out(text.substr(0, root->first));
   out += tag;
   out += text.substr(root->first + root->second);

@@ -5,6 +5,7 @@
 
 #include "pieces/bird.h"
 #include "platform/class_builder.h"
+#include "platform/physics.h"
 #include "screens/playing_script.h"
 #include "world/game_world.h"
 #include "world/world_events.h"
@@ -24,7 +25,12 @@ void GameplayCameraVorrel::awake() {
   WorldEvents& events = WorldEvents::of(engine());
   events.LevelSetUp.subscribe(*this, [this] { GameWorldVorrel::Instance().GameplayCam = this; });
   events.CameraWidthFitted.subscribe(*this, [this](float width) {
-    if (GameWorldVorrel::Instance().GameplayCam.get() == this) SetCameraWidth(width);
+    if (GameWorldVorrel::Instance().GameplayCam.get() != this) return;
+    SetCameraWidth(width);
+    const eng::GameObject* ground = engine().scene().find("Ground");
+    const auto* box = ground ? ground->getComponent<eng::Collider2D>() : nullptr;
+    _levelY = box ? std::optional(gameObject().position().y) : std::nullopt;
+    if (box) _groundTop = box->bounds().max.y;
   });
 }
 
@@ -37,6 +43,7 @@ CameraRect GameplayCameraVorrel::CalculateCameraRect() const {
 
 void GameplayCameraVorrel::update() {
   CalculateOrthographicSize();
+  KeepGroundLow();
   PlayingScript* playing = PlayingScript::Instance.get();
   eng::GameObject* panel = playing ? playing->PlayingPanel.get() : nullptr;
   if (!panel || !panel->activeSelf()) return;
@@ -73,6 +80,18 @@ bool GameplayCameraVorrel::LooksAhead() {
   if (_heldFor < kMostHold && !world.IsLevelStable()) return true;
   _heldFor = -1;
   return false;
+}
+
+void GameplayCameraVorrel::KeepGroundLow() {
+  // An eighth of the view is ground enough to stand the slingshot and the buildings on.
+  constexpr float kGroundShare = 0.125f;
+  if (!_levelY) return;
+  const float height = 2 * _camera->orthographicSize;
+  // The widest view, centred where the level put it, is what the scenery covers.
+  const float widest = std::max(height, MaxWidth() / _camera->aspect());
+  eng::Vec3 p = gameObject().position();
+  p.y = std::clamp(_groundTop + (0.5f - kGroundShare) * height, *_levelY, *_levelY + (widest - height) / 2);
+  gameObject().setPosition(p);
 }
 
 void GameplayCameraVorrel::FollowTarget(eng::Vec3 target) {

@@ -2,7 +2,11 @@
 // The gameplay camera: eases its size toward the target view width and its x
 // toward the slingshot side, the far side, or half-way while a launched bird
 // flies ahead; the player drags it within bounds and zooms between two widths.
+// A view taller than the level's own (a 4:3 tablet, an upright phone) rises to
+// keep the ground low in it, showing sky rather than earth, within what the
+// widest view shows.
 #include <algorithm>
+#include <optional>
 
 #include "platform/reflection.h"
 #include "platform/rendering.h"
@@ -42,6 +46,7 @@ class GameplayCameraVorrel : public eng::Component {
 
  private:
   void FollowTarget(eng::Vec3 targetPosition);
+  void KeepGroundLow();
   bool LooksAhead();
 
   // The bird last seen flying ahead; once it has left the queue (a burst, an
@@ -49,5 +54,8 @@ class GameplayCameraVorrel : public eng::Component {
   eng::Ref<BirdVorrel> _birdAhead;
   bool _followsBird = false;
   float _heldFor = -1;  // seconds the view has stayed ahead since that bird left; below 0: not holding
+  // For a built level: where the view stood at its start, and the top of the ground.
+  std::optional<float> _levelY;
+  float _groundTop = 0;
   float step() const { return _dampTime * engine().time().deltaTime(); }
 };

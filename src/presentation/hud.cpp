@@ -6,6 +6,7 @@
 #include "platform/class_builder.h"
 #include "platform/input.h"
 #include "platform/physics.h"
+#include "platform/rendering.h"
 #include "platform/widgets.h"
 #include "presentation/gameplay_camera.h"
 #include "presentation/label.h"
@@ -95,7 +96,7 @@ void HUD::pointer() {
   if (!simulated && in.pointerConsumed()) return;
   if (in.GetMouseButtonDown(0) || SimulateInputEvent == 1) {
     if (oneTouch()) {
-      ClickDown(_inputPos);
+      ClickDown(_inputPos, !simulated);
       if (simulated) ++SimulateInputEvent;
     }
   } else if (in.GetMouseButton(0) || SimulateInputEvent == 2) {
@@ -132,7 +133,8 @@ std::optional<eng::Ref<BirdVorrel>> HUD::pressedBird(eng::Vec3 position) {
   if (onBird && hit->gameObject().getComponent<BirdVorrel>() == current) return current;
   // The grab area stands for the bird waiting on the slingshot, queued birds in it included.
   AreaScript* area = AreaScript::Instance.get();
-  if (current && !current->IsFlying && !current->IsDying && area && area->Covers(ray.origin.xy())) {
+  if (current && !current->IsFlying && !current->IsDying &&
+      ((area && area->Covers(ray.origin.xy())) || withinReachOfRest(position))) {
     check = 1;
     return current;
   }
@@ -140,7 +142,15 @@ std::optional<eng::Ref<BirdVorrel>> HUD::pressedBird(eng::Vec3 position) {
   return std::nullopt;
 }
 
-void HUD::ClickDown(eng::Vec3 position) {
+bool HUD::withinReachOfRest(eng::Vec3 position) const {
+  const auto reach = eng::pixelsForMillimetres(engine(), kGrabMillimetres);
+  const eng::Camera* cam = eng::Camera::main(engine());
+  if (!reach || !cam) return false;
+  const eng::Vec2 rest = cam->WorldToScreenPoint(GameWorldVorrel::Instance().SelectPosition()).xy();
+  return distance(position.xy(), rest) <= *reach;
+}
+
+void HUD::ClickDown(eng::Vec3 position, bool byHand) {
   _dragOrigin = position;
   GameWorldVorrel& world = GameWorldVorrel::Instance();
   if (auto pressed = pressedBird(position)) {
@@ -149,6 +159,9 @@ void HUD::ClickDown(eng::Vec3 position) {
     if (bird && !bird->IsSelected && bird == world.GetCurrentBird()) {
       bird->SelectBird();
       _usedSpecialPower = false;
+      const auto fullPull = byHand ? eng::pixelsForMillimetres(engine(), kFullPullMillimetres) : std::nullopt;
+      _heldFrom = fullPull ? std::optional(position) : std::nullopt;
+      _fullPullPixels = fullPull.value_or(0);
       return;
     }
   }
@@ -163,11 +176,18 @@ void HUD::Drag(eng::Vec3 position) {
   GameWorldVorrel& world = GameWorldVorrel::Instance();
   if (BirdVorrel* bird = _selectedBird.get()) {
     if (bird->IsFlying || bird->IsDying || bird != world.GetCurrentBird()) return;
+    const float z = bird->gameObject().position().z;
+    if (_heldFrom) {
+      const eng::Vec3 pull = (position - *_heldFrom) * (bird->_dragRadius / _fullPullPixels);
+      const eng::Vec3 rest = world.SelectPosition();
+      bird->DragBird({rest.x + pull.x, rest.y + pull.y, z});
+      return;
+    }
     eng::Camera* cam = eng::Camera::main(engine());
     if (!cam) return;
     const bool exact = SimulateInputEvent >= 1 && SimulateDragWorld;
     const eng::Vec3 p = exact ? *SimulateDragWorld : cam->ScreenToWorldPoint(position);
-    bird->DragBird({p.x, p.y, bird->gameObject().position().z});
+    bird->DragBird({p.x, p.y, z});
     return;
   }
   if (GameplayCameraVorrel* cam = world.GameplayCam.get())

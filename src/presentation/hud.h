@@ -52,11 +52,18 @@ class HUD : public SingletonVorrel<HUD> {
  private:
   // Within this distance of the rest point a release puts the bird back instead of launching it.
   static constexpr float kReleaseDeadZone = 0.25f;
+  // A full pull is a thumb's comfortable reach on the glass, whatever the screen.
+  static constexpr float kFullPullMillimetres = 18;
+  // A press this near the bird's rest point takes it: a fingertip, with room to spare.
+  static constexpr float kGrabMillimetres = 8;
 
   // The bird a press takes hold of: the one under the point, or the current one for a
   // press on the grab area. Empty inside when the press landed on a bird object without one.
   std::optional<eng::Ref<BirdVorrel>> pressedBird(eng::Vec3 position);
-  void ClickDown(eng::Vec3 position);
+  // Whether a press at this point of the screen is within a fingertip of the bird's rest point.
+  bool withinReachOfRest(eng::Vec3 position) const;
+  // `byHand`: a finger or the mouse, not the simulated input.
+  void ClickDown(eng::Vec3 position, bool byHand);
   void Drag(eng::Vec3 position);
   void ClickUp();
   void SetZoomIn(bool zoomIn) { _isZoomingIn = zoomIn; }
@@ -74,9 +81,13 @@ class HUD : public SingletonVorrel<HUD> {
   eng::Vec3 _inputPos;
   eng::Vec3 _dragOrigin;
   eng::Ref<BirdVorrel> _selectedBird;
+  // Where a hand took hold of the bird, and how many pixels make a full pull, where
+  // the screen tells its size: the pull then follows the hand's travel from there
+  // rather than the point of the world under it (a script's pull is such a point).
+  std::optional<eng::Vec3> _heldFrom;
+  float _fullPullPixels = 0;
   float touchesPrevPosDifference = 0;
   float touchesCurPosDifference = 0;
-  float zoomModifier = 0;
   eng::Vec2 firstTouchPrevPos;
   eng::Vec2 secondTouchPrevPos;
   eng::Input* _input = nullptr;  // the engine's, for the engine's whole life

@@ -1,12 +1,12 @@
 #include "screens/press_player.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/number_text.h"
 #include "platform/rendering.h"
 #include "platform/widget_layout.h"
 #include "platform/widgets.h"
@@ -39,7 +39,7 @@ std::optional<Press> parsePress(const std::string& text) {
   if (auto at = text.find('@'); at != std::string::npos) {
     press.name = text.substr(0, at);
     const std::string t = text.substr(at + 1);
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), press.delay);
+    auto [end, ec] = eng::readNumber(t.data(), t.data() + t.size(), press.delay);
     if (ec != std::errc() || end != t.data() + t.size() || !(press.delay >= 0 && std::isfinite(press.delay)))
       return std::nullopt;
   }
@@ -71,8 +71,7 @@ void PressPlayer::afterFrame(eng::Engine& engine, std::size_t shotsDone, float s
     decidedAt_ = now;
     return;
   }
-  const float since =
-      std::max(press.shotsBefore > 0 ? std::max(lastPressAt_, shotDoneAt) : lastPressAt_, decidedAt_);
+  const float since = std::max(press.shotsBefore > 0 ? std::max(lastPressAt_, shotDoneAt) : lastPressAt_, decidedAt_);
   if (now - since < press.delay) return;
   if (press.name == kBackKey) {
     engine.log().line("press: " + press.name);

@@ -1,12 +1,12 @@
 #include "screens/shot_player.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "pieces/bird.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/number_text.h"
 #include "platform/rendering.h"
 #include "presentation/hud.h"
 #include "screens/level_trees.h"
@@ -19,7 +19,7 @@ constexpr int kRestFrames = 10;  // a bird that has just arrived is let be a mom
 
 // Finite only: a pull or tap time of inf or nan would send the bird nowhere for ever.
 bool parseFloat(std::string_view s, float& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  auto [end, ec] = eng::readNumber(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 
@@ -148,7 +148,8 @@ ShotPlayer::Outcome ShotPlayer::outcome(bool timeUp) const {
   if (world.LevelCleared()) return Outcome::Cleared;
   if (world.LevelFailed()) return Outcome::Failed;
   if (timeUp) return Outcome::Undecided;
-  if (next_ < shots_.size()) return Outcome::Running;
+  // Without shots of its own it waits for the player's: only the level decides.
+  if (next_ < shots_.size() || shots_.empty()) return Outcome::Running;
   const bool inPlay =
       world.GetPigsAvailableAmount() > 0 || world.GetBirdsAvailableAmount() > 0 || world.ResultPending();
   if (!inPlay) return Outcome::Undecided;

@@ -44,7 +44,8 @@ class ShotPlayer {
   enum class Outcome { Running, Cleared, Failed, Undecided };
   // Undecided once every shot is played and the level has settled undecided or
   // none is being played (left for the home screen, say), or when `timeUp`
-  // while it is still moving.
+  // while it is still moving. With no shots the player shoots: it is decided
+  // only by the level, or undecided when `timeUp`.
   Outcome outcome(bool timeUp) const;
   std::uint32_t score() const;
   // The stars of the rated level; none for a level outside the progress.

@@ -2,7 +2,10 @@
 // designer runs them.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <regex>
 #include <string>
+#include <utility>
 
 #include "screens/shot_player.h"
 #include "support/program_run.h"
@@ -38,12 +41,30 @@ TEST(Shots, MissesFailTheLevelAndTooFewShotsLeaveItUndecided) {
       {"--shot -0.3,0 --shot -0.3,0 --shot -0.3,0 --shot -0.3,0 --shot -0.3,0 --shot -1,-1 --until-result",
        "result: failed score=0\n", 0},
       {"--shot -0.3,0 --until-result", "result: undecided score=0\n", 1},
-      {"--frames 120", "", 0},  // no shots: the level just runs
+      {"--frames 120", "", 0},                 // no shots: the level just runs
+      {"--until-result --frames 300", "", 0},  // the player's shots are awaited
   };
   for (const auto& c : cases) {
     Played r = play(c.args);
     EXPECT_EQ(r.out, c.out) << c.args;
     EXPECT_EQ(r.status, c.status) << c.args;
+  }
+}
+
+// A script that plays by touch presses where the log says, once the view holds still.
+TEST(Shots, ABirdAtRestSaysOnceWhereOnTheScreenToTakeIt) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{800, 480}, std::pair{2400, 1080}}) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const Played r = runProgram("--level 1-1 --frames 240 --window " + size, programDataDir("ready"));
+    std::regex said(R"(bird ready at screen (\d+),(\d+))");
+    auto lines = std::sregex_iterator(r.log.begin(), r.log.end(), said);
+    ASSERT_EQ(std::distance(lines, std::sregex_iterator()), 1) << size << "\n" << r.log;
+    const int x = std::stoi((*lines)[1]), y = std::stoi((*lines)[2]);
+    // The slingshot stands on the left, above the ground.
+    EXPECT_GT(x, 0) << size;
+    EXPECT_LT(x, width / 2) << size;
+    EXPECT_GT(y, 0) << size;
+    EXPECT_LT(y, height) << size;
   }
 }
 

@@ -4,14 +4,18 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/codec_fwd.h"
 #include "platform/sdl/audio_device.h"
 #include "platform/sdl/audio_events.h"
 #include "platform/sdl/audio_headroom.h"
+#include "platform/sdl/audio_ogg.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -193,6 +197,55 @@ TEST_P(AudioTest, AFileThatIsNoWavIsALoadErrorNamingTheFile) {
   } catch (const eng::LoadError& e) {
     EXPECT_NE(std::string(e.what()).find("bad.wav: not a WAV file"), std::string::npos) << e.what();
   }
+}
+
+// An Ogg page holding one packet of fewer than 255 bytes.
+std::string oggPage(unsigned char type, std::uint64_t granule, const std::string& packet) {
+  std::string s = "OggS";
+  s += '\0';
+  s += static_cast<char>(type);
+  for (int i = 0; i < 8; ++i) s += static_cast<char>((granule >> (8 * i)) & 0xff);
+  s += std::string(12, '\0');  // stream serial, page number, checksum: not read
+  s += '\1';
+  s += static_cast<char>(packet.size());
+  return s + packet;
+}
+
+std::string vorbisHeader(std::uint32_t rate) {
+  std::string s = "\1vorbis" + std::string(4, '\0') + "\1";
+  for (int i = 0; i < 4; ++i) s += static_cast<char>((rate >> (8 * i)) & 0xff);
+  return s + std::string(16, '\0');
+}
+
+// The page's sounds: the length is the last page's samples over the rate.
+TEST(OggVorbis, LengthComesFromTheLastPageOverTheRate) {
+  constexpr unsigned char kFirst = 2, kLast = 4;
+  const std::string first = oggPage(kFirst, 0, vorbisHeader(8000)), middle = oggPage(0, 1000, "OggS inside");
+  struct Case {
+    std::string bytes;
+    float seconds;
+    const char* problem;
+  } cases[] = {
+      {first + middle + oggPage(kLast, 4000, "end"), 0.5f, nullptr},
+      {first + oggPage(kLast, 12000, "OggS in the last page's sound"), 1.5f, nullptr},
+      {first + middle, 0, "no last page"},
+      {wav(0.5f), 0, "not an Ogg file"},
+      {oggPage(kFirst, 0, "\1opus header"), 0, "no Vorbis identification header"},
+      {oggPage(kFirst, 0, vorbisHeader(8000)).substr(0, 40), 0, "no Vorbis identification header"},
+      {oggPage(kFirst, 0, vorbisHeader(0)) + oggPage(kLast, 4000, ""), 0, "a sample rate of 0"},
+  };
+  const auto file = std::filesystem::temp_directory_path() / "slingfall_audio_test.ogg";
+  for (const auto& c : cases) {
+    std::ofstream(file, std::ios::binary) << c.bytes;
+    try {
+      EXPECT_FLOAT_EQ(eng::oggVorbisSeconds(file), c.seconds);
+      EXPECT_EQ(c.problem, nullptr);
+    } catch (const eng::LoadError& e) {
+      ASSERT_NE(c.problem, nullptr) << e.what();
+      EXPECT_NE(std::string(e.what()).find(file.string() + ": " + c.problem), std::string::npos) << e.what();
+    }
+  }
+  std::filesystem::remove(file);
 }
 
 using AudioWithoutModuleTest = EngineTest;

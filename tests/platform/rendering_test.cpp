@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -348,15 +349,51 @@ TEST_F(RenderingTest, PicturesDrawnTogetherAreHandedBackInOrderUntilTheTakerStop
                                                  {assets() / "missing.svg", 12, 12},
                                                  {file("blue"), 13, 13},
                                                  {file("red"), 14, 14}};
-  std::vector<int> widths;
-  eng::rasterizeSvgs(requests, [&](std::size_t i, eng::SvgRaster r) {
-    EXPECT_EQ(i, widths.size());
-    EXPECT_EQ(r.pixels == nullptr, i == 2);
-    EXPECT_EQ(r.error.empty(), i != 2);
-    widths.push_back(r.pixels ? r.pixels->w : 0);
-    return i < 3;
-  });
-  EXPECT_EQ(widths, (std::vector<int>{10, 11, 0, 13}));
+  // None is the page's way, where threads are not to be had.
+  for (unsigned workers : {0u, 8u}) {
+    std::vector<int> widths;
+    eng::rasterizeSvgs(
+        requests,
+        [&](std::size_t i, eng::SvgRaster r) {
+          EXPECT_EQ(i, widths.size());
+          EXPECT_EQ(r.pixels == nullptr, i == 2);
+          EXPECT_EQ(r.error.empty(), i != 2);
+          widths.push_back(r.pixels ? r.pixels->w : 0);
+          return i < 3;
+        },
+        workers);
+    EXPECT_EQ(widths, (std::vector<int>{10, 11, 0, 13})) << workers;
+  }
+}
+
+TEST_F(RenderingTest, PicturesDrawnBehindTheFramesComeBackUnlessWithdrawnFirst) {
+  const auto red = engine().resources().require<eng::Sprite>("red")->file;
+  auto request = [&](std::uint64_t id) {
+    const int side = static_cast<int>(id) * 10;
+    return eng::SvgRequest{red, side, side};
+  };
+  for (unsigned workers : {0u, 2u}) {
+    SCOPED_TRACE(workers);
+    eng::BackgroundRasters background(workers);
+    for (std::uint64_t id = 1; id <= 4; ++id) background.submit(id, request(id));
+    // Without threads nothing starts before a collect, so the last is surely still waiting.
+    EXPECT_TRUE(background.withdraw(4) || workers > 0);
+    std::map<std::uint64_t, eng::SvgRaster> drawn;
+    if (workers == 0) {
+      auto one = background.collect(false);
+      ASSERT_EQ(one.size(), 1u);
+      EXPECT_EQ(one.front().first, 1u);
+      drawn.insert(std::move(one.front()));
+    }
+    for (auto& done : background.collect(true)) drawn.insert(std::move(done));
+    drawn.erase(4);
+    ASSERT_EQ(drawn.size(), 3u);
+    for (auto& [id, raster] : drawn) {
+      ASSERT_TRUE(raster.pixels) << id;
+      EXPECT_EQ(raster.pixels->w, eng::rasterizeSvg(request(id)).pixels->w) << id;
+    }
+    EXPECT_TRUE(background.collect(true).empty());
+  }
 }
 
 TEST_F(RenderingTest, GradientsBlendTheirStopsAcrossTheirArea) {

@@ -316,11 +316,36 @@ TEST_F(StoreTest, AWriteWaitsWhileAnotherWriterHoldsTheFile) {
   EXPECT_TRUE(logLines().empty());
 }
 
+// The page copies its files into the browser's database after each write: only
+// once the file holds the write, never for a write the file refused, and once
+// more when closing has folded SQLite's log into the file.
+TEST_F(StoreTest, EveryWriteTheFileTakesIsFollowedByTheStepThatKeepsIt) {
+  std::vector<int> levelsOnDisk;
+  std::vector<bool> logLeft;
+  {
+    Store store(file(), log_, [&] {
+      logLeft.push_back(fs::exists(file().string() + "-wal"));
+      levelsOnDisk.push_back(Store(file(), log_).getInt("level", 0));
+    });
+    store.setInt("level", 1);
+    store.setString("name", "Ada");
+    store.setInts({{"level", 2}, {"stars", 3}});
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.setInt("level", 5);
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    store.setInt("level", 6);
+  }
+  EXPECT_EQ(levelsOnDisk, (std::vector<int>{1, 1, 2, 6, 6}));
+  EXPECT_EQ(logLeft, (std::vector<bool>{true, true, true, true, false}));
+}
+
 // Integers SQLite holds beyond an int's range would wrap into some other score.
 TEST_F(StoreTest, StoredIntegersPastThirtyTwoBitsReadAsAbsent) {
   Store(file(), log_).setInt("kept", 7);
-  sqliteFile(file(),
-             "INSERT INTO entry VALUES ('big', 9999999999), ('low', -2147483649), ('max', 2147483647)");
+  sqliteFile(file(), "INSERT INTO entry VALUES ('big', 9999999999), ('low', -2147483649), ('max', 2147483647)");
   Store store(file(), log_);
   EXPECT_EQ(store.getInt("big", -1), -1);
   EXPECT_EQ(store.getInt("low", -1), -1);
@@ -441,8 +466,7 @@ struct Told {
   int first = 0, last = 0;
 };
 
-Told killAWriter(const fs::path& file, std::mt19937& random,
-                 void (*writer)(const fs::path&, int) = countUntilKilled) {
+Told killAWriter(const fs::path& file, std::mt19937& random, void (*writer)(const fs::path&, int) = countUntilKilled) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) ADD_FAILURE() << "no pipe";
   const pid_t child = fork();
@@ -468,9 +492,9 @@ Told killAWriter(const fs::path& file, std::mt19937& random,
 // The disk a writer is killed on, set up once the file holds a count.
 struct KillDisk {
   const char* name;
-  bool tiny;                  // a small tmpfs of its own (needs root), not a plain folder
-  void (*spoil)(TinyDisk&);   // what happens to the disk then
-  bool writesLand;            // each completed write is on disk
+  bool tiny;                 // a small tmpfs of its own (needs root), not a plain folder
+  void (*spoil)(TinyDisk&);  // what happens to the disk then
+  bool writesLand;           // each completed write is on disk
 };
 
 void PrintTo(const KillDisk& disk, std::ostream* out) { *out << disk.name; }

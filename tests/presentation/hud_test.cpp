@@ -8,6 +8,7 @@
 #include "pieces/bird.h"
 #include "platform/input.h"
 #include "presentation/gameplay_camera.h"
+#include "support/fixed_screen.h"
 #include "support/game_fixture.h"
 #include "support/mini_level.h"
 #include "world/game_world.h"
@@ -20,6 +21,8 @@ class AttackCounter : public eng::Component {
   void SpecialAttack() { ++attacks; }
   static void describe(eng::ClassBuilder<AttackCounter>& b) { b.op("SpecialAttack", &AttackCounter::SpecialAttack); }
 };
+
+float millimetres(float mm, float dpi) { return mm / 25.4f * dpi; }
 
 class HudTest : public GameTest {
  protected:
@@ -59,6 +62,53 @@ TEST_F(HudTest, PressDragAndReleaseLaunchTheBird) {
   release(target);
   EXPECT_TRUE(bird().IsFlying);
   EXPECT_GT(bird().rigidBody().velocity().x, 0);
+}
+
+// On a screen that tells its size a hand pulls by its travel, the same millimetres
+// for the same pull on any screen: a full pull is a thumb's reach, 18 mm.
+TEST_F(HudTest, AHandPullsByItsTravelOnTheGlass) {
+  struct Case {
+    float dpi, mm, pull;  // the pull as a share of the radius
+  } cases[] = {{96, 9, 0.5f}, {160, 9, 0.5f}, {480, 9, 0.5f}, {480, 4.5f, 0.25f}, {480, 40, 1}, {160, 18, 1}};
+  auto& display = engine().addModule<FixedScreen>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dpi << " dpi, " << c.mm << " mm");
+    engine().scenes().loadNow("Mini");
+    display.dpi = c.dpi;
+    frames(180);  // the view settled
+    const eng::Vec3 p = GameWorldVorrel::Instance().SelectPosition();
+    const eng::Vec2 from = birdOnScreen() + eng::Vec2{3, 2};  // a finger is never quite on the centre
+    pressAt(from);
+    ASSERT_TRUE(bird().IsSelected);
+    const eng::Vec2 to = from + eng::Vec2{-0.8f, -0.6f} * millimetres(c.mm, c.dpi);
+    in().injectMouseMove(to);
+    frames(60);
+    const eng::Vec3 pulled = bird().gameObject().position() - p;
+    EXPECT_NEAR(pulled.length(), c.pull * bird()._dragRadius, 0.02f);
+    EXPECT_NEAR(std::atan2(pulled.y, pulled.x), std::atan2(-0.6f, -0.8f), 0.01f);
+    release(to);
+    EXPECT_TRUE(bird().IsFlying);
+  }
+}
+
+// A press a fingertip from the rest point takes the bird there, whatever the
+// pixels: 8 mm, room for a thumb.
+TEST_F(HudTest, APressWithinAFingertipOfTheRestPointTakesTheBird) {
+  struct Case {
+    float dpi, mm;
+    bool taken;
+  } cases[] = {{160, 6, true}, {480, 6, true}, {480, 7.5f, true}, {480, 12, false}, {160, 12, false}};
+  auto& display = engine().addModule<FixedScreen>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dpi << " dpi, " << c.mm << " mm");
+    engine().scenes().loadNow("Mini");
+    display.dpi = c.dpi;
+    frames(180);
+    const eng::Vec2 rest = screenOf(GameWorldVorrel::Instance().SelectPosition());
+    pressAt(rest + eng::Vec2{0, millimetres(c.mm, c.dpi)});
+    EXPECT_EQ(bird().IsSelected, c.taken);
+    release(rest);
+  }
 }
 
 TEST_F(HudTest, TwoFingersNeitherPressNorDragButLiftingStillReleases) {
@@ -167,10 +217,9 @@ TEST_F(HudTest, APressOnTheSkyDragsTheCameraAgainstTheFinger) {
 }
 
 TEST_F(HudTest, APressOnTheGrabAreaIsAPressOnTheBird) {
-  writeAsset("scenes/Grab.json",
-             miniLevel(birdAt("Bird1", -9.15f, -2.03f) + "," + birdAt("Bird2", -10.5f, -3.08f),
-                       pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f),
-                       R"({"name": "GrabArea", "position": [-9.15, -2.03], "components": [
+  writeAsset("scenes/Grab.json", miniLevel(birdAt("Bird1", -9.15f, -2.03f) + "," + birdAt("Bird2", -10.5f, -3.08f),
+                                           pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f),
+                                           R"({"name": "GrabArea", "position": [-9.15, -2.03], "components": [
                             {"type": "BoxCollider2D", "isTrigger": true, "size": [2.6, 2.6]}, {"type": "AreaScript"}]})"));
   engine().scenes().loadNow("Grab");
   frames(2);

@@ -54,7 +54,8 @@ TEST_F(LevelStartTest, NothingMovesOnceTheLevelHasStood) {
     runUntil([] { return false; }, 1);
     // A tall stack can sway for a while after that: watched long enough to see it.
     float fastest = 0;
-    runUntil([&] { return (fastest = std::max(fastest, world.FastestPieceSpeed())) >= GameWorldVorrel::kRestSpeed; }, 12);
+    runUntil([&] { return (fastest = std::max(fastest, world.FastestPieceSpeed())) >= GameWorldVorrel::kRestSpeed; },
+             12);
     EXPECT_LT(fastest, GameWorldVorrel::kRestSpeed);
   }
 }
@@ -63,8 +64,8 @@ TEST_F(LevelStartTest, EveryPigIsInViewAtEveryScreenShape) {
   struct Shape {
     const char* name;
     float w, h;
-  } shapes[] = {{"4:3", 1024, 768},       {"16:9", 1280, 720},  {"19.5:9", 2340, 1080},
-                {"21:9", 2520, 1080},     {"portrait", 1080, 2400}};
+  } shapes[] = {
+      {"4:3", 1024, 768}, {"16:9", 1280, 720}, {"19.5:9", 2340, 1080}, {"21:9", 2520, 1080}, {"portrait", 1080, 2400}};
   const std::vector<Level> levels = everyLevel();
   for (const Shape& shape : shapes) {
     screen_.size = {shape.w, shape.h};
@@ -83,6 +84,32 @@ TEST_F(LevelStartTest, EveryPigIsInViewAtEveryScreenShape) {
             << "a pig at x " << pig.min.x << ".." << pig.max.x << ", y " << pig.min.y << ".." << pig.max.y
             << " is seen at " << low.x << ".." << high.x << ", " << low.y << ".." << high.y;
       }
+    }
+  }
+}
+
+// A screen taller than the level needs shows sky rather than earth: the view
+// rises, within what its widest view shows, most on the tallest screens.
+TEST_F(LevelStartTest, TheGroundStaysLowOnTallScreens) {
+  struct Shape {
+    const char* name;
+    float w, h;
+    bool rises;
+  } shapes[] = {{"4:3", 2048, 1536, true}, {"portrait", 1080, 2400, true}, {"32:9", 2560, 720, false}};
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    screen_.size = {shape.w, shape.h};
+    GameWorldVorrel& world = open({0, 3});
+    const float start = world.GameplayCam->gameObject().position().y;
+    runUntil([] { return false; }, 3);
+    const GameplayCameraVorrel& cam = *world.GameplayCam;
+    const float height = 2 * cam._camera->orthographicSize, groundTop = -3.3f;
+    auto earth = [&](float y) { return (groundTop - (y - height / 2)) / height; };
+    const float y = cam.gameObject().position().y;
+    EXPECT_LE(y + height / 2, start + std::max(height, cam.MaxWidth() / cam._camera->aspect()) / 2 + 1e-3f);
+    EXPECT_LE(earth(y), earth(start) + 1e-4f);
+    if (shape.rises) {
+      EXPECT_LT(earth(y), earth(start) - 0.05f) << earth(start);
     }
   }
 }

@@ -25,7 +25,7 @@ constexpr float kQuickScale = 0.25f;
 // long: a zoom then costs one drawing, not one a frame.
 constexpr int kFramesHeld = 10;
 // Full drawings made two at a time behind stand-ins: fewer large pictures held at once.
-constexpr unsigned kBackgroundWorkers = 2;
+constexpr unsigned kBackgroundWorkers = kThreadsAvailable ? 2 : 0;
 
 float quantized(float pixelsPerUnit) {
   return std::exp2(std::ceil(std::log2(std::max(pixelsPerUnit, 1.0f)) * kStepsPerOctave) / kStepsPerOctave);

@@ -14,18 +14,14 @@
 namespace eng {
 namespace {
 
-// A large backdrop takes tens of milliseconds to draw; a few at once keep the
-// first frame short without crowding a small machine.
-constexpr unsigned kMostWorkers = 8;
-
 // SDL keeps each thread's error text in storage it frees only for threads it
 // started itself; our workers free theirs as they end.
 struct SdlThreadStorage {
   ~SdlThreadStorage() { SDL_TLSCleanup(); }
 };
 
-std::size_t workerCount(std::size_t jobs) {
-  return std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), kMostWorkers, jobs});
+std::size_t workerCount(std::size_t jobs, unsigned mostWorkers) {
+  return std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), mostWorkers, jobs});
 }
 
 class RasterQueue {
@@ -135,54 +131,71 @@ SvgRaster rasterizeSvg(const SvgRequest& request) {
   return {std::move(raw), {}, seen};
 }
 
-void rasterizeSvgs(const std::vector<SvgRequest>& requests, const std::function<bool(std::size_t, SvgRaster)>& take) {
-  if (requests.size() <= 1) {
-    if (!requests.empty()) take(0, rasterizeSvg(requests.front()));
+void rasterizeSvgs(const std::vector<SvgRequest>& requests, const std::function<bool(std::size_t, SvgRaster)>& take,
+                   unsigned mostWorkers) {
+  const std::size_t workers = workerCount(requests.size(), mostWorkers);
+  if (requests.size() <= 1 || workers == 0) {
+    for (std::size_t i = 0; i < requests.size(); ++i)
+      if (!take(i, rasterizeSvg(requests[i]))) return;
     return;
   }
-  const std::size_t workers = workerCount(requests.size());
   RasterQueue queue(requests, workers * 2);
-  std::vector<std::jthread> threads;
+  std::vector<std::thread> threads;
   for (std::size_t w = 0; w < workers; ++w)
     threads.emplace_back([&queue] {
       const SdlThreadStorage storage;
       queue.work();
     });
   queue.hand(take);
+  for (auto& t : threads) t.join();
 }
 
 struct BackgroundRasters::Shared {
   std::mutex mutex;
-  std::condition_variable_any wake;
-  std::condition_variable finished;
+  std::condition_variable wake, finished;
   std::deque<std::pair<std::uint64_t, SvgRequest>> waiting;
   std::vector<std::pair<std::uint64_t, SvgRaster>> done;
   std::size_t drawing = 0;
+  bool stopping = false;
 
-  void work(std::stop_token stop) {
+  // Takes the first waiting request; false once stopping or, with `wait` false, when none waits.
+  bool next(std::unique_lock<std::mutex>& lock, bool wait, std::pair<std::uint64_t, SvgRequest>& job) {
+    if (wait) wake.wait(lock, [&] { return stopping || !waiting.empty(); });
+    if (stopping || waiting.empty()) return false;
+    job = std::move(waiting.front());
+    waiting.pop_front();
+    ++drawing;
+    return true;
+  }
+
+  void draw(std::unique_lock<std::mutex>& lock, std::pair<std::uint64_t, SvgRequest> job) {
+    lock.unlock();
+    SvgRaster raster = rasterizeSvg(job.second);
+    lock.lock();
+    done.emplace_back(job.first, std::move(raster));
+    --drawing;
+    finished.notify_all();
+  }
+
+  void work() {
     // Behind the frames, never ahead of them.
     SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
-    for (;;) {
-      std::pair<std::uint64_t, SvgRequest> job;
-      {
-        std::unique_lock lock(mutex);
-        if (!wake.wait(lock, stop, [&] { return !waiting.empty(); })) return;
-        job = std::move(waiting.front());
-        waiting.pop_front();
-        ++drawing;
-      }
-      SvgRaster raster = rasterizeSvg(job.second);
-      const std::lock_guard lock(mutex);
-      done.emplace_back(job.first, std::move(raster));
-      --drawing;
-      finished.notify_all();
-    }
+    std::unique_lock lock(mutex);
+    for (std::pair<std::uint64_t, SvgRequest> job; next(lock, true, job);) draw(lock, std::move(job));
   }
 };
 
 BackgroundRasters::BackgroundRasters(unsigned mostWorkers)
-    : mostWorkers_(std::max(1u, mostWorkers)), shared_(std::make_unique<Shared>()) {}
-BackgroundRasters::~BackgroundRasters() = default;
+    : mostWorkers_(mostWorkers), shared_(std::make_unique<Shared>()) {}
+
+BackgroundRasters::~BackgroundRasters() {
+  {
+    const std::lock_guard lock(shared_->mutex);
+    shared_->stopping = true;
+  }
+  shared_->wake.notify_all();
+  for (auto& w : workers_) w.join();
+}
 
 void BackgroundRasters::submit(std::uint64_t id, SvgRequest request) {
   std::size_t jobs = 0;
@@ -191,10 +204,10 @@ void BackgroundRasters::submit(std::uint64_t id, SvgRequest request) {
     shared_->waiting.emplace_back(id, std::move(request));
     jobs = shared_->waiting.size() + shared_->drawing;
   }
-  if (workers_.size() < std::min<std::size_t>(mostWorkers_, workerCount(jobs)))
-    workers_.emplace_back([shared = shared_.get()](std::stop_token stop) {
+  if (workers_.size() < workerCount(jobs, mostWorkers_))
+    workers_.emplace_back([shared = shared_.get()] {
       const SdlThreadStorage storage;
-      shared->work(stop);
+      shared->work();
     });
   shared_->wake.notify_one();
 }
@@ -211,6 +224,11 @@ bool BackgroundRasters::withdraw(std::uint64_t id) {
 
 std::vector<std::pair<std::uint64_t, SvgRaster>> BackgroundRasters::collect(bool all) {
   std::unique_lock lock(shared_->mutex);
+  if (mostWorkers_ == 0)
+    for (std::pair<std::uint64_t, SvgRequest> job; shared_->next(lock, false, job);) {
+      shared_->draw(lock, std::move(job));
+      if (!all) break;
+    }
   if (all) shared_->finished.wait(lock, [&] { return shared_->waiting.empty() && shared_->drawing == 0; });
   return std::exchange(shared_->done, {});
 }

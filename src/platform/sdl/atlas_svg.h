@@ -1,5 +1,5 @@
 #pragma once
-// Rasterising SVG files with SDL_image, several at once.
+// Rasterising SVG files with SDL_image, several at once where threads are available.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/sdl/render_handles.h"
+#include "platform/target.h"
 
 namespace eng {
 
@@ -30,12 +31,18 @@ struct SvgRaster {
 
 SvgRaster rasterizeSvg(const SvgRequest& request);
 
-// Draws the requests on worker threads and hands each result to `take` on the
-// calling thread, in request order; only a few finished pictures wait at a time.
-// Once `take` returns false no more are drawn.
-void rasterizeSvgs(const std::vector<SvgRequest>& requests, const std::function<bool(std::size_t, SvgRaster)>& take);
+// Draws the requests on up to `mostWorkers` threads (none: on the calling thread)
+// and hands each result to `take` on the calling thread, in request order; only
+// a few finished pictures wait at a time. Once `take` returns false no more are drawn.
+// A large backdrop takes tens of milliseconds to draw; a few at once keep the
+// first frame short without crowding a small machine.
+inline constexpr unsigned kMostRasterWorkers = kThreadsAvailable ? 8 : 0;
+void rasterizeSvgs(const std::vector<SvgRequest>& requests, const std::function<bool(std::size_t, SvgRaster)>& take,
+                   unsigned mostWorkers = kMostRasterWorkers);
 
-// Draws requests on up to `mostWorkers` low-priority threads of its own while the caller goes on.
+// Draws requests on up to `mostWorkers` low-priority threads of its own while the
+// caller goes on. With none, each collect() draws one waiting picture itself, so
+// the frames it is called from stay short.
 class BackgroundRasters {
  public:
   explicit BackgroundRasters(unsigned mostWorkers);
@@ -53,7 +60,7 @@ class BackgroundRasters {
   struct Shared;
   unsigned mostWorkers_;
   std::unique_ptr<Shared> shared_;
-  std::vector<std::jthread> workers_;  // after shared_: they stop before it goes
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace eng

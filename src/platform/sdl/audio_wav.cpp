@@ -1,5 +1,6 @@
-// Sound clips as resources. Only the WAV header is read here; the mixer decodes
-// the samples when a clip first plays, so a headless run never decodes any.
+// Sound clips as resources. Only the WAV header (or an Ogg file's first and last
+// pages) is read here; the mixer decodes the samples when a clip first plays, so
+// a headless run never decodes any.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "platform/audio.h"
+#include "platform/sdl/audio_ogg.h"
 
 namespace eng {
 namespace {
@@ -66,7 +68,8 @@ class WavReader {
 
 std::shared_ptr<SoundClip> ResourceTraits<SoundClip>::load(const fs::path& file, const std::string& path,
                                                            ResourceStore&) {
-  return std::make_shared<SoundClip>(SoundClip{path, file, WavReader(file).length()});
+  const float length = file.extension() == ".ogg" ? oggVorbisSeconds(file) : WavReader(file).length();
+  return std::make_shared<SoundClip>(SoundClip{path, file, length});
 }
 
 }  // namespace eng

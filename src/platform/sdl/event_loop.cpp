@@ -7,6 +7,7 @@
 #include "platform/sdl/input_events.h"
 #include "platform/sdl/screenshot_path.h"
 #include "platform/sdl/video_module.h"
+#include "platform/target.h"
 
 namespace eng {
 
@@ -64,10 +65,12 @@ float EventLoop::realSeconds() {
   return real;
 }
 
-void EventLoop::waitInBackground() const { SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs); }
+void EventLoop::waitInBackground() const {
+  if (kWaitsAllowed) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+}
 
 void EventLoop::keepPace(double gameSeconds) const {
-  if (video_.window() || !audio_.available()) return;
+  if (video_.window() || !audio_.available() || !kWaitsAllowed) return;
   const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
   const double ahead = gameSeconds - elapsed;

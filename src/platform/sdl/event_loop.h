@@ -22,10 +22,11 @@ class EventLoop {
   bool pumpEvents();
   // Real seconds since the last call.
   float realSeconds();
-  // A program in the background wakes only this often, or on an event.
+  // A program in the background wakes only this often, or on an event. Not in
+  // the page, whose frames stop while it is hidden.
   void waitInBackground() const;
   // A headless run with sound waits for real time to catch up with game time,
-  // so each sound is mixed where it falls.
+  // so each sound is mixed where it falls. Not in the page, where nothing may wait.
   void keepPace(double gameSeconds) const;
 
  private:

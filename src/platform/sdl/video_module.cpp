@@ -13,6 +13,7 @@
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/video_screenshot.h"
 #include "platform/sdl/video_target.h"
+#include "platform/target.h"
 
 namespace eng {
 namespace {
@@ -37,6 +38,8 @@ struct Video::Impl {
     // Frames kept as files and offscreen ones draw every pixel of the backdrop.
     if (!software || !target.window) return;
     batch.setSmallBackdrop(SDL_GetWindowPixelFormat(target.window.get()));
+    // The browser holds the page's frames to the display's rate itself.
+    if (!kWaitsAllowed) return;
     SDL_DisplayMode mode{};
     const int display = std::max(0, SDL_GetWindowDisplayIndex(target.window.get()));
     const int hertz = SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
@@ -104,8 +107,8 @@ void Video::Impl::drawNotice() {
   if (notice.empty()) return;
   const int pixels = std::max(12, static_cast<int>(size.y / 28));
   const int margin = pixels / 2;
-  const auto* line =
-      text.get(std::string(notice), pixels, std::max(1, static_cast<int>(size.x) - 2 * margin), TextCache::Align::center);
+  const auto* line = text.get(std::string(notice), pixels, std::max(1, static_cast<int>(size.x) - 2 * margin),
+                              TextCache::Align::center);
   if (!line) return;
   SDL_Renderer* r = target.renderer.get();
   const int bandHeight = line->height + 2 * margin;
@@ -166,9 +169,18 @@ void Video::endFrame() {
   m.shown = true;
 }
 
-std::optional<float> Video::displayDpi() const {
+float Video::pixelsPerPoint() const {
   SDL_Window* shown = window();
-  const int display = shown ? SDL_GetWindowDisplayIndex(shown) : 0;
+  int points = 0;
+  if (shown) SDL_GetWindowSize(shown, &points, nullptr);
+  return points > 0 ? impl_->size.x / static_cast<float>(points) : 1.0f;
+}
+
+std::optional<float> Video::dotsPerInch() const {
+  SDL_Window* shown = window();
+  if (!shown) return std::nullopt;
+  if (kPointsPerInch > 0) return kPointsPerInch * pixelsPerPoint();
+  const int display = SDL_GetWindowDisplayIndex(shown);
   float dpi = 0;
   if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0)) return std::nullopt;
   return dpi;

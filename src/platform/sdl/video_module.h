@@ -39,10 +39,11 @@ class Video : public Display {
 
   Vec2 pixelSize() const override;
   int drawCalls() const override;
+  float pixelsPerPoint() const override;
+  // Of the display the window is on; none offscreen.
+  std::optional<float> dotsPerInch() const override;
   // Null offscreen.
   SDL_Window* window() const;
-  // The dots per inch of the display the window is on, where it tells them.
-  std::optional<float> displayDpi() const;
 
   // Written as a PNG right after the next frame is drawn. Its folder is made when
   // missing, but not the folders above it: a mistyped path fails rather than

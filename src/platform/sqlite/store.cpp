@@ -11,7 +11,7 @@
 namespace eng {
 
 struct Store::State {
-  State(const std::filesystem::path& file, Log& sink);
+  State(const std::filesystem::path& file, Log& sink, AfterWrite after);
   void open();
   void openReadOnly(const std::exception& whyNotWritable);
   void take(sqlite::StoreFile::Contents contents);
@@ -24,15 +24,17 @@ struct Store::State {
 
   std::filesystem::path path;
   Log& log;
+  AfterWrite afterWrite;
   TellPlayer tellPlayer;
-  std::string untold;  // what the player is to hear once someone listens
+  std::string untold;                     // what the player is to hear once someone listens
   std::optional<sqlite::StoreFile> disk;  // empty while the file cannot be written
   sqlite::StoreEntries values;
   bool unsaved = false;   // values holds changes the file lacks
   bool reported = false;  // the player has been told progress is not being saved
 };
 
-Store::State::State(const std::filesystem::path& file, Log& sink) : path(file), log(sink) {
+Store::State::State(const std::filesystem::path& file, Log& sink, AfterWrite after)
+    : path(file), log(sink), afterWrite(std::move(after)) {
   try {
     try {
       open();
@@ -65,7 +67,8 @@ void Store::State::openReadOnly(const std::exception& whyNotWritable) {
 
 void Store::State::take(sqlite::StoreFile::Contents contents) {
   values = std::move(contents.entries);
-  for (const auto& problem : contents.unusable) log.line("store: " + path.string() + ": " + problem + "; read as absent");
+  for (const auto& problem : contents.unusable)
+    log.line("store: " + path.string() + ": " + problem + "; read as absent");
 }
 
 template <class Value>
@@ -86,6 +89,7 @@ void Store::State::persist(Change change) {
       change(*disk);
     if (unsaved) log.line("store: " + path.string() + " is written again");
     unsaved = false;
+    if (afterWrite) afterWrite();
   } catch (const std::exception& problem) {
     unsaved = true;
     cannot("write", problem);
@@ -106,14 +110,20 @@ void Store::State::cannot(std::string_view action, const std::exception& problem
   if (tellPlayer) tellPlayer(std::exchange(untold, {}));
 }
 
-Store::Store(const std::filesystem::path& file, Log& log) : state_(std::make_unique<State>(file, log)) {}
+Store::Store(const std::filesystem::path& file, Log& log, AfterWrite afterWrite)
+    : state_(std::make_unique<State>(file, log, std::move(afterWrite))) {}
 
 void Store::tellPlayerWith(TellPlayer tell) {
   state_->tellPlayer = std::move(tell);
   if (state_->tellPlayer && !state_->untold.empty()) state_->tellPlayer(std::exchange(state_->untold, {}));
 }
 
-Store::~Store() = default;
+// Closing folds SQLite's log into the file and removes it: a write like any other.
+Store::~Store() {
+  const AfterWrite afterWrite = std::move(state_->afterWrite);
+  state_.reset();
+  if (afterWrite) afterWrite();
+}
 
 int Store::getInt(std::string_view key, int def) const {
   const int* value = state_->find<int>(key);

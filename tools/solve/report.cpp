@@ -25,6 +25,9 @@ std::string sturdiness(const LevelResult& r) {
 // What people wrote under the table of an earlier report, from its "## Notes" on:
 // kept, since the table is written anew on every run.
 std::string notesOf(const fs::path& markdown) {
+  // Only from a file: a device such as /dev/zero reads for ever.
+  std::error_code ec;
+  if (!fs::is_regular_file(markdown, ec)) return "";
   std::ifstream in(markdown);
   const std::string text{std::istreambuf_iterator<char>(in), {}};
   const auto notes = text.find("\n## Notes\n");
@@ -111,7 +114,6 @@ void drawDifficultyPlot(const fs::path& png, const std::vector<LevelResult>& res
 void writeReport(const fs::path& markdown, const std::vector<LevelResult>& results, const ReportTotals& totals) {
   fs::path png = markdown;
   png.replace_extension(".png");
-  drawDifficultyPlot(png, results);
   int cleared = 0, threeStars = 0, sturdy = 0;
   long attempts = 0;
   for (const LevelResult& r : results) {
@@ -133,5 +135,7 @@ void writeReport(const fs::path& markdown, const std::vector<LevelResult>& resul
          "agrees under other seeds and most of its replays with every pull slightly off (half a percent in "
          "length, a third of a degree in angle) still clear; the share of those that clear is its margin.\n\n"
       << reportTable(results) << notesOf(markdown);
+  // The table first: where it cannot be written, nothing is left beside it.
   writeWholeFile(markdown, out.str());
+  drawDifficultyPlot(png, results);
 }

@@ -50,13 +50,14 @@ Outcome playEntered(HeadlessGame& game, const Attempt& attempt) {
   const float start = engine.time().time();
   Outcome out;
   ShotPlayer::Outcome state = ShotPlayer::Outcome::Running;
+  // The loop as a whole: the player's own work after each frame is a small part of it.
+  const Clock::time_point playStart = Clock::now();
   while (state == ShotPlayer::Outcome::Running) {
-    const Clock::time_point frameStart = Clock::now();
     game.frame();
-    out.simulatedSeconds += std::chrono::duration<float>(Clock::now() - frameStart).count();
     player.afterFrame(engine);
     state = player.outcome(player.timeUp(engine));
   }
+  out.simulatedSeconds = std::chrono::duration<float>(Clock::now() - playStart).count();
   out.cleared = state == ShotPlayer::Outcome::Cleared;
   out.decided = out.cleared || state == ShotPlayer::Outcome::Failed;
   out.score = player.score();

@@ -23,7 +23,7 @@ struct Outcome {
   std::int32_t stars = 0;  // 0 unless cleared
   std::int32_t birdsUsed = 0;
   float gameSeconds = 0;
-  float simulatedSeconds = 0;  // wall time spent stepping the game's frames
+  float simulatedSeconds = 0;  // wall time spent playing the frames
 };
 
 // Plays in this process; the game is spent afterwards.

@@ -60,8 +60,15 @@ package: deps
 	cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	cd $(PACKAGE_DIR) && cpack
 
-play: build
-	$(BUILD_DIR)/slingfall
+# Only the game and its sounds are built (no tests, no benchmarks); ARGS='--level 2-3'
+# hands it options. Without a display it says so instead of running unseen.
+play: deps
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) --target slingfall sounds -j $(JOBS)
+	@case " $(ARGS) " in *" --headless "*) ;; *) [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] || { \
+		echo "make play: there is no display to show the game on (DISPLAY and WAYLAND_DISPLAY are unset);" \
+			"run it from a desktop session, or under xvfb-run, or with ARGS=--headless"; exit 1; } ;; esac
+	$(BUILD_DIR)/slingfall $(ARGS)
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "particles/particle_system.h"
@@ -101,6 +103,26 @@ TEST_F(BirdTest, AShotIsArmedByTheSlingshotEndsAtFirstContactAndDiesAtRest) {
   ASSERT_TRUE(runUntil([&] { return world().GetCurrentBird() != ref.get(); }, 30));
   EXPECT_GE(engine().time().time() - hitAt, 3.0f);
   EXPECT_TRUE(world().GetCurrentBird()->JumpToSlingshot);
+}
+
+// A waiting bird hops where it is drawn only: a body that hopped would stir the
+// level's physics at the random source's moments.
+TEST_F(BirdTest, AWaitingBirdHopsWithoutMovingItsBody) {
+  load();
+  BirdVorrel& waiting = world()._birds.at(1)->bird();
+  frames(60);  // landed where it waits
+  const eng::Vec3 rest = waiting.gameObject().position();
+  auto& sprite = *waiting.gameObject().getComponent<eng::SpriteRenderer>();
+  float highest = 0, drift = 0;
+  runUntil(
+      [&] {
+        highest = std::max(highest, sprite.poseOffset.y);
+        drift = std::max(drift, distance(waiting.gameObject().position(), rest));
+        return false;
+      },
+      10);
+  EXPECT_GT(highest, 0.1f) << "no hop was drawn";
+  EXPECT_LT(drift, 1e-3f);
 }
 
 TEST_F(BirdTest, AnUnarmedBirdIgnoresContacts) {

@@ -113,6 +113,15 @@ TEST_F(GameWorldTest, ALastBirdThatNeverStopsIsGivenAMinute) {
   EXPECT_LE(shownAt, 60);
 }
 
+// The minute starts at the launch: a last bird the player keeps waiting on the
+// slingshot is not taken away.
+TEST_F(GameWorldTest, ALastBirdNotYetLaunchedWaitsAsLongAsThePlayer) {
+  load(1, kOnePig);
+  seconds(GameWorldVorrel::kLongestLastTurn + 15);
+  EXPECT_FALSE(world().LevelFailed());
+  EXPECT_EQ(world().GetBirdsAvailableAmount(), 1);
+}
+
 // One result an attempt: a pig dying behind the game-over screen neither opens
 // the level-complete screen nor scores.
 TEST_F(GameWorldTest, OnceAResultIsShownLaterDeathsChangeNothing) {

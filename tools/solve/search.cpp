@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <cmath>
-#include <numbers>
+#include <functional>
 #include <iterator>
+#include <numbers>
 #include <random>
 #include <string>
 #include <tuple>
@@ -106,7 +106,8 @@ class ShotMaker {
 };
 
 std::uint32_t referenceScore(LevelId level) {
-  eng::GameObject& entry = NewLevelSelectParent::Instance->entries(level.map).child(static_cast<std::size_t>(level.level));
+  eng::GameObject& entry =
+      NewLevelSelectParent::Instance->entries(level.map).child(static_cast<std::size_t>(level.level));
   auto* manager = entry.getComponent<LevelManager>();
   return manager ? static_cast<std::uint32_t>(std::stoul(manager->Score_Count)) : 0;
 }

@@ -8,13 +8,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <map>
 #include <stdexcept>
-#include <utility>
 #include <vector>
 
 #include "screens/level_trees.h"
-#include "world/game_world.h"
 
 namespace {
 
@@ -119,15 +116,22 @@ Outcome playInPlace(HeadlessGame& game, const Attempt& attempt) {
 void playForked(HeadlessGame& game, const std::vector<Attempt>& attempts, int workers,
                 const std::function<void(std::size_t, const Outcome&)>& done) {
   // One zygote for each level and seed, in the order they first come.
-  std::vector<std::pair<std::pair<LevelId, std::uint32_t>, std::vector<std::size_t>>> groups;
+  struct Group {
+    LevelId level;
+    std::uint32_t seed;
+    std::vector<std::size_t> indices;
+  };
+  std::vector<Group> groups;
   for (std::size_t i = 0; i < attempts.size(); ++i) {
-    const auto key = std::pair{attempts[i].level, attempts[i].seed};
-    auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == key; });
-    if (it == groups.end()) it = groups.insert(groups.end(), {key, {}});
-    it->second.push_back(i);
+    const Attempt& a = attempts[i];
+    auto it = std::find_if(groups.begin(), groups.end(),
+                           [&](const Group& g) { return g.level == a.level && g.seed == a.seed; });
+    if (it == groups.end()) it = groups.insert(groups.end(), {a.level, a.seed, {}});
+    it->indices.push_back(i);
   }
   const pid_t solver = ::getpid();
-  for (const auto& [key, indices] : groups) {
+  for (const Group& group : groups) {
+    const std::vector<std::size_t>& indices = group.indices;
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error("no pipe for an attempt");
     const pid_t zygote = forkOrThrow();

@@ -13,7 +13,7 @@ PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsd
 # undefined-behaviour sanitizers, compiled once by clang (whose libFuzzer the fuzz
 # target needs) so both share every object. Lightly optimised: it is built from
 # scratch on every CI run.
-CHECK_PACKAGES := clang-14 libclang-rt-14-dev
+CHECK_PACKAGES := clang-14 libclang-rt-14-dev clang-format-14
 CHECK_DIR ?= build-check
 FUZZ_SECONDS ?= 600
 SOAK_RUNS ?= 200

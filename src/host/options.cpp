@@ -31,8 +31,7 @@ void frameTime(const std::string& option, const std::string& text, Options& o) {
 
 void shot(const std::string& option, const std::string& text, Options& o) {
   auto s = parseShot(text);
-  if (!s)
-    throw UsageError(option + " expects finite numbers DX,DY or DX,DY@T, not \"" + text + "\"");
+  if (!s) throw UsageError(option + " expects finite numbers DX,DY or DX,DY@T, not \"" + text + "\"");
   o.shots.push_back(*s);
 }
 

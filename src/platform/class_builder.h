@@ -18,7 +18,10 @@ template <class T>
 template <class F, class C>
 ClassBuilder<T>& ClassBuilder<T>::field(std::string_view name, F C::*member, FieldRule rule) {
   static_assert(std::is_base_of_v<C, T>);
-  if constexpr (!requires(const F& v) { v.size(); v[0] == nullptr; })
+  if constexpr (!requires(const F& v) {
+                  v.size();
+                  v[0] == nullptr;
+                })
     if (rule.needsEntries) throw std::logic_error(std::string(name) + " is not a list of references");
   info_.addField({std::string(name),
                   [member, rule](Component& c, const Json& j, LoadContext& ctx, const JsonPath& at) {

@@ -10,8 +10,8 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -129,7 +129,10 @@ namespace detail {
 template <class F>
 void checkRule(const F& value, const FieldRule& rule, LoadContext& ctx, const JsonPath& at) {
   checkLimits(value, rule.limits, ctx, at);
-  if constexpr (requires { value.size(); value[0] == nullptr; }) {
+  if constexpr (requires {
+                  value.size();
+                  value[0] == nullptr;
+                }) {
     if (!rule.needsEntries) return;
     if (value.empty()) ctx.fail(at, "expected at least one entry, found none");
     for (std::size_t i = 0; i < value.size(); ++i)

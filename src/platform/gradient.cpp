@@ -24,7 +24,8 @@ Color GradientRenderer::colorAt(float offset) const {
   if (offset > last.offset) return {last.color.r, last.color.g, last.color.b, 0};
   for (std::size_t i = 1; i < stops.size(); ++i) {
     const GradientStop &a = stops[i - 1], &b = stops[i];
-    if (offset <= b.offset) return b.offset > a.offset ? lerp(a.color, b.color, (offset - a.offset) / (b.offset - a.offset)) : b.color;
+    if (offset <= b.offset)
+      return b.offset > a.offset ? lerp(a.color, b.color, (offset - a.offset) / (b.offset - a.offset)) : b.color;
   }
   return last.color;
 }

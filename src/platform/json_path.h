@@ -13,7 +13,7 @@ class JsonPath {
   // The top of the file.
   JsonPath() = default;
   // A path already spelled out ("/states"); the text must outlive the path.
-  JsonPath(const char* text) : key_(text) {}  // NOLINT: paths are written as text at call sites
+  JsonPath(const char* text) : key_(text) {}         // NOLINT: paths are written as text at call sites
   JsonPath(const std::string& text) : key_(text) {}  // NOLINT
 
   // Only from a path that has a name, which outlives the step made from it.

@@ -8,9 +8,7 @@
 #include "presentation/label.h"
 #include "world/game_world.h"
 
-void HighBirdMarker::describe(eng::ClassBuilder<HighBirdMarker>& b) {
-  b.field("_marker", &HighBirdMarker::_marker);
-}
+void HighBirdMarker::describe(eng::ClassBuilder<HighBirdMarker>& b) { b.field("_marker", &HighBirdMarker::_marker); }
 
 std::optional<MarkerPlacement> placeMarker(eng::Rect bird, const eng::CameraView& view) {
   const float top = view.visible().max.y;

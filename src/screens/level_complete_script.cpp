@@ -123,6 +123,4 @@ void LevelCompleteScript::Restart() {
 
 void LevelCompleteScript::Home() { level_exit::Home(*this, level_exit::kLevelComplete, *LevelCompletePanel.get()); }
 
-void LevelCompleteScript::Level() {
-  level_exit::Level(*this, level_exit::kLevelComplete, *LevelCompletePanel.get());
-}
+void LevelCompleteScript::Level() { level_exit::Level(*this, level_exit::kLevelComplete, *LevelCompletePanel.get()); }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/reflection.h"
 #include "platform/audio.h"
+#include "platform/reflection.h"
 #include "platform/rendering.h"
 #include "platform/routine.h"
 

@@ -8,9 +8,9 @@
 namespace level_exit {
 
 struct Family {
-  bool advertOnRestart;   // the pause screen asks, the result screens asked as they opened
-  bool resetsTimeScale;   // the pause screen, which stopped time
-  bool hidesBlackPanel;   // the result screens, which the black overlay came before
+  bool advertOnRestart;  // the pause screen asks, the result screens asked as they opened
+  bool resetsTimeScale;  // the pause screen, which stopped time
+  bool hidesBlackPanel;  // the result screens, which the black overlay came before
   bool levelHidesEveryTree;
   bool logsBlocksOnRestart;
 };

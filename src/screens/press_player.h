@@ -52,7 +52,7 @@ class PressPlayer {
   std::size_t shotCount_;
   std::size_t next_ = 0;
   float lastPressAt_ = 0;
-  float decidedAt_ = 0;     // when a result last came
-  bool lastTaken_ = false;  // a press let go this frame, which the next frame's input delivers
+  float decidedAt_ = 0;            // when a result last came
+  bool lastTaken_ = false;         // a press let go this frame, which the next frame's input delivers
   std::optional<eng::Vec2> held_;  // where the finger is down, until the next frame
 };

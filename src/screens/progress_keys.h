@@ -16,24 +16,24 @@ namespace progress_keys {
 constexpr std::int32_t kMaxMaps = 10;
 constexpr std::int32_t kMaxLevelsPerMap = 10;
 
-std::string Level(std::int32_t map);             // highest unlocked level of the map
-std::string Map1();                              // highest unlocked map
+std::string Level(std::int32_t map);                      // highest unlocked level of the map
+std::string Map1();                                       // highest unlocked map
 std::string Starr(std::int32_t map, std::int32_t level);  // best stars of a level
-std::string Starrr(std::int32_t map);            // stars of the whole map
+std::string Starrr(std::int32_t map);                     // stars of the whole map
 std::string Score(std::int32_t map, std::int32_t level);  // best score of a level
-std::string HighScore(std::int32_t map);         // scores of the map summed
-std::string Sound();                             // "True" or "False"
-std::string Music();                             // "True" or "False"; absent is on
+std::string HighScore(std::int32_t map);                  // scores of the map summed
+std::string Sound();                                      // "True" or "False"
+std::string Music();                                      // "True" or "False"; absent is on
 
 // Absent reads as 0.
 std::int32_t read(const eng::Store& store, const std::string& key);
 
 // Stored values as the game may trust them: a store edited by hand or written by
 // another copy of the game can hold any number. A map has `levels` levels.
-std::int32_t stars(const eng::Store& store, std::int32_t map, std::int32_t level);  // 0 to 3
-std::int32_t score(const eng::Store& store, std::int32_t map, std::int32_t level);  // 0 or more
+std::int32_t stars(const eng::Store& store, std::int32_t map, std::int32_t level);       // 0 to 3
+std::int32_t score(const eng::Store& store, std::int32_t map, std::int32_t level);       // 0 or more
 std::int32_t openLevel(const eng::Store& store, std::int32_t map, std::int32_t levels);  // within the map
-std::int32_t openMap(const eng::Store& store);  // 0 or more
+std::int32_t openMap(const eng::Store& store);                                           // 0 or more
 // A map's totals, summed afresh from its levels.
 std::int64_t mapStars(const eng::Store& store, std::int32_t map, std::int32_t levels);
 std::int64_t mapScore(const eng::Store& store, std::int32_t map, std::int32_t levels);

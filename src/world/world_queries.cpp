@@ -37,7 +37,9 @@ void GameWorldVorrel::forEachPieceSpeed(Visit visit) const {
     for (std::size_t i = 0; i < pieces->childCount(); ++i)
       for (eng::Rigidbody2D* body : bodiesUnder(pieces->child(i), _scratchBodies)) {
         auto* collider = body->gameObject().getComponent<eng::Collider2D>();
-        if (!collider) throw std::runtime_error("a body under \"" + pieces->name() + "\" has no collider: " + body->gameObject().name());
+        if (!collider)
+          throw std::runtime_error("a body under \"" + pieces->name() +
+                                   "\" has no collider: " + body->gameObject().name());
         // A piece that has died falls unseen, touching nothing, until it is gone.
         if (!collider->enabled() || IsObjectOutOfWorld(body->gameObject(), *collider)) continue;
         const float reach = collider->bounds().size().length() / 2;
@@ -64,7 +66,8 @@ std::int32_t GameWorldVorrel::GetBlocksAvailableAmount() const {
   if (!blocks) return 0;
   for (std::size_t i = 0; i < blocks->childCount(); ++i) {
     eng::GameObject& child = blocks->child(i);
-    if (!child.getComponent<CountedPig>()) total += static_cast<std::int32_t>(bodiesUnder(child, _scratchBodies).size());
+    if (!child.getComponent<CountedPig>())
+      total += static_cast<std::int32_t>(bodiesUnder(child, _scratchBodies).size());
   }
   return total;
 }

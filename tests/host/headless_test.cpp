@@ -73,9 +73,11 @@ TEST(Headless, UnusablePathsEndTheRunCleanly) {
     void (*set)(Options& o, const fs::path& dir);
   } cases[] = {
       {"log at a folder", [](Options& o, const fs::path& d) { o.logFile = (d / "folder").string(); }},
-      {"log at the data folder", [](Options& o, const fs::path& d) { o.logFile = o.dataDir = (d / "folder").string(); }},
+      {"log at the data folder",
+       [](Options& o, const fs::path& d) { o.logFile = o.dataDir = (d / "folder").string(); }},
       {"data folder is a file", [](Options& o, const fs::path& d) { o.dataDir = (d / "plain-file").string(); }},
-      {"data folder under a file", [](Options& o, const fs::path& d) { o.dataDir = (d / "plain-file" / "x").string(); }},
+      {"data folder under a file",
+       [](Options& o, const fs::path& d) { o.dataDir = (d / "plain-file" / "x").string(); }},
       {"screenshot two folders down",
        [](Options& o, const fs::path& d) { o.screenshot = (d / "missing" / "deeper" / "x.png").string(); }},
   };

@@ -1,8 +1,8 @@
 // The map screen, the level grid and the levels of HomeScene driven from the
 // command line with --level, --press, --shot and --until-result; what a cleared
 // level saves is read back from the store's file as any SQLite client reads it.
-#include <gtest/gtest.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -51,8 +51,7 @@ TEST_F(LevelFlow, AClearedLevelSavesItsKeysAndAWeakerRunKeepsTheBest) {
   EXPECT_EQ(storedKeys(dir_), saved);
 
   // 1-10, the last level of map 1, by its stored solution.
-  EXPECT_EQ(play("--level 1-10" + storedShots(1, 10) + " --until-result").out.rfind("result: cleared", 0),
-            0u);
+  EXPECT_EQ(play("--level 1-10" + storedShots(1, 10) + " --until-result").out.rfind("result: cleared", 0), 0u);
   const Keys after = storedKeys(dir_);
   EXPECT_EQ(after.at("K_Map1"), 1);
   EXPECT_EQ(after.at("K_Level0"), 9);  // the last index, though levels 2 to 9 were never played
@@ -62,7 +61,8 @@ TEST_F(LevelFlow, AClearedLevelSavesItsKeysAndAWeakerRunKeepsTheBest) {
 // screen that progress is not kept, and the level plays on and is scored.
 TEST_F(LevelFlow, AStoreThatCannotSaveSaysSoOnScreenAndPlayGoesOn) {
   std::filesystem::create_directories(dir_ + "/progress.db");
-  EXPECT_EQ(play(std::string("--level 1-1 ") + kBestShot + " --until-result").out, "result: cleared score=125 stars=3\n");
+  EXPECT_EQ(play(std::string("--level 1-1 ") + kBestShot + " --until-result").out,
+            "result: cleared score=125 stars=3\n");
   const std::string shot = dir_ + "/shot.png";
   Played r = play("--level 1-1 --frames 60 --screenshot " + shot);  // within the notice's time on screen
   EXPECT_NE(r.log.find("store: cannot open " + dir_ + "/progress.db"), std::string::npos) << r.log;
@@ -71,7 +71,9 @@ TEST_F(LevelFlow, AStoreThatCannotSaveSaysSoOnScreenAndPlayGoesOn) {
   SDL_Surface* frame = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   ASSERT_NE(frame, nullptr) << SDL_GetError();
-  auto red = [&](int x, int y) { return static_cast<const Uint32*>(frame->pixels)[y * frame->pitch / 4 + x] >> 16 & 0xff; };
+  auto red = [&](int x, int y) {
+    return static_cast<const Uint32*>(frame->pixels)[y * frame->pitch / 4 + x] >> 16 & 0xff;
+  };
   EXPECT_LT(red(4, frame->h - 4), 32u);  // the notice's dark band
   EXPECT_GT(red(4, frame->h / 2), 32u);  // over the game, not instead of it
   SDL_FreeSurface(frame);

@@ -37,11 +37,20 @@ TEST(Options, BadWindowSizesAreUsageErrors) {
 // Each is refused before anything runs, with the value it objects to in the message.
 TEST(Options, ValuesThatCannotBeMeantAreUsageErrorsNamingThem) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--shot", "inf,-inf"},     {"--shot", "nan,0"},       {"--shot", "0,nan"},
-      {"--shot", "-0.9,-0.5@nan"}, {"--shot", "-0.9,-0.5@inf"}, {"--dt", "inf"},
-      {"--dt", "nan"},            {"--dt", "1e-30"},         {"--dt", "0"},
-      {"--dt", "-0.016"},         {"--dt", "5"},             {"--screenshot", "shot.bmp"},
-      {"--screenshot", "shot"},   {"--screenshot", "shot.png.txt"},
+      {"--shot", "inf,-inf"},
+      {"--shot", "nan,0"},
+      {"--shot", "0,nan"},
+      {"--shot", "-0.9,-0.5@nan"},
+      {"--shot", "-0.9,-0.5@inf"},
+      {"--dt", "inf"},
+      {"--dt", "nan"},
+      {"--dt", "1e-30"},
+      {"--dt", "0"},
+      {"--dt", "-0.016"},
+      {"--dt", "5"},
+      {"--screenshot", "shot.bmp"},
+      {"--screenshot", "shot"},
+      {"--screenshot", "shot.png.txt"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0] + " " + args[1]);

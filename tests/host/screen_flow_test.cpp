@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/log.h"
 #include "platform/store.h"
@@ -64,7 +64,7 @@ TEST_F(ScreenFlow, FromTheTitleThroughAWonAndALostLevelToAResetAndAQuit) {
   press("Map1");
   press("Level1");
   options.shots.push_back({-1.15f, -0.3f, std::nullopt});  // clears level 1-1
-  press("NextButton", 7);                                // once the stars are in
+  press("NextButton", 7);                                  // once the stars are in
   press("PauseButton", 1);
   press("LevelButton");
   press("Level2");  // open now: no "locked" line

@@ -75,7 +75,8 @@ TEST_F(EmitterTest, APigWithoutParticlesIsALoadError) {
     SCOPED_TRACE(list);
     writeAsset("templates/Bad.json",
                std::string(R"({"template": "Prefabs/GameWorld/Characters/Pigs/BasicSmall", "components": [
-                   {"type": "ParticleSystemVorrel", "_particleSprites": )") + list + "}]}");
+                   {"type": "ParticleSystemVorrel", "_particleSprites": )") +
+                   list + "}]}");
     eng::ResourceStore fresh(engine().resources().roots(), engine().classes());
     try {
       fresh.require<eng::Template>("Bad");

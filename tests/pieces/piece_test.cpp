@@ -103,9 +103,9 @@ TEST_F(PieceTest, APlankThatBreaksOnAPigHurtsItAsAnIntactOneWould) {
   for (bool cracked : {false, true}) {
     SCOPED_TRACE(cracked ? "cracked" : "intact");
     writeAsset("scenes/Mini.json",
-               miniLevel(birdAt("Bird1", -9.15f, -2.03f),
-                         pieceAt("Plank", "Blocks/RectBig/wood", 0, 0) + "," +
-                             pieceAt("Pig", "Characters/Pigs/BasicSmall", 3, 0, R"({"type": "TivPig", "_life": 100})")));
+               miniLevel(birdAt("Bird1", -9.15f, -2.03f), pieceAt("Plank", "Blocks/RectBig/wood", 0, 0) + "," +
+                                                              pieceAt("Pig", "Characters/Pigs/BasicSmall", 3, 0,
+                                                                      R"({"type": "TivPig", "_life": 100})")));
     engine().scenes().loadNow("Mini");
     frames(1);
     auto& plank = *scene().find("Plank")->getComponent<BlockVorrel>();

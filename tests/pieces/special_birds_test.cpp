@@ -9,9 +9,9 @@
 #include <cmath>
 #include <functional>
 
+#include "audio/audio_controller.h"
 #include "support/game_fixture.h"
 #include "support/mini_level.h"
-#include "audio/audio_controller.h"
 #include "world/game_world.h"
 
 namespace {
@@ -140,7 +140,10 @@ TEST_F(SpecialBirdTest, EveryBirdLeavesItsMarksAndRetiresTheEarlierOnes) {
       {"BirdBlack", "a hit", [](BirdVorrel& b) { b.onCollisionEnter(eng::Collision{}); }},
       {"BirdBlack", "a burst in the air", [](BirdVorrel& b) { b.gameObject().SendMessage("SpecialAttack"); }},
       {"BirdBlue", "the split", [](BirdVorrel& b) { b.gameObject().SendMessage("SpecialAttack"); }},
-      {"BirdRed", "leaving the level", [](BirdVorrel& b) { b.gameObject().setPosition({30, 0, 1}); }},
+      {"BirdRed", "leaving the level",
+       [](BirdVorrel& b) {
+         b.gameObject().setPosition({30, 0, 1});
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.templ) + ", " + c.end);

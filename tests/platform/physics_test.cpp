@@ -521,8 +521,8 @@ TEST_F(PhysicsTest, CollidersOfOneIgnoreGroupPassThroughEachOther) {
   a->getComponent<eng::Rigidbody2D>()->setVelocity({5, 0});
   b->getComponent<eng::Rigidbody2D>()->setVelocity({-5, 0});
   for (int i = 0; i < 120; ++i) engine().frame(kDt);  // far enough to pass 8 if nothing stopped it
-  EXPECT_GT(a->position().x, b->position().x);  // through each other
-  EXPECT_LT(a->position().x, 5.1f);             // but stopped by the wall outside the group
+  EXPECT_GT(a->position().x, b->position().x);        // through each other
+  EXPECT_LT(a->position().x, 5.1f);                   // but stopped by the wall outside the group
 }
 
 }  // namespace

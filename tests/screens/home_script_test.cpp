@@ -51,8 +51,10 @@ TEST_F(HomeTest, TheSoundSwitchStoresFalseThenTrueAndClicksOnlyWhenSwitchingOff)
     store().setString(keys::Sound(), "True");
     openHome();
     auto press = [&] {
-      if (std::string(c.screen) == "home") HomeScript::Instance->Sound();
-      else PauseScript::Instance->Sound();
+      if (std::string(c.screen) == "home")
+        HomeScript::Instance->Sound();
+      else
+        PauseScript::Instance->Sound();
     };
     if (std::string(c.screen) == "pause") {
       enterLevel(0, 0);
@@ -120,8 +122,7 @@ TEST_F(HomeTest, ResetErasesEverythingOnlyOnceConfirmed) {
   EXPECT_TRUE(shown("Canvas/HomeScreen/SoundButton/On"));
   HomeScript::Instance->play();
   const eng::GameObject& maps = *NewLevelScript::Instance->Maps.get();
-  for (std::size_t m = 0; m < maps.childCount(); ++m)
-    EXPECT_EQ(maps.child(m).child(0).activeSelf(), m == 0) << m;
+  for (std::size_t m = 0; m < maps.childCount(); ++m) EXPECT_EQ(maps.child(m).child(0).activeSelf(), m == 0) << m;
   openHome();
   EXPECT_FALSE(SoundManager::Instance->isSoundH);
 }

@@ -58,8 +58,8 @@ TEST_F(LevelCompleteTest, StarsAppearHalfASecondApartFilledUpToTheRating) {
     std::uint32_t points;  // of a reference score of 300
   } cases[] = {{1, 100}, {2, 200}, {3, 300}};
   struct Moment {
-    int frames;      // after opening, at 60 frames a second
-    int shownStars;  // shown so far
+    int frames;                                                // after opening, at 60 frames a second
+    int shownStars;                                            // shown so far
   } moments[] = {{0, 1}, {29, 1}, {32, 2}, {59, 2}, {63, 3}};  // each wait ends on the frame after it is due
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stars);

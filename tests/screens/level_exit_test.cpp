@@ -111,8 +111,8 @@ TEST_F(LevelExitTest, HomeShowsItsSceneryAfterEveryWayBack) {
     int map;
     const char* screen;
     const char* op;
-  } cases[] = {{0, "PausePanel", "Home"},    {0, "GameOver", "Home"},  {0, "LevelComplete", "Home"},
-               {2, "PausePanel", "Home"},    {0, "PausePanel", "Level"}, {1, "LevelComplete", "Level"}};
+  } cases[] = {{0, "PausePanel", "Home"}, {0, "GameOver", "Home"},    {0, "LevelComplete", "Home"},
+               {2, "PausePanel", "Home"}, {0, "PausePanel", "Level"}, {1, "LevelComplete", "Level"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen) + " " + c.op + " from map " + std::to_string(c.map + 1));
     openHome();
@@ -149,8 +149,8 @@ TEST_F(LevelExitTest, TeardownEmptiesTheListsAtOnceAndTheContainersAtTheEndOfThe
   EXPECT_GT(world._blocksTransform->childCount(), 0u);
   EXPECT_TRUE(destroyed.empty());
   frames(1);
-  for (eng::GameObject* container : {world._blocksTransform.get(), world._birdsTransform.get(),
-                                     world._pigsTransform.get(), world.AddParent.get()})
+  for (eng::GameObject* container :
+       {world._blocksTransform.get(), world._birdsTransform.get(), world._pigsTransform.get(), world.AddParent.get()})
     EXPECT_EQ(container->childCount(), 0u) << container->name();
   EXPECT_EQ(destroyed, (std::vector<std::string>{"Blocks", "Birds", "Pigs", "AddedObjects"}));
   Witness::log = nullptr;

@@ -74,30 +74,37 @@ TEST_F(PauseTest, TheBackActionTakesEachScreensWayBack) {
     const char* hiddenAfter;
   } cases[] = {
       {"home asks to quit", [](PauseTest&) {}, "Canvas/HomeScreen/QuitPanel", ""},
-      {"the quit question says no",
-       [](PauseTest&) { HomeScript::Instance->AskQuit(); }, "Canvas/HomeScreen", "Canvas/HomeScreen/QuitPanel"},
-      {"the reset question says no",
-       [](PauseTest&) { HomeScript::Instance->AskReset(); }, "Canvas/HomeScreen", "Canvas/HomeScreen/ResetPanel"},
-      {"map screen to home", [](PauseTest&) { HomeScript::Instance->play(); }, "Canvas/HomeScreen",
-       "Canvas/MapScreen"},
-      {"grid to map screen", [](PauseTest&) {
+      {"the quit question says no", [](PauseTest&) { HomeScript::Instance->AskQuit(); }, "Canvas/HomeScreen",
+       "Canvas/HomeScreen/QuitPanel"},
+      {"the reset question says no", [](PauseTest&) { HomeScript::Instance->AskReset(); }, "Canvas/HomeScreen",
+       "Canvas/HomeScreen/ResetPanel"},
+      {"map screen to home", [](PauseTest&) { HomeScript::Instance->play(); }, "Canvas/HomeScreen", "Canvas/MapScreen"},
+      {"grid to map screen",
+       [](PauseTest&) {
          HomeScript::Instance->play();
          NewParentScript::Instance->NewParentUI(0);
          NewLevelScript::Instance->NewlevelPanel->setActive(false);
-       }, "Canvas/MapScreen", "Canvas/LevelGrid"},
+       },
+       "Canvas/MapScreen", "Canvas/LevelGrid"},
       {"playing pauses", [](PauseTest& t) { t.enterLevel(0, 0); }, "Canvas/PausePanel", ""},
-      {"pause resumes", [](PauseTest& t) {
+      {"pause resumes",
+       [](PauseTest& t) {
          t.enterLevel(0, 0);
          PlayingScript::Instance->Pause();
-       }, "Canvas/PlayingPanel", "Canvas/PausePanel"},
-      {"game over goes home", [](PauseTest& t) {
+       },
+       "Canvas/PlayingPanel", "Canvas/PausePanel"},
+      {"game over goes home",
+       [](PauseTest& t) {
          t.enterLevel(0, 0);
          GameoverScript::Instance->GameoverUI();
-       }, "Canvas/HomeScreen", "Canvas/GameOver"},
-      {"level complete goes home", [](PauseTest& t) {
+       },
+       "Canvas/HomeScreen", "Canvas/GameOver"},
+      {"level complete goes home",
+       [](PauseTest& t) {
          t.enterLevel(0, 0);
          LevelCompleteScript::Instance->LevelCompleteAd();
-       }, "Canvas/HomeScreen", "Canvas/LevelComplete"},
+       },
+       "Canvas/HomeScreen", "Canvas/LevelComplete"},
   };
   eng::Input& input = *engine().module<eng::Input>();
   for (const auto& c : cases) {

@@ -60,13 +60,40 @@ TEST_F(ProgressStoreTest, AResultKeepsTheBestAndOpensTheNextLevelOrMap) {
       {3, 2, 150, {{"K_Starr03", 2}, {"K_Score03", 150}, {"K_Starrr0", 2}, {"K_HighScore0", 150}, {"K_Level0", 4}}},
       // Fewer stars and points keep the best; the level key never falls.
       {3, 1, 90, {{"K_Starr03", 2}, {"K_Score03", 150}, {"K_Starrr0", 2}, {"K_HighScore0", 150}, {"K_Level0", 4}}},
-      {5, 3, 300, {{"K_Starr03", 2}, {"K_Score03", 150}, {"K_Starr05", 3}, {"K_Score05", 300}, {"K_Starrr0", 5},
-                   {"K_HighScore0", 450}, {"K_Level0", 6}}},
-      {3, 3, 150, {{"K_Starr03", 3}, {"K_Score03", 150}, {"K_Starr05", 3}, {"K_Score05", 300}, {"K_Starrr0", 6},
-                   {"K_HighScore0", 450}, {"K_Level0", 6}}},
+      {5,
+       3,
+       300,
+       {{"K_Starr03", 2},
+        {"K_Score03", 150},
+        {"K_Starr05", 3},
+        {"K_Score05", 300},
+        {"K_Starrr0", 5},
+        {"K_HighScore0", 450},
+        {"K_Level0", 6}}},
+      {3,
+       3,
+       150,
+       {{"K_Starr03", 3},
+        {"K_Score03", 150},
+        {"K_Starr05", 3},
+        {"K_Score05", 300},
+        {"K_Starrr0", 6},
+        {"K_HighScore0", 450},
+        {"K_Level0", 6}}},
       // The map's last level opens the next map and keeps its own key at the last index.
-      {9, 1, 10, {{"K_Starr03", 3}, {"K_Score03", 150}, {"K_Starr05", 3}, {"K_Score05", 300}, {"K_Starr09", 1},
-                  {"K_Score09", 10}, {"K_Starrr0", 7}, {"K_HighScore0", 460}, {"K_Level0", 9}, {"K_Map1", 1}}},
+      {9,
+       1,
+       10,
+       {{"K_Starr03", 3},
+        {"K_Score03", 150},
+        {"K_Starr05", 3},
+        {"K_Score05", 300},
+        {"K_Starr09", 1},
+        {"K_Score09", 10},
+        {"K_Starrr0", 7},
+        {"K_HighScore0", 460},
+        {"K_Level0", 9},
+        {"K_Map1", 1}}},
   };
   {
     eng::Store store(dir_ / "progress.db", log_);
@@ -87,9 +114,15 @@ TEST_F(ProgressStoreTest, AResultKeepsTheBestAndOpensTheNextLevelOrMap) {
 TEST_F(ProgressStoreTest, StoredValuesAreReadWithinTheirMeaning) {
   std::filesystem::create_directories(dir_);
   eng::Store store(dir_ / "progress.db", log_);
-  store.setInts({{keys::Starr(0, 0), INT32_MAX}, {keys::Starr(0, 1), -5}, {keys::Score(0, 0), INT32_MAX},
-                 {keys::Score(0, 1), INT32_MAX}, {keys::Score(0, 2), -100}, {keys::Level(0), 99},
-                 {keys::Map1(), -3}, {keys::Starrr(0), 12345}, {keys::HighScore(0), -7}});
+  store.setInts({{keys::Starr(0, 0), INT32_MAX},
+                 {keys::Starr(0, 1), -5},
+                 {keys::Score(0, 0), INT32_MAX},
+                 {keys::Score(0, 1), INT32_MAX},
+                 {keys::Score(0, 2), -100},
+                 {keys::Level(0), 99},
+                 {keys::Map1(), -3},
+                 {keys::Starrr(0), 12345},
+                 {keys::HighScore(0), -7}});
   EXPECT_EQ(keys::stars(store, 0, 0), 3);
   EXPECT_EQ(keys::stars(store, 0, 1), 0);
   EXPECT_EQ(keys::score(store, 0, 2), 0);

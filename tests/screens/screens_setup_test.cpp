@@ -31,7 +31,8 @@ TEST_F(ScreensSetupTest, AMissingPanelIsASetUpErrorNamingSceneComponentAndField)
       {"LevelCompleteScript", "LevelCompletePanel", R"("LevelCompletePanel": "Canvas/Complete", )"},
       {"GameoverScript", "GameoverPanel", R"(, "GameoverPanel": "Canvas/Over")"},
   };
-  const std::string level = miniLevel(birdAt("Bird1", -9.15f, -2.03f), pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f));
+  const std::string level =
+      miniLevel(birdAt("Bird1", -9.15f, -2.03f), pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
     writeAsset("scenes/Broken.json", without(level, c.entry));

@@ -68,7 +68,8 @@ TEST(Solutions, EachStoredLineGivesOneResultUnderAnySeedAndScreen) {
     for (const Run& run : runs)
       replays.push_back({"--level " + level.name() + " --seed " + std::to_string(run.seed) + " --window " + run.window +
                              shots + " --until-result",
-                         expected, {}});
+                         expected,
+                         {}});
   }
   std::atomic<std::size_t> next = 0;
   std::vector<std::thread> players;

@@ -39,7 +39,8 @@ std::vector<LevelId> HeadlessGame::levels() const {
 }
 
 std::vector<std::string> HeadlessGame::birds(LevelId level) const {
-  eng::GameObject& entry = NewLevelSelectParent::Instance->entries(level.map).child(static_cast<std::size_t>(level.level));
+  eng::GameObject& entry =
+      NewLevelSelectParent::Instance->entries(level.map).child(static_cast<std::size_t>(level.level));
   std::vector<std::string> names;
   if (auto* manager = entry.getComponent<LevelManager>())
     for (const eng::TemplateRef& bird : manager->BirdsPrefab) names.push_back(bird ? bird->name() : "");

@@ -1,8 +1,8 @@
 // slingfall-solve: plays levels headless to find their best shots, stores and
 // reports them, and checks the level files.
 #include <charconv>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <optional>

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/sdl/text_font.h"
@@ -71,7 +71,8 @@ struct Plot {
 
 std::string reportTable(const std::vector<LevelResult>& results) {
   std::string out =
-      "| Level | Birds | Clear found | Fewest birds | Best score / reference | Stars | Slightly-off replays that clear | "
+      "| Level | Birds | Clear found | Fewest birds | Best score / reference | Stars | Slightly-off replays that clear "
+      "| "
       "Random shots that clear | Random clears with 3 stars | Attempts | Best solution |\n"
       "|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const LevelResult& r : results) out += row(r);
@@ -103,7 +104,8 @@ void drawDifficultyPlot(const fs::path& png, const std::vector<LevelResult>& res
     const int x = kLeft + i * slot + slot / 6;
     p.fill(x, kTop + plotH - h, slot * 2 / 3, std::max(h, 1), kMapColours[r.level.map % 3]);
     // Stars of the best solution as small marks above the bar.
-    for (int s = 0; s < r.best.stars; ++s) p.fill(x + slot / 3 - 3, kTop + plotH - h - 10 - 9 * s, 6, 6, {60, 60, 60, 255});
+    for (int s = 0; s < r.best.stars; ++s)
+      p.fill(x + slot / 3 - 3, kTop + plotH - h - 10 - 9 * s, 6, 6, {60, 60, 60, 255});
     p.text(r.level.name(), x + slot / 3, kTop + plotH + 8 + (i % 2) * 18, true);
   }
   p.fill(kLeft, kTop + plotH, plotW, 2, {80, 80, 80, 255});

@@ -11,7 +11,7 @@ namespace eng {
 class Collider2D;
 class GameObject;
 class Rigidbody2D;
-}
+}  // namespace eng
 
 namespace eng::physics {
 

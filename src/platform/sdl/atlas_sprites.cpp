@@ -121,7 +121,9 @@ bool SpriteAtlas::placeRequested(bool mayGrow) {
     if (quickFirst_ && e->have <= 0 && pages_.ownPage(size.first, size.second)) {
       drawBehind(*e, p);
       scale *= kQuickScale;
-      auto quarter = [](int v) { return std::max(1, static_cast<int>(std::ceil(static_cast<float>(v) * kQuickScale))); };
+      auto quarter = [](int v) {
+        return std::max(1, static_cast<int>(std::ceil(static_cast<float>(v) * kQuickScale)));
+      };
       size = {quarter(size.first), quarter(size.second)};
     } else {
       e->coming = 0;  // drawn now at the size wanted: whatever the background brings is stale

@@ -40,8 +40,8 @@ class SpriteAtlas {
     float coming = 0;  // pixels per unit a background drawing is being made at; 0: none
     Size comingSize{};
     std::uint64_t comingId = 0;
-    Size lastShown{};     // drawn exactly: the pixels wanted last frame,
-    int framesShown = 0;  // and for how many frames in a row
+    Size lastShown{};       // drawn exactly: the pixels wanted last frame,
+    int framesShown = 0;    // and for how many frames in a row
     AtlasPages::Spot spot;  // where the part with anything to see is kept
     Size drawn{};           // and the size the whole picture was drawn at
     SDL_Rect seen{};        // that part, within it

@@ -145,8 +145,8 @@ void RenderBatch::addCopy(SDL_Texture* texture, const SDL_Vertex (&v)[4], Vec2 t
   const int fromW = span(ta.x, tb.x, texels.x, to.w), fromH = span(ta.y, tb.y, texels.y, to.h);
   const SDL_Rect from{start(ta.x, tb.x, texels.x, fromW), start(ta.y, tb.y, texels.y, fromH), fromW, fromH};
   if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
-  const int flip = ((ta.x > tb.x) != (a.x > b.x) ? SDL_FLIP_HORIZONTAL : 0) |
-                   ((ta.y > tb.y) != (a.y > b.y) ? SDL_FLIP_VERTICAL : 0);
+  const int flip =
+      ((ta.x > tb.x) != (a.x > b.x) ? SDL_FLIP_HORIZONTAL : 0) | ((ta.y > tb.y) != (a.y > b.y) ? SDL_FLIP_VERTICAL : 0);
   runs_.push_back({texture, static_cast<int>(copies_.size()), 0, 0, 0, Kind::copy});
   copies_.push_back({texture, from, to, static_cast<SDL_RendererFlip>(flip), color});
 }

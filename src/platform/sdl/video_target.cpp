@@ -22,7 +22,8 @@ int maxTextureSize(SDL_Renderer* r) {
 bool noGraphicsDevice() {
 #if defined(__linux__) && !defined(__ANDROID__)
   std::error_code failed;
-  for (std::filesystem::directory_iterator node("/dev/dri", failed), end; !failed && node != end; node.increment(failed))
+  for (std::filesystem::directory_iterator node("/dev/dri", failed), end; !failed && node != end;
+       node.increment(failed))
     if (node->path().filename().string().starts_with("renderD")) return false;
   return true;
 #else

@@ -28,8 +28,7 @@ void requireRegularFiles(const std::filesystem::path& file) {
     const std::filesystem::path path = file.string() + companion;
     std::error_code unreadable;
     const std::filesystem::file_type type = std::filesystem::status(path, unreadable).type();
-    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular &&
-        !unreadable)
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular && !unreadable)
       throw std::runtime_error(path.string() + " is not a regular file");
   }
 }
@@ -87,12 +86,12 @@ Database::Database(const std::filesystem::path& file, Access access) {
   const std::u8string name = file.u8string();
   sqlite3* db = nullptr;
   // Immutable: a write-ahead-log file can then be read where its -shm cannot be made.
-  const std::string readOnlyUri = "file:" + percentEncoded(reinterpret_cast<const char*>(name.c_str())) + "?immutable=1";
-  const int result =
-      access == Access::readWrite
-          ? sqlite3_open_v2(reinterpret_cast<const char*>(name.c_str()), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr)
-          : sqlite3_open_v2(readOnlyUri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const std::string readOnlyUri =
+      "file:" + percentEncoded(reinterpret_cast<const char*>(name.c_str())) + "?immutable=1";
+  const int result = access == Access::readWrite
+                         ? sqlite3_open_v2(reinterpret_cast<const char*>(name.c_str()), &db,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                         : sqlite3_open_v2(readOnlyUri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   db_.reset(db);  // a failed open still hands back a handle to close
   if (result != SQLITE_OK) throw Error(db);
 }

@@ -66,8 +66,8 @@ StoreFile::StoreFile(const std::filesystem::path& file, Access access) try : db_
   if (!fresh && version != schemaVersion)
     throw UnusableFile("schema version " + std::to_string(version) + " is unknown to this build, which reads " +
                        std::to_string(schemaVersion));
-  if (!fresh && firstRow(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'entry'")
-                        .integer(0) != 1)
+  if (!fresh &&
+      firstRow(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'entry'").integer(0) != 1)
     throw UnusableFile("it is marked as Slingfall's but has no entry table");
   if (access == Access::readOnly) {
     if (fresh) throw UnusableFile("it is empty, and read-only");

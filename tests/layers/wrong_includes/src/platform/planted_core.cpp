@@ -1,3 +1,3 @@
-#include "platform/sdl/video_module.h"
 #include <world/foundation.h>
 #include <vector>
+#include "platform/sdl/video_module.h"

@@ -1,2 +1,2 @@
-#include "world/foundation.h"
 #include "pieces/bird.h"
+#include "world/foundation.h"

@@ -1,45 +1,133 @@
-// What one frame of the Playground costs once its towers have come to rest: the
-// program's own modules and components, headless, no drawing between screenshots.
-// Prints "frame: <median microseconds per frame>".
+// What a frame of the game costs once a level has come to rest, set beside one step
+// of raw Box2D on a copy of the same bodies in the same run, and how often a frame
+// of play allocates on the heap. For the Playground, 2-5 and 3-7 it prints
+// "frame (LEVEL): <median microseconds>", "settled over raw step (LEVEL): <median of
+// paired ratios>" and "allocations per frame in play (LEVEL): <allocations / frames>",
+// play being the level's stored solution (the Playground's: the README's two shots)
+// from the frame after the one that builds the level to its result.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <optional>
 #include <vector>
 
 #include "program_game.h"
+#include "raw_world.h"
+#include "screens/level_trees.h"
+#include "screens/shot_player.h"
+#include "solution_file.h"
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+// Every allocation of the program passes here; those made inside a frame of play count.
+// GCC takes the free() of a replaced operator delete for a mismatch once both are inlined.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-constexpr int kSettleFrames = 600;  // ten seconds of play: the towers rest by then
-constexpr int kBatches = 21;
+constexpr int kSettleFrames = 600;  // ten seconds: the towers rest by then
+constexpr int kPairs = 21;
 constexpr int kFramesPerBatch = 300;
+constexpr int kRawWarmUp = 120;  // the copy finds its contacts and lets its bodies sleep as they did
 
 using Clock = std::chrono::steady_clock;
+
+struct Level {
+  const char* name;
+  std::optional<LevelId> id;  // none: the Playground scene
+};
+
+const Level kLevels[] = {{"Playground", std::nullopt}, {"2-5", LevelId{1, 4}}, {"3-7", LevelId{2, 6}}};
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+template <class Step>
+double microsecondsEach(Step&& step) {
+  const auto start = Clock::now();
+  for (int i = 0; i < kFramesPerBatch; ++i) step();
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kFramesPerBatch;
+}
+
+const char* sceneOf(const Level& level) { return level.id ? "HomeScene" : "Playground"; }
+
+void enter(ProgramGame& game, const Level& level) {
+  if (!level.id) return;
+  game.engine().frame(kStep);
+  EnterLevel(level.id->map, level.id->level);
+}
+
+void settled(const Level& level) {
+  ProgramGame game(sceneOf(level));
+  enter(game, level);
+  eng::Engine& engine = game.engine();
+  for (int i = 0; i < kSettleFrames; ++i) engine.frame(kStep);
+  RawWorld raw(*engine.module<eng::PhysicsWorld>());
+  for (int i = 0; i < kRawWarmUp; ++i) raw.step(kStep);
+  std::vector<double> frameUs, rawUs, ratios;
+  for (int p = 0; p < kPairs; ++p) {
+    frameUs.push_back(microsecondsEach([&] { engine.frame(kStep); }));
+    rawUs.push_back(microsecondsEach([&] { raw.step(kStep); }));
+    ratios.push_back(frameUs.back() / rawUs.back());
+  }
+  std::printf("%s at rest: %zu components, %d bodies (%d of the copy awake); frame %.2f us, raw step %.2f us "
+              "(medians of %d pairs of %d)\n",
+              level.name, engine.scene().liveComponentCount(), raw.bodyCount(), raw.awakeCount(), median(frameUs),
+              median(rawUs), kPairs, kFramesPerBatch);
+  std::printf("frame (%s): %.2f us\n", level.name, median(frameUs));
+  std::printf("settled over raw step (%s): %.2f\n", level.name, median(ratios));
+  std::fflush(stdout);
+}
+
+std::vector<Shot> shotsOf(const Level& level) {
+  if (!level.id) return {{-0.9f, -0.5f, std::nullopt}, {-1.0f, -0.3f, 0.6f}};
+  return readSolution(solutionFile(levelsFolder(), *level.id)).value().shots;
+}
+
+void play(const Level& level) {
+  ProgramGame game(sceneOf(level));
+  enter(game, level);
+  eng::Engine& engine = game.engine();
+  ShotPlayer player(shotsOf(level));
+  player.afterFrame(engine);
+  long frames = -1;  // the level's first frame builds it, before play
+  allocations = 0;
+  while (player.outcome(player.timeUp(engine)) == ShotPlayer::Outcome::Running) {
+    counting = frames >= 0;
+    engine.frame(kStep);
+    counting = false;
+    ++frames;
+    player.afterFrame(engine);
+  }
+  std::printf("%s played: %ld frames, %ld allocations, score %u\n", level.name, frames, allocations.load(),
+              player.score());
+  std::printf("allocations per frame in play (%s): %.3f\n", level.name,
+              static_cast<double>(allocations.load()) / static_cast<double>(frames));
+  std::fflush(stdout);
+}
 
 }  // namespace
 
 int main() {
-  double medianUs = 0;
-  {
-    ProgramGame game("Playground");
-    eng::Engine& engine = game.engine();
-    for (int i = 0; i < kSettleFrames; ++i) engine.frame(kStep);
-
-    std::vector<double> perFrameUs;
-    for (int b = 0; b < kBatches; ++b) {
-      auto start = Clock::now();
-      for (int i = 0; i < kFramesPerBatch; ++i) engine.frame(kStep);
-      perFrameUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kFramesPerBatch);
-    }
-    std::sort(perFrameUs.begin(), perFrameUs.end());
-    medianUs = perFrameUs[perFrameUs.size() / 2];
-    std::printf(
-        "Playground after %d frames: %zu components in the scene; %d batches of %d frames, "
-        "fastest %.2f us, slowest %.2f us\n",
-        kSettleFrames, engine.scene().liveComponentCount(), kBatches, kFramesPerBatch, perFrameUs.front(),
-        perFrameUs.back());
-  }
-  std::printf("frame: %.2f us\n", medianUs);
+  for (const Level& level : kLevels) settled(level);
+  for (const Level& level : kLevels) play(level);
   return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The game set up as the program runs it headless (silent, drawing only frames a
 // screenshot asks for) over the source tree's assets, with its progress store in
-// a scratch folder that goes at the end.
+// a scratch folder that goes at the end. Assets a bench writes into `scratch()`
+// are found after the source tree's.
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,7 +18,7 @@ class ProgramGame {
  public:
   explicit ProgramGame(const std::string& scene) {
     eng::EngineSettings settings;
-    settings.assetRoots = {SLINGFALL_ASSET_DIR, SLINGFALL_GENERATED_DIR};
+    settings.assetRoots = {SLINGFALL_ASSET_DIR, SLINGFALL_GENERATED_DIR, scratch_.path};
     engine_ = std::make_unique<eng::Engine>(settings, log_);
     engine_->setStore(store_);
     eng::VideoSettings video;
@@ -27,6 +28,7 @@ class ProgramGame {
     engine_->scenes().loadNow(scene);
   }
   eng::Engine& engine() { return *engine_; }
+  const std::filesystem::path& scratch() const { return scratch_.path; }
 
  private:
   struct Scratch {

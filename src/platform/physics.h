@@ -281,6 +281,8 @@ class PhysicsWorld : public Module {
   // origin; of several there, a solid one before a trigger. Null when there is none.
   Collider2D* Raycast(Vec2 origin, Vec2 direction) const;
   void fixedStep(float dt) override;
+  // The simulation behind the facility, for measuring it against Box2D alone.
+  const physics::World& simulation() const { return *world_; }
 
  private:
   friend class Rigidbody2D;

@@ -65,6 +65,7 @@ class World {
   void settle();
   void step(float dt);
   Collider2D* raycast(Vec2 origin, Vec2 direction);
+  const b2World& box2d() const { return world_; }
 
   static const Attachment* attachmentOf(const Collider2D& c) { return c.attachment_.get(); }
 

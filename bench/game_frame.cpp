@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "program_game.h"
@@ -88,10 +89,11 @@ void settled(const Level& level) {
     rawUs.push_back(microsecondsEach([&] { raw.step(kStep); }));
     ratios.push_back(frameUs.back() / rawUs.back());
   }
-  std::printf("%s at rest: %zu components, %d bodies (%d of the copy awake); frame %.2f us, raw step %.2f us "
-              "(medians of %d pairs of %d)\n",
-              level.name, engine.scene().liveComponentCount(), raw.bodyCount(), raw.awakeCount(), median(frameUs),
-              median(rawUs), kPairs, kFramesPerBatch);
+  std::printf(
+      "%s at rest: %zu components, %d bodies (%d of the copy awake); frame %.2f us, raw step %.2f us "
+      "(medians of %d pairs of %d)\n",
+      level.name, engine.scene().liveComponentCount(), raw.bodyCount(), raw.awakeCount(), median(frameUs),
+      median(rawUs), kPairs, kFramesPerBatch);
   std::printf("frame (%s): %.2f us\n", level.name, median(frameUs));
   std::printf("settled over raw step (%s): %.2f\n", level.name, median(ratios));
   std::fflush(stdout);
@@ -126,8 +128,15 @@ void play(const Level& level) {
 
 }  // namespace
 
-int main() {
-  for (const Level& level : kLevels) settled(level);
-  for (const Level& level : kLevels) play(level);
+// Arguments name the levels to measure ("3-7"), so a profile can look at one; none: all.
+int main(int argc, char** argv) {
+  const std::vector<std::string> asked(argv + 1, argv + argc);
+  auto wanted = [&](const Level& level) {
+    return asked.empty() || std::find(asked.begin(), asked.end(), level.name) != asked.end();
+  };
+  for (const Level& level : kLevels)
+    if (wanted(level)) settled(level);
+  for (const Level& level : kLevels)
+    if (wanted(level)) play(level);
   return 0;
 }

@@ -71,6 +71,9 @@ class ObjectPoolVorrel {
     return used;
   }
 
+  // Its objects went with the level they were made for.
+  bool objectsGone() const { return _pool.empty() ? false : !_pool.front(); }
+
   void SetObjectsParent(eng::GameObject* parent) {
     if (!_pool.empty())
       if (T* t = _pool.front().get()) t->gameObject().parent()->setParent(parent);

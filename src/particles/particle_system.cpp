@@ -1,5 +1,8 @@
 #include "particles/particle_system.h"
 
+#include <algorithm>
+
+#include "particles/particle_pools.h"
 #include "platform/class_builder.h"
 #include "world/game_world.h"
 
@@ -31,11 +34,12 @@ void ParticleSystemVorrel::start() {
   CreatePartical();
 }
 
-void ParticleSystemVorrel::CreatePartical() {
-  _particles = std::make_unique<ObjectPoolVorrel<ParticleVorrel>>(
-      ConstantsVorrel::BLOCK_PARTCICLE_PER_SYSTEM, &_particleSprites, [this](ParticleVorrel& p) { InitParticle(p); },
-      GameWorldVorrel::Instance().AddParent.get());
+ObjectPoolVorrel<ParticleVorrel>* ParticleSystemVorrel::Pool() const {
+  if (_particleSprites.empty()) return nullptr;  // nothing to make particles of
+  return &ParticlePools::of(engine()).forLooks(_particleSprites, GameWorldVorrel::Instance().AddParent.get());
 }
+
+void ParticleSystemVorrel::CreatePartical() { Pool(); }
 
 void ParticleSystemVorrel::update() {
   if (!_shootParticles) return;
@@ -51,8 +55,28 @@ void ParticleSystemVorrel::update() {
   }
 }
 
+bool ParticleSystemVorrel::Owns(const ParticleVorrel& particle) const {
+  return particle.gameObject().activeInHierarchy() && particle._emitter.get() == this;
+}
+
+ParticleVorrel* ParticleSystemVorrel::TakeParticle() {
+  // Those that faded out, or went with their level, are free again.
+  const auto mine = _particles.begin();
+  _shot =
+      static_cast<std::size_t>(std::remove_if(mine, mine + static_cast<std::ptrdiff_t>(_shot),
+                                              [this](const eng::Ref<ParticleVorrel>& p) { return !p || !Owns(*p); }) -
+                               mine);
+  if (_shot == _particles.size()) return nullptr;
+  ObjectPoolVorrel<ParticleVorrel>* pool = Pool();
+  ParticleVorrel* p = pool ? pool->GetFreeObject() : nullptr;
+  if (!p) return nullptr;
+  _particles[_shot++] = p;
+  p->Create(*this);
+  return p;
+}
+
 ParticleVorrel* ParticleSystemVorrel::ShootParticle() {
-  ParticleVorrel* p = _particles ? _particles->GetFreeObject() : nullptr;
+  ParticleVorrel* p = TakeParticle();
   if (!p) return nullptr;
   eng::Random& random = engine().random();
   float mass = random.range(_minMass, _maxMass);
@@ -66,14 +90,20 @@ ParticleVorrel* ParticleSystemVorrel::ShootParticle() {
   return p;
 }
 
+// Hidden is free: the shared pool hands it out again as it stands.
 void ParticleSystemVorrel::KillParticle(ParticleVorrel& particle) {
-  if (_particles) _particles->SetFreeObject(particle.gameObject());
+  if (Owns(particle)) particle.gameObject().setActive(false);
 }
 
 void ParticleSystemVorrel::KillAllParticles() {
-  if (_particles) _particles->FreeAllObjects();
+  for (std::size_t i = 0; i < _shot; ++i)
+    if (ParticleVorrel* particle = _particles[i].get()) KillParticle(*particle);
+  _shot = 0;
 }
 
 std::vector<ParticleVorrel*> ParticleSystemVorrel::GetUsedParticles() const {
-  return _particles ? _particles->GetUsedObjects() : std::vector<ParticleVorrel*>{};
+  std::vector<ParticleVorrel*> used;
+  for (std::size_t i = 0; i < _shot; ++i)
+    if (ParticleVorrel* particle = _particles[i].get(); particle && Owns(*particle)) used.push_back(particle);
+  return used;
 }

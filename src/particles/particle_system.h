@@ -1,14 +1,17 @@
 #pragma once
 // The game's particle emitter: while on, fires one pooled sprite particle every
-// `_shootingRate` seconds with a random speed, direction, mass and lifetime.
+// `_shootingRate` seconds with a random speed, direction, mass and lifetime. Its
+// particles come from the pool every emitter of its look shares, at most
+// BLOCK_PARTCICLE_PER_SYSTEM of them alive at once.
+#include <array>
 #include <limits>
-#include <memory>
 #include <vector>
 
 #include "particles/object_pool.h"
 #include "particles/particle.h"
 #include "platform/reflection.h"
 #include "platform/resources.h"
+#include "world/foundation.h"
 
 class ParticleSystemVorrel : public eng::Component {
   ENG_COMPONENT(ParticleSystemVorrel, eng::Component)
@@ -26,10 +29,12 @@ class ParticleSystemVorrel : public eng::Component {
   void start() override;
   void update() override;
 
+  // Makes sure the pool of the emitter's look is there; run before its first frame.
   void CreatePartical();
   ParticleVorrel* ShootParticle();
   void KillParticle(ParticleVorrel& particle);
   void KillAllParticles();
+  // In the order they were shot.
   std::vector<ParticleVorrel*> GetUsedParticles() const;
 
   float shootingTimer() const { return _shootingTimer; }
@@ -39,10 +44,15 @@ class ParticleSystemVorrel : public eng::Component {
   static void describe(eng::ClassBuilder<ParticleSystemVorrel>& b);
 
  private:
-  void InitParticle(ParticleVorrel& particle) { particle.Create(*this); }
+  ObjectPoolVorrel<ParticleVorrel>* Pool() const;
+  // One of the shared pool's particles, made this emitter's; none while its own are all out.
+  ParticleVorrel* TakeParticle();
+  bool Owns(const ParticleVorrel& particle) const;
 
   float _shootingTimer = 0;
   float _selfDestructionTimer = 0;
   float _groundLine = std::numeric_limits<float>::lowest();
-  std::unique_ptr<ObjectPoolVorrel<ParticleVorrel>> _particles;
+  // Shot and not yet freed, by age; room for all at once, so shooting never allocates.
+  std::array<eng::Ref<ParticleVorrel>, ConstantsVorrel::BLOCK_PARTCICLE_PER_SYSTEM> _particles;
+  std::size_t _shot = 0;
 };

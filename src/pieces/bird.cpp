@@ -35,6 +35,10 @@ eng::Vec3 unit(eng::Vec3 v) { return v.length() > 0.00001f ? v / v.length() : en
 
 float BirdVorrel::colliderWidth() const { return _collider ? _collider->bounds().size().x : 0.0f; }
 
+void BirdVorrel::onEnable() { BirdsInPlay::of(engine()).birds.push_back(this); }
+
+void BirdVorrel::onDisable() { std::erase(BirdsInPlay::of(engine()).birds, this); }
+
 void BirdVorrel::start() {
   Invoke("IdleJump", randomPause(_maxTimeToJump));
   auto& trail = gameObject().addComponent<ParticleSystemVorrel>();

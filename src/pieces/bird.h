@@ -3,10 +3,20 @@
 // when its turn comes, is pulled within a radius of the rest point and launched
 // with an impulse proportional to the pull. Its first contact after leaving the
 // slingshot ends the flight; it dies once it has come to rest.
+#include <vector>
+
 #include "pieces/character.h"
 #include "world/world_pieces.h"
 
 class ParticleSystemVorrel;
+class BirdVorrel;
+
+// The birds enabled in the scene, in the order they came, kept as they come and go
+// so that whoever follows them every frame need not search the tree for them.
+struct BirdsInPlay {
+  std::vector<BirdVorrel*> birds;
+  static BirdsInPlay& of(eng::Engine& engine) { return engine.service<BirdsInPlay>(); }
+};
 
 // The world queues it as a QueuedBird, which holds JumpToSlingshot.
 class BirdVorrel : public CharacterVorrel, public QueuedBird {
@@ -26,6 +36,8 @@ class BirdVorrel : public CharacterVorrel, public QueuedBird {
   bool IsFlying = false;
   bool OutOfSlingShot = false;
 
+  void onEnable() override;
+  void onDisable() override;
   void start() override;
   void update() override;
   void onCollisionEnter(const eng::Collision& contact) override;

@@ -36,12 +36,14 @@ void requireOp(const Component& c, OpName op) {
 void Component::Invoke(OpName op, float delay) {
   requireOp(*this, op);
   Engine& e = engine();
+  scheduled_ = true;
   e.scheduler().invoke(*this, op, e.time().time() + delay, -1);
 }
 
 void Component::InvokeRepeating(OpName op, float delay, float rate) {
   requireOp(*this, op);
   Engine& e = engine();
+  scheduled_ = true;
   e.scheduler().invoke(*this, op, e.time().time() + delay, rate < 0 ? 0 : rate);
 }
 
@@ -53,6 +55,7 @@ bool Component::IsInvoking(OpName op) const { return engine().scheduler().isInvo
 
 void Component::StartCoroutine(Routine routine) {
   Engine& e = engine();
+  scheduled_ = true;
   e.scheduler().start(*this, std::move(routine), e.time().time(), e.time().frameCount());
 }
 

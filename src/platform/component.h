@@ -18,9 +18,18 @@ class Engine;
 class GameObject;
 struct Collision;
 
-// The per-frame steps a class has work in. The scene runs a component only in the
-// steps its class overrides, so one with none of them costs nothing per frame.
-enum PhaseBits : unsigned { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4 };
+// The per-frame steps and physics reports a class has work in. The scene runs a
+// component only in the steps its class overrides, so one with none of them costs
+// nothing per frame, and a report reaches only the components that handle it.
+enum PhaseBits : unsigned {
+  kFixedUpdatePhase = 1,
+  kUpdatePhase = 2,
+  kLateUpdatePhase = 4,
+  kCollisionReports = 8,
+  kTriggerEnterReports = 16,
+  kTriggerStayReports = 32,
+  kTriggerExitReports = 64,
+};
 
 class Component : public Lifetime {
  public:
@@ -82,6 +91,9 @@ class Component : public Lifetime {
   bool enabledNotified_ = false;
   bool pending_ = false;  // in the scene's list of components to start
   bool running_ = false;  // in the scene's per-phase lists
+  // Has had delayed calls or routines, which its destruction must then cancel: a
+  // level coming down destroys thousands that never had any.
+  bool scheduled_ = false;
   std::size_t liveIndex_ = static_cast<std::size_t>(-1);
   std::uint64_t order_ = 0;  // when it joined the scene: the order of calls within a step
 };
@@ -89,10 +101,16 @@ class Component : public Lifetime {
 // A class overrides a step when naming it from the class finds another class's member.
 template <class T>
 constexpr unsigned overriddenPhases() {
-  using Base = void (Component::*)();
-  return (std::is_same_v<decltype(&T::fixedUpdate), Base> ? 0u : kFixedUpdatePhase) |
-         (std::is_same_v<decltype(&T::update), Base> ? 0u : kUpdatePhase) |
-         (std::is_same_v<decltype(&T::lateUpdate), Base> ? 0u : kLateUpdatePhase);
+  using Step = void (Component::*)();
+  using Hit = void (Component::*)(const Collision&);
+  using Overlap = void (Component::*)(Collider2D&);
+  return (std::is_same_v<decltype(&T::fixedUpdate), Step> ? 0u : kFixedUpdatePhase) |
+         (std::is_same_v<decltype(&T::update), Step> ? 0u : kUpdatePhase) |
+         (std::is_same_v<decltype(&T::lateUpdate), Step> ? 0u : kLateUpdatePhase) |
+         (std::is_same_v<decltype(&T::onCollisionEnter), Hit> ? 0u : kCollisionReports) |
+         (std::is_same_v<decltype(&T::onTriggerEnter), Overlap> ? 0u : kTriggerEnterReports) |
+         (std::is_same_v<decltype(&T::onTriggerStay), Overlap> ? 0u : kTriggerStayReports) |
+         (std::is_same_v<decltype(&T::onTriggerExit), Overlap> ? 0u : kTriggerExitReports);
 }
 
 }  // namespace eng

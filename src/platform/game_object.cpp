@@ -26,21 +26,70 @@ void GameObject::refreshActive(bool parentActive) {
   for (auto& c : children_) c->refreshActive(now);
 }
 
-Vec3 GameObject::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
-
-void GameObject::setPosition(Vec3 world) { localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world; }
-
-float GameObject::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
-
-void GameObject::setRotation(float worldDegrees) {
-  localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+void GameObject::setLocalPosition(Vec3 p) {
+  localPosition_ = p;
+  forgetPose();
 }
 
-Vec3 GameObject::lossyScale() const { return parent_ ? scaled(parent_->lossyScale(), localScale_) : localScale_; }
+void GameObject::setLocalRotation(float degrees) {
+  localRotation_ = degrees;
+  turnKnown_ = false;
+  forgetPose();
+}
+
+void GameObject::setLocalScale(Vec3 s) {
+  localScale_ = s;
+  forgetPose();
+}
+
+void GameObject::workOutTurn() const {
+  turn_ = turnOf(localRotation_);
+  inverseTurn_ = turnOf(-localRotation_);
+  turnKnown_ = true;
+}
+
+void GameObject::workOutPose() const {
+  if (parent_) {
+    parent_->knowPose();
+    pose_ = {parent_->transformPoint(localPosition_), parent_->pose_.rotation + localRotation_,
+             scaled(parent_->pose_.scale, localScale_)};
+  } else {
+    pose_ = {localPosition_, localRotation_, localScale_};
+  }
+  poseKnown_ = true;
+}
+
+void GameObject::forgetPose() {
+  ++poseVersion_;
+  if (!poseKnown_) return;
+  poseKnown_ = false;
+  for (auto& c : children_) c->forgetPose();
+}
+
+Vec3 GameObject::position() const {
+  knowPose();
+  return pose_.position;
+}
+
+void GameObject::setPosition(Vec3 world) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world); }
+
+float GameObject::rotation() const {
+  knowPose();
+  return pose_.rotation;
+}
+
+void GameObject::setRotation(float worldDegrees) {
+  setLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
+}
+
+Vec3 GameObject::lossyScale() const {
+  knowPose();
+  return pose_.scale;
+}
 
 Vec3 GameObject::transformPoint(Vec3 local) const {
   Vec3 s = scaled(local, localScale_);
-  Vec2 r = rotated(s.xy(), localRotation_);
+  Vec2 r = rotated(s.xy(), turn());
   Vec3 inParent{r.x + localPosition_.x, r.y + localPosition_.y, s.z + localPosition_.z};
   return parent_ ? parent_->transformPoint(inParent) : inParent;
 }
@@ -48,7 +97,7 @@ Vec3 GameObject::transformPoint(Vec3 local) const {
 Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
   Vec3 p = parent_ ? parent_->inverseTransformPoint(world) : world;
   Vec3 d = p - localPosition_;
-  Vec2 r = rotated(d.xy(), -localRotation_);
+  Vec2 r = rotated(d.xy(), inverseTurn());
   auto inv = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
   return {inv(r.x, localScale_.x), inv(r.y, localScale_.y), inv(d.z, localScale_.z)};
 }
@@ -76,11 +125,12 @@ void GameObject::setParent(GameObject* parent) {
   else
     scene_->roots_.push_back(std::move(self));
 
+  forgetPose();
   setPosition(worldPos);
   setRotation(worldRot);
   Vec3 ps = parent ? parent->lossyScale() : Vec3{1, 1, 1};
   auto div = [](float v, float s) { return s != 0 ? v / s : v; };
-  localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+  setLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   refreshActive(parent ? parent->activeInHierarchy_ : true);
 }
 
@@ -113,6 +163,7 @@ GameObject& GameObject::adoptChild(std::unique_ptr<GameObject> child) {
   if (scene_) return scene_->adopt(std::move(child), this);
   GameObject& c = *child;
   c.parent_ = this;
+  c.forgetPose();
   children_.push_back(std::move(child));
   c.refreshActive(activeInHierarchy_);
   return c;

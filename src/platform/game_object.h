@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, active flags, a 2D transform carrying depth, a
 // parent, owned children and owned components. Everything else is a component.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,11 +38,11 @@ class GameObject : public Lifetime {
 
   // Transform. Rotation is degrees about z; depth z rides along unchanged.
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p);
   float localRotation() const { return localRotation_; }
-  void setLocalRotation(float degrees) { localRotation_ = degrees; }
+  void setLocalRotation(float degrees);
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s);
 
   Vec3 position() const;
   void setPosition(Vec3 world);
@@ -51,6 +52,12 @@ class GameObject : public Lifetime {
   Vec3 transformPoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
   Vec2 transformDirection(Vec2 local) const { return rotated(local, rotation()); }
+  // Changes whenever the world pose may have changed (this object's transform or an
+  // ancestor's, a new parent), so whoever mirrors the pose skips what stood still.
+  std::uint64_t poseVersion() const {
+    knowPose();
+    return poseVersion_;
+  }
 
   GameObject* parent() const { return parent_; }
   // Keeps the world position, rotation and scale, as moving an object in an editor does.
@@ -131,6 +138,24 @@ class GameObject : public Lifetime {
   }
   void attach(std::unique_ptr<Component> c);
   void refreshActive(bool parentActive);
+  // The world pose is worked out once and kept until this object or an ancestor
+  // moves, by the same arithmetic as ever, so a kept pose is the one recomputed.
+  // Kept on an object means kept on all its ancestors, so forgetting stops early.
+  void knowPose() const {
+    if (!poseKnown_) workOutPose();
+  }
+  void workOutPose() const;
+  void forgetPose();
+  // Only a parent turns points, so a body moved every step never pays for its own.
+  const Turn& turn() const {
+    if (!turnKnown_) workOutTurn();
+    return turn_;
+  }
+  const Turn& inverseTurn() const {
+    if (!turnKnown_) workOutTurn();
+    return inverseTurn_;
+  }
+  void workOutTurn() const;
   std::unique_ptr<GameObject> detachChild(GameObject& c);
 
   std::string name_;
@@ -142,6 +167,16 @@ class GameObject : public Lifetime {
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
+  mutable Turn turn_, inverseTurn_;  // of localRotation_ and of its negation
+  mutable bool turnKnown_ = false;
+  struct Pose {
+    Vec3 position;
+    float rotation = 0;
+    Vec3 scale{1, 1, 1};
+  };
+  mutable Pose pose_;
+  mutable bool poseKnown_ = false;
+  std::uint64_t poseVersion_ = 0;
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;

@@ -74,10 +74,16 @@ constexpr float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
 inline float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
 
-inline Vec2 rotated(Vec2 v, float degrees) {
-  float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
+// A rotation's cosine and sine, to keep where the same angle turns many points.
+struct Turn {
+  float c = 1, s = 0;
+};
+inline Turn turnOf(float degrees) {
+  float r = degrees * kDegToRad;
+  return {std::cos(r), std::sin(r)};
 }
+constexpr Vec2 rotated(Vec2 v, Turn t) { return {v.x * t.c - v.y * t.s, v.x * t.s + v.y * t.c}; }
+inline Vec2 rotated(Vec2 v, float degrees) { return rotated(v, turnOf(degrees)); }
 
 // An axis-aligned box in world units.
 struct Rect {

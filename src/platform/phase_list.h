@@ -14,23 +14,30 @@ class PhaseList {
  public:
   void insert(Component& c, std::uint64_t order);
   void erase(Component& c, std::uint64_t order);
-  std::size_t size() const { return entries_.size(); }
+  std::size_t size() const { return entries_.size() - holes_; }
 
   template <class F>
   void run(F&& step) {
-    for (next_ = 0; next_ < entries_.size();) step(*entries_[next_++].component);
+    running_ = true;
+    for (next_ = 0; next_ < entries_.size();)
+      if (Component* c = entries_[next_++].component) step(*c);
     next_ = 0;
+    running_ = false;
+    closeHoles();
   }
 
  private:
   struct Entry {
     std::uint64_t order;
-    Component* component;
+    Component* component;  // null: erased, the hole closed once no pass runs
   };
   std::vector<Entry>::iterator at(std::uint64_t order);
+  void closeHoles();
 
   std::vector<Entry> entries_;
   std::size_t next_ = 0;  // the entry the running pass visits next
+  std::size_t holes_ = 0;
+  bool running_ = false;
 };
 
 }  // namespace eng

@@ -27,6 +27,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
 GameObject& Scene::adopt(std::unique_ptr<GameObject> root, GameObject* parent) {
   GameObject& obj = *root;
   obj.parent_ = parent;
+  obj.forgetPose();
   if (parent)
     parent->children_.push_back(std::move(root));
   else
@@ -196,7 +197,7 @@ void Scene::destroyTree(GameObject& obj) {
       c->onDisable();
     }
     if (c->awoken_) c->onDestroy();
-    engine_.scheduler().forget(*c);
+    if (c->scheduled_) engine_.scheduler().forget(*c);
     if (c->liveIndex_ < live_.size() && live_[c->liveIndex_] == c.get()) {
       live_[c->liveIndex_] = nullptr;
       liveHasHoles_ = true;

@@ -30,10 +30,9 @@ void HighBirdMarker::start() {
 std::optional<MarkerPlacement> HighBirdMarker::highestBirdAbove(const eng::CameraView& view) {
   eng::GameObject* birds = GameWorldVorrel::Instance()._birdsTransform.get();
   if (!birds) return std::nullopt;
-  _birds.clear();
-  birds->getComponentsInChildren(_birds);
   std::optional<MarkerPlacement> best;
-  for (BirdVorrel* bird : _birds) {
+  for (BirdVorrel* bird : BirdsInPlay::of(engine()).birds) {
+    if (!bird->gameObject().isDescendantOf(*birds)) continue;
     const eng::SpriteRenderer* drawn = bird->_spriteRenderer.get();
     // A bird still on the slingshot, or one hidden (a split blue bird), is not followed.
     if (!bird->OutOfSlingShot || !drawn || drawn->color.a <= 0) continue;

@@ -4,13 +4,10 @@
 // above the view it is.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/camera.h"
 #include "platform/reflection.h"
 #include "platform/widgets.h"
-
-class BirdVorrel;
 
 struct MarkerPlacement {
   float screenX = 0;  // the bird's centre, in pixels from the screen's left edge
@@ -38,5 +35,4 @@ class HighBirdMarker : public eng::Component {
   std::optional<MarkerPlacement> highestBirdAbove(const eng::CameraView& view);
 
   eng::Ref<eng::Canvas> _canvas;
-  std::vector<BirdVorrel*> _birds;  // reused every frame
 };

@@ -35,11 +35,11 @@ bool attached(const Collider2D& c) {
 bool reportable(const Ref<Collider2D>& a, const Ref<Collider2D>& b) { return a && b && attached(*a) && attached(*b); }
 
 template <class Hook>
-void eachComponent(GameObject* object, Hook& hook) {
+void eachComponent(GameObject* object, unsigned report, Hook& hook) {
   if (!object) return;
   const auto life = object->watch();  // a handler may unload the whole scene
   for (std::size_t i = 0; !life.expired() && i < object->componentCount(); ++i)
-    if (Component& c = object->componentAt(i); c.isActiveAndEnabled()) hook(c);
+    if (Component& c = object->componentAt(i); (c.classInfo().phases() & report) && c.isActiveAndEnabled()) hook(c);
 }
 
 }  // namespace
@@ -51,9 +51,9 @@ Reports::Party Reports::partyOf(Collider2D& c) {
 }
 
 template <class Hook>
-void Reports::eachRecipient(const Party& self, Hook&& hook) {
-  eachComponent(self.object.get(), hook);
-  eachComponent(self.bodyObject.get(), hook);
+void Reports::eachRecipient(const Party& self, unsigned report, Hook&& hook) {
+  eachComponent(self.object.get(), report, hook);
+  eachComponent(self.bodyObject.get(), report, hook);
 }
 
 void Reports::BeginContact(b2Contact* contact) {
@@ -135,17 +135,17 @@ void Reports::deliver(const Event& e, const Party& self, const Party& other, Vec
   switch (e.kind) {
     case Kind::collision: {
       const Collision hit{otherCollider, other.object.get(), other.body.get(), relativeVelocity, e.point};
-      eachRecipient(self, [&](Component& c) { c.onCollisionEnter(hit); });
+      eachRecipient(self, kCollisionReports, [&](Component& c) { c.onCollisionEnter(hit); });
       break;
     }
     case Kind::enter:
-      eachRecipient(self, [&](Component& c) { c.onTriggerEnter(*otherCollider); });
+      eachRecipient(self, kTriggerEnterReports, [&](Component& c) { c.onTriggerEnter(*otherCollider); });
       break;
     case Kind::stay:
-      eachRecipient(self, [&](Component& c) { c.onTriggerStay(*otherCollider); });
+      eachRecipient(self, kTriggerStayReports, [&](Component& c) { c.onTriggerStay(*otherCollider); });
       break;
     case Kind::exit:
-      eachRecipient(self, [&](Component& c) { c.onTriggerExit(*otherCollider); });
+      eachRecipient(self, kTriggerExitReports, [&](Component& c) { c.onTriggerExit(*otherCollider); });
       break;
   }
 }

@@ -49,7 +49,7 @@ class Reports final : public b2ContactListener {
 
   static Party partyOf(Collider2D& c);
   template <class Hook>
-  static void eachRecipient(const Party& self, Hook&& hook);
+  static void eachRecipient(const Party& self, unsigned report, Hook&& hook);
   std::vector<Overlap>::iterator find(const Collider2D& a, const Collider2D& b);
   void beginOverlap(Collider2D& a, Collider2D& b);
   void endOverlap(Collider2D& a, Collider2D& b, bool reported);

@@ -1,6 +1,7 @@
 #pragma once
 // The Box2D side of the physics: one b2World, a host body per Rigidbody2D or per
 // static collider, and the collider attachments on them.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "platform/physics.h"
 
 namespace eng::physics {
+
+// What a pose version was before anyone looked.
+constexpr std::uint64_t kUnseen = ~std::uint64_t{0};
 
 // One Box2D body and the object whose transform it drives.
 struct Host {
@@ -26,7 +30,8 @@ struct Host {
   float bodyAngle = 0;
   Vec2 objectPosition;
   float objectRotation = 0;
-  float z = 0;  // the object's depth, which the physics leaves alone
+  float z = 0;                          // the object's depth, which the physics leaves alone
+  std::uint64_t poseVersion = kUnseen;  // the object's, when the two last agreed
 };
 
 // What an enabled collider has in the world; without a host it waits for the next settle.
@@ -36,8 +41,9 @@ struct Attachment {
   Host* host = nullptr;
   std::unique_ptr<Host> ownHost;  // the static body of a collider that has no Rigidbody2D
   std::vector<b2Fixture*> fixtures;
-  ShapeFrame frame;      // what the fixtures were built with
-  std::size_t slot = 0;  // index in host->attachments
+  ShapeFrame frame;                     // what the fixtures were built with
+  std::size_t slot = 0;                 // index in host->attachments
+  std::uint64_t poseVersion = kUnseen;  // the collider's object's, when the frame was last checked
 };
 
 inline Attachment& ownerOf(b2Fixture& f) { return *reinterpret_cast<Attachment*>(f.GetUserData().pointer); }

@@ -68,12 +68,20 @@ bool World::touching(const b2Body& body) {
 void World::pullTransforms() {
   for (Host* h : hosts_) {
     const GameObject& o = *h->object;
-    Vec3 p = o.position();
-    float r = o.rotation();
-    h->z = p.z;
-    if (p.x != h->objectPosition.x || p.y != h->objectPosition.y || r != h->objectRotation) teleport(*h, p, r);
-    for (Attachment* a : h->attachments)
-      if (frameIn(a->collider.gameObject(), o) != a->frame) rebuild(a->collider);
+    if (const std::uint64_t version = o.poseVersion(); version != h->poseVersion) {
+      h->poseVersion = version;
+      Vec3 p = o.position();
+      float r = o.rotation();
+      h->z = p.z;
+      if (p.x != h->objectPosition.x || p.y != h->objectPosition.y || r != h->objectRotation) teleport(*h, p, r);
+    }
+    for (Attachment* a : h->attachments) {
+      const GameObject& shaped = a->collider.gameObject();
+      if (const std::uint64_t version = shaped.poseVersion(); version != a->poseVersion) {
+        a->poseVersion = version;
+        if (frameIn(shaped, o) != a->frame) rebuild(a->collider);
+      }
+    }
   }
 }
 
@@ -101,6 +109,7 @@ void World::pushTransforms() {
     // Read back: under a parent the round trip may not be exact, and the next pull compares.
     h->objectPosition = o.position().xy();
     h->objectRotation = o.rotation();
+    h->poseVersion = o.poseVersion();
   }
 }
 

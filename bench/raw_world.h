@@ -18,7 +18,8 @@ class RawWorld {
   int bodyCount() const { return world_.GetBodyCount(); }
   int awakeCount() const {
     int n = 0;
-    for (const b2Body* b = world_.GetBodyList(); b; b = b->GetNext()) n += b->IsAwake() && b->GetType() != b2_staticBody;
+    for (const b2Body* b = world_.GetBodyList(); b; b = b->GetNext())
+      n += b->IsAwake() && b->GetType() != b2_staticBody;
     return n;
   }
 

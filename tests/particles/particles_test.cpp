@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "particles/object_pool.h"
+#include "particles/particle_pools.h"
 #include "particles/particle_system.h"
 #include "particles/score_hud.h"
 #include "platform/physics.h"
@@ -97,6 +98,42 @@ TEST_F(EmitterTest, RateZeroFiresOnceAFrameUntilThePoolRunsOut) {
   EXPECT_EQ(e.ShootParticle(), nullptr);
   e.KillAllParticles();
   EXPECT_TRUE(e.GetUsedParticles().empty());
+}
+
+// Emitters of one look draw on one pool, made when the first of them starts: a level
+// of many pieces holds one pool's particles, and each emitter still has its 25.
+TEST_F(EmitterTest, EmittersOfOneLookShareOnePoolAndEachKeepsItsOwn) {
+  auto pools = [&] {
+    std::vector<eng::GameObject*> found;
+    if (eng::GameObject* root = scene().find("ObjectPool"))
+      for (std::size_t i = 0; i < root->childCount(); ++i) found.push_back(&root->child(i));
+    return found;
+  };
+  auto& a = emitter(0);
+  auto& b = emitter(0);
+  emitter(0);
+  ASSERT_EQ(pools().size(), 1u);
+  EXPECT_EQ(pools()[0]->childCount(), static_cast<std::size_t>(ParticlePools::kParticlesPerLook));
+  a._shootParticles = true;
+  frames(30);
+  EXPECT_EQ(a.GetUsedParticles().size(), 25u);
+  EXPECT_EQ(a.ShootParticle(), nullptr);
+  ParticleVorrel* theirs = b.ShootParticle();
+  ASSERT_NE(theirs, nullptr);
+  EXPECT_EQ(b.GetUsedParticles(), std::vector<ParticleVorrel*>{theirs});
+  a.KillParticle(*theirs);  // not a's to free
+  EXPECT_TRUE(theirs->gameObject().activeSelf());
+  a.KillAllParticles();
+  EXPECT_EQ(b.GetUsedParticles().size(), 1u);
+
+  // The pool goes with the level (the root under its added objects), and the next emitter makes it again.
+  scene().find("ObjectPool")->destroy();
+  frames(1);
+  EXPECT_TRUE(b.GetUsedParticles().empty());
+  EXPECT_TRUE(pools().empty());
+  emitter(0);
+  EXPECT_EQ(pools().size(), 1u);
+  EXPECT_NE(b.ShootParticle(), nullptr);
 }
 
 TEST_F(EmitterTest, ASystemLifetimeSwitchesTheEmitterOff) {

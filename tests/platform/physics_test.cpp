@@ -35,6 +35,22 @@ class Recorder : public eng::Component {
   void onTriggerExit(eng::Collider2D& other) override { journal.push_back("exit:" + other.gameObject().name()); }
 };
 
+// Each handles one kind of report: reports go only to the components whose class handles them.
+class StayCounter : public eng::Component {
+  ENG_COMPONENT(StayCounter, eng::Component)
+
+ public:
+  int stays = 0;
+  void onTriggerStay(eng::Collider2D&) override { ++stays; }
+};
+class ExitCounter : public eng::Component {
+  ENG_COMPONENT(ExitCounter, eng::Component)
+
+ public:
+  int exits = 0;
+  void onTriggerExit(eng::Collider2D&) override { ++exits; }
+};
+
 // Replaces the whole scene from inside a report, and touches nothing of itself afterwards.
 class SceneSwitcher : public eng::Component {
   ENG_COMPONENT(SceneSwitcher, eng::Component)
@@ -186,6 +202,18 @@ TEST_F(PhysicsTest, ABodyPassingThroughATriggerGetsEnterStaysExit) {
   }
   // The trigger let it through untouched.
   EXPECT_EQ(ballObject.getComponent<eng::Rigidbody2D>()->velocity(), (Vec2{6, 0}));
+}
+
+TEST_F(PhysicsTest, AComponentHearsTheReportsItsClassHandles) {
+  box(object("Area", {0, 0})).setTrigger(true);
+  auto& ballObject = object("Ball", {-3, 0});
+  ball(ballObject);
+  body(ballObject, {6, 0}, 0);
+  auto& stays = ballObject.addComponent<StayCounter>();
+  auto& exits = ballObject.addComponent<ExitCounter>();
+  frames(90);
+  EXPECT_NEAR(stays.stays, 14, 2);
+  EXPECT_EQ(exits.exits, 1);
 }
 
 TEST_F(PhysicsTest, ADisabledColliderStopsReporting) {
@@ -390,6 +418,7 @@ TEST_F(PhysicsTest, AStaticColliderFollowsItsParent) {
     parent.setLocalScale({c.scale, c.scale, 1});
     frames(1);
     EXPECT_EQ(physics.Raycast(c.center, {}), &wall);
+    EXPECT_EQ(physics.Raycast(c.center + Vec2{c.half - 0.05f, 0}, {}), &wall);  // the shape grew with it
     EXPECT_EQ(physics.Raycast(c.center + Vec2{c.half + 0.05f, 0}, {}), nullptr);
     EXPECT_EQ(physics.Raycast({2, 0}, {}), nullptr);  // where it was
     eng::Rect b = wall.bounds();

@@ -315,6 +315,67 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldTransform) {
   EXPECT_NEAR(obj.position().x, -7, 1e-5);
 }
 
+// A pose is kept until something moves; what is read after any move must be what
+// a tree built fresh with the same local transforms reads, to the bit, and the
+// pose's version must tell every move of the object or an ancestor, and no other.
+TEST_F(SceneTest, AKeptPoseIsThePoseAFreshTreeHas) {
+  auto chain = [&](const char* name) {
+    auto& top = scene().createObject(std::string(name) + "Top");
+    auto& mid = scene().createObject("Mid", &top);
+    auto& leaf = scene().createObject("Leaf", &mid);
+    scene().createObject("Sibling", &mid);
+    return std::vector<eng::GameObject*>{&top, &mid, &leaf, &mid.child(1)};
+  };
+  const std::vector<eng::GameObject*> kept = chain("Kept");
+  struct Move {
+    const char* name;
+    std::size_t level;  // 0 top, 1 mid, 2 leaf, 3 the leaf's sibling
+    void (*apply)(eng::GameObject&);
+  } moves[] = {
+      {"the leaf moves", 2,
+       [](eng::GameObject& o) {
+         o.setLocalPosition({0.3f, -1.7f, 2});
+       }},
+      {"the top turns", 0, [](eng::GameObject& o) { o.setLocalRotation(33.3f); }},
+      {"the middle grows", 1,
+       [](eng::GameObject& o) {
+         o.setLocalScale({1.5f, 0.25f, 1});
+       }},
+      {"the middle moves", 1,
+       [](eng::GameObject& o) {
+         o.setLocalPosition({-4.1f, 2.2f, 0});
+       }},
+      {"a sibling turns", 3, [](eng::GameObject& o) { o.setLocalRotation(-71); }},
+      {"the leaf turns", 2, [](eng::GameObject& o) { o.setLocalRotation(12.5f); }},
+      {"the top moves in the world", 0,
+       [](eng::GameObject& o) {
+         o.setPosition({7.7f, 0.1f, 0});
+       }},
+      {"the leaf turns in the world", 2, [](eng::GameObject& o) { o.setRotation(100); }},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.name);
+    const std::uint64_t before = kept[2]->poseVersion();
+    m.apply(*kept[m.level]);
+    EXPECT_EQ(kept[2]->poseVersion() != before, m.level <= 2);
+    const std::vector<eng::GameObject*> fresh = chain("Fresh");
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      fresh[i]->setLocalPosition(kept[i]->localPosition());
+      fresh[i]->setLocalRotation(kept[i]->localRotation());
+      fresh[i]->setLocalScale(kept[i]->localScale());
+    }
+    EXPECT_EQ(kept[2]->position(), fresh[2]->position());
+    EXPECT_EQ(kept[2]->rotation(), fresh[2]->rotation());
+    EXPECT_EQ(kept[2]->lossyScale(), fresh[2]->lossyScale());
+    EXPECT_EQ(kept[2]->inverseTransformPoint({1, 2, 3}), fresh[2]->inverseTransformPoint({1, 2, 3}));
+    fresh[0]->destroy();
+  }
+  // A new parent moves the pose as much as a move does.
+  const std::uint64_t before = kept[2]->poseVersion();
+  kept[2]->setParent(kept[3]);
+  EXPECT_NE(kept[2]->poseVersion(), before);
+}
+
 TEST_F(SceneTest, SurvivorsOutliveAReplacedScene) {
   scene().createObject("kept").dontDestroyOnLoad();
   scene().createObject("gone");

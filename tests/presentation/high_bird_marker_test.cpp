@@ -78,4 +78,21 @@ TEST_F(MarkerTest, FollowsAFlownBirdAlongTheTopEdgeAndHidesWhenItIsBack) {
   EXPECT_FALSE(marker_->activeSelf());
 }
 
+// The marker keeps its birds as they come and go: one gone from the level is not followed.
+TEST_F(MarkerTest, ABirdGoneIsNoLongerFollowed) {
+  bird_->OutOfSlingShot = true;
+  bird_->gameObject().setPosition({-9.15f, 30, 1});
+  frames(1);
+  ASSERT_TRUE(marker_->activeSelf());
+  bird_->gameObject().setActive(false);
+  frames(1);
+  EXPECT_FALSE(marker_->activeSelf());
+  bird_->gameObject().setActive(true);
+  frames(1);
+  EXPECT_TRUE(marker_->activeSelf());
+  bird_->gameObject().destroy();
+  frames(2);
+  EXPECT_FALSE(marker_->activeSelf());
+}
+
 }  // namespace

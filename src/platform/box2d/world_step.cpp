@@ -109,7 +109,11 @@ void World::pushTransforms() {
     // Read back: under a parent the round trip may not be exact, and the next pull compares.
     h->objectPosition = o.position().xy();
     h->objectRotation = o.rotation();
+    // Nothing but this write has moved it since the pull, and a move leaves the
+    // shapes on the body's own object as they were.
     h->poseVersion = o.poseVersion();
+    for (Attachment* a : h->attachments)
+      if (&a->collider.gameObject() == &o) a->poseVersion = h->poseVersion;
   }
 }
 

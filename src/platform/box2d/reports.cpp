@@ -34,6 +34,19 @@ bool attached(const Collider2D& c) {
 
 bool reportable(const Ref<Collider2D>& a, const Ref<Collider2D>& b) { return a && b && attached(*a) && attached(*b); }
 
+bool handles(const GameObject* object, unsigned report) {
+  if (!object) return false;
+  for (std::size_t i = 0; i < object->componentCount(); ++i)
+    if (object->componentAt(i).classInfo().phases() & report) return true;
+  return false;
+}
+
+// Whether any component of the collider's object, or of its body's, takes this kind of report.
+bool heard(const Collider2D& c, unsigned report) {
+  const GameObject* body = World::attachmentOf(c)->host->object;
+  return handles(&c.gameObject(), report) || (body != &c.gameObject() && handles(body, report));
+}
+
 template <class Hook>
 void eachComponent(GameObject* object, unsigned report, Hook& hook) {
   if (!object) return;
@@ -120,6 +133,12 @@ void Reports::dispatch() {
 void Reports::deliverAll(const std::vector<Event>& events) {
   for (const Event& e : events) {
     if (!reportable(e.a, e.b)) continue;
+    // Many are heard by nobody, and then no handler can run to change that.
+    const unsigned report = e.kind == Kind::collision ? kCollisionReports
+                            : e.kind == Kind::enter   ? kTriggerEnterReports
+                            : e.kind == Kind::stay    ? kTriggerStayReports
+                                                      : kTriggerExitReports;
+    if (!heard(*e.a, report) && !heard(*e.b, report)) continue;
     // Both sides are taken before either acts: a handler that disables or breaks
     // its own collider must not silence the other body of the same contact.
     const Party a = partyOf(*e.a);

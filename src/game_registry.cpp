@@ -3,6 +3,7 @@
 #include "audio/audio_controller.h"
 #include "audio/audio_manager.h"
 #include "audio/sound_manager.h"
+#include "daily/daily_script.h"
 #include "particles/particle_system.h"
 #include "particles/score_hud.h"
 #include "pieces/bird.h"
@@ -60,6 +61,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<LevelSelect>();
   classes.add<LoadingSceneScript>();
   classes.add<LoadingScript>();
+  classes.add<DailyScript>();
   classes.add<MapSelect>();
   classes.add<NewLevelScript>();
   classes.add<NewLevelSelectParent>();

@@ -8,6 +8,7 @@
 #include "platform/widgets.h"
 #include "presentation/hud.h"
 #include "presentation/label.h"
+#include "screens/daily_choice.h"
 #include "screens/level_exit.h"
 #include "screens/level_grid.h"
 #include "screens/level_manager.h"
@@ -65,6 +66,8 @@ void LevelCompleteScript::LevelCompleteAd() {
 }
 
 void LevelCompleteScript::showNextButton() {
+  // The day has one level.
+  if (DailyChoice::of(engine()).chosen()) return NextButton->setActive(false);
   const std::int32_t l = screenInstance(NewParentScript::Instance).Counter;
   const auto levels = static_cast<std::int32_t>(screenInstance(NewLevelSelectScript::Instance).LevelBG.size());
   if (eng::GameObject* next = NextButton.get()) next->setActive(l != levels - 1);

@@ -5,6 +5,7 @@
 #include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/setup_error.h"
+#include "screens/daily_choice.h"
 #include "screens/home_script.h"
 #include "screens/level_grid.h"
 #include "screens/level_manager.h"
@@ -52,6 +53,7 @@ std::int32_t NewLevelSelectParent::levelCount(std::int32_t map) const {
 }
 
 void NewLevelSelectParent::NewLevelSelectParentUI() {
+  DailyChoice::of(engine()).entry = nullptr;
   const std::int32_t map = screenInstance(NewLevelScript::Instance).MapCounter;
   entries(map);
   for (auto& tree : Levels)
@@ -78,6 +80,7 @@ void NewLevelSelectScript::NewLevelSelectUI() {
 }
 
 eng::GameObject& CurrentLevelEntry() {
+  if (const DailyChoice& daily = DailyChoice::of(eng::Engine::active()); daily.chosen()) return *daily.entry.get();
   const NewLevelSelectParent& trees = screenInstance(NewLevelSelectParent::Instance);
   const std::int32_t map = screenInstance(NewLevelScript::Instance).MapCounter;
   const std::int32_t level = screenInstance(NewParentScript::Instance).Counter;

@@ -11,6 +11,7 @@
 #include "presentation/hud.h"
 #include "presentation/label.h"
 #include "screens/click_sound.h"
+#include "screens/daily_choice.h"
 #include "screens/gameover_script.h"
 #include "screens/level_complete_script.h"
 #include "screens/level_grid.h"
@@ -104,6 +105,8 @@ void PlayingScript::Star() {
                           "\", which is no number");
   const std::int32_t score = shownScore();
   StarCount = StarsFor(score, *reference);
+  if (const DailyChoice& daily = DailyChoice::of(engine()); daily.chosen())
+    return daily_keys::save(engine().store(), daily.date, StarCount, score);
   const auto levels = static_cast<std::int32_t>(grid.levelButtons(m).childCount());
   progress_keys::save(engine().store(), {.map = m, .level = l, .levels = levels, .stars = StarCount, .score = score});
 }

@@ -1,6 +1,7 @@
 #include "screens/shot_player.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "pieces/bird.h"
 #include "platform/camera.h"
@@ -34,6 +35,15 @@ eng::Vec2 onScreen(eng::Engine& engine, eng::Vec3 world) {
 }
 
 }  // namespace
+
+std::string shotText(const Shot& shot) {
+  char buf[64];
+  if (shot.tapAfter)
+    std::snprintf(buf, sizeof buf, "%.3f,%.3f@%.2f", shot.dx, shot.dy, *shot.tapAfter);
+  else
+    std::snprintf(buf, sizeof buf, "%.3f,%.3f", shot.dx, shot.dy);
+  return buf;
+}
 
 std::optional<Shot> parseShot(const std::string& text) {
   Shot shot;

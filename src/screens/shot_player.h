@@ -26,6 +26,8 @@ constexpr float kResultTimeLimit = 120;
 
 // "DX,DY" or "DX,DY@T" of finite numbers; nullopt when malformed.
 std::optional<Shot> parseShot(const std::string& text);
+// The same form back, as the solver stores and prints its lines.
+std::string shotText(const Shot& shot);
 
 class ShotPlayer {
  public:

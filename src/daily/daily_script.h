@@ -1,0 +1,31 @@
+#pragma once
+// The Daily button's screen: today's level, made once per date and kept. While
+// the level is being made (off the frame loop, by the host's maker) a panel
+// shows how far it has come; then the level starts as a level button starts one.
+#include <optional>
+#include <string>
+
+#include "daily/civil_date.h"
+#include "platform/reflection.h"
+
+class DailyScript : public eng::Component {
+  ENG_COMPONENT(DailyScript, eng::Component)
+  eng::Ref<eng::GameObject> DailyPanel;  // shown while the level is made
+  eng::Ref<eng::GameObject> Progress;    // its text
+
+  void awake() override;
+  void update() override;
+  // Today's level, by the player's local date.
+  void Open();
+  void OpenDate(const CivilDate& date);
+
+  static void describe(eng::ClassBuilder<DailyScript>& b);
+
+ private:
+  void enter(const struct DailyRecord& record);
+  void say(const std::string& text);
+
+  std::optional<CivilDate> making_;
+  eng::Ref<eng::GameObject> entry_;
+  std::optional<CivilDate> entryDate_;
+};

@@ -11,9 +11,9 @@ void ScoreHud::awake() {
 
 void ScoreHud::SpawnScorePoint(std::uint32_t point, eng::Vec3) {
   // The result screen shows the attempt's score; what breaks behind it earns nothing.
-  if (GameWorldVorrel::Exists()) {
-    const GameWorldVorrel& world = GameWorldVorrel::Instance();
+  if (GameWorldVorrel::Exists(engine())) {
+    const GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
     if (world.LevelCleared() || world.LevelFailed()) return;
   }
-  HUD::Instance().AddScore(point);
+  HUD::Instance(engine()).AddScore(point);
 }

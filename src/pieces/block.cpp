@@ -95,7 +95,7 @@ void TestEnumScript::MethodStart() {
   eng::GameObject& obj = gameObject();
   const auto kind = static_cast<std::size_t>(_material);
   const auto cls = static_cast<std::size_t>(row->physicsClass);
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
 
   auto* block = obj.getComponent<BlockVorrel>();
   if (!block) assetError(obj, "has no BlockVorrel");

@@ -47,7 +47,7 @@ void BirdVorrelWhite::SpecialAttack() {
   if (!egg) return;
   eng::GameObject& eggObject = egg->gameObject();
   // Dropped, it falls on its own: out from under the bird, into the level's added objects.
-  if (eng::GameObject* added = GameWorldVorrel::Instance().AddParent.get()) eggObject.setParent(added);
+  if (eng::GameObject* added = GameWorldVorrel::Instance(engine()).AddParent.get()) eggObject.setParent(added);
   eggObject.setPosition(gameObject().position());
   eggObject.setActive(true);
   egg->AddImpulse({0, -_eggForce});
@@ -63,7 +63,7 @@ void BirdBlueVorrel::describe(eng::ClassBuilder<BirdBlueVorrel>& b) {
 
 void BirdBlueVorrel::InitSpecialPower() {
   if (_childrenAmount < 0) throw std::runtime_error("BirdBlueVorrel._childrenAmount is negative");
-  const eng::TemplateRef& child = TivWorldAssets::BIRDS().at("BirdBlue");
+  const eng::TemplateRef& child = TivWorldAssets::BIRDS(engine()).at("BirdBlue");
   eng::Scene& scene = engine().scene();
   _childrenBirds.assign(static_cast<std::size_t>(_childrenAmount), nullptr);
   _hasChildren = true;
@@ -138,7 +138,7 @@ void EggVorrel::onCollisionEnter(const eng::Collision&) {
   _burst = true;
   const eng::Vec2 at = gameObject().position().xy();
   std::vector<GameObjectVorrel*> pieces;
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   for (auto* container : {world._blocksTransform.get(), world._pigsTransform.get()})
     if (container) container->getComponentsInChildren(pieces);
   for (GameObjectVorrel* piece : pieces) {
@@ -152,6 +152,6 @@ void EggVorrel::onCollisionEnter(const eng::Collision&) {
   if (auto* r = gameObject().getComponent<eng::SpriteRenderer>()) r->color.a = 0;
   if (auto* c = gameObject().getComponent<eng::Collider2D>()) c->setEnabled(false);
   if (auto* burst = gameObject().getComponent<ParticleSystemVorrel>()) burst->_shootParticles = true;
-  if (_crackSound) AudioControllerVorrel::Instance().PlayIndependentSFX(_crackSound, false);
+  if (_crackSound) AudioControllerVorrel::Instance(engine()).PlayIndependentSFX(_crackSound, false);
   Invoke("Hide", 0.6f);
 }

@@ -23,9 +23,9 @@ void GameplayCameraVorrel::awake() {
   _initialCameraRect = CalculateCameraRect();
   _minWidth = _initialCameraRect.width;
   WorldEvents& events = WorldEvents::of(engine());
-  events.LevelSetUp.subscribe(*this, [this] { GameWorldVorrel::Instance().GameplayCam = this; });
+  events.LevelSetUp.subscribe(*this, [this] { GameWorldVorrel::Instance(engine()).GameplayCam = this; });
   events.CameraWidthFitted.subscribe(*this, [this](float width) {
-    if (GameWorldVorrel::Instance().GameplayCam.get() != this) return;
+    if (GameWorldVorrel::Instance(engine()).GameplayCam.get() != this) return;
     SetCameraWidth(width);
     const eng::GameObject* ground = engine().scene().find("Ground");
     const auto* box = ground ? ground->getComponent<eng::Collider2D>() : nullptr;
@@ -44,7 +44,7 @@ CameraRect GameplayCameraVorrel::CalculateCameraRect() const {
 void GameplayCameraVorrel::update() {
   CalculateOrthographicSize();
   KeepGroundLow();
-  PlayingScript* playing = PlayingScript::Instance.get();
+  PlayingScript* playing = PlayingScript::Instance(engine()).get();
   eng::GameObject* panel = playing ? playing->PlayingPanel.get() : nullptr;
   if (!panel || !panel->activeSelf()) return;
   const bool ahead = LooksAhead();
@@ -62,7 +62,7 @@ void GameplayCameraVorrel::update() {
 bool GameplayCameraVorrel::LooksAhead() {
   // A level that never quite comes to rest gives the view back after this long.
   constexpr float kMostHold = 6;
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   BirdVorrel* bird = world.GetCurrentBird();
   if (bird && bird->OutOfSlingShot && bird->IsInFrontOfSlingshot()) {
     _birdAhead = bird;
@@ -110,7 +110,7 @@ float GameplayCameraVorrel::CalculateOrthographicSize() {
 }
 
 void GameplayCameraVorrel::DragCamera(eng::Vec3 d) {
-  BirdVorrel* bird = GameWorldVorrel::Instance().GetCurrentBird();
+  BirdVorrel* bird = GameWorldVorrel::Instance(engine()).GetCurrentBird();
   if (bird && bird->IsFlying) return;
   _isDraging = true;
   if (d.length() > 0) _dragDistance = d.x;

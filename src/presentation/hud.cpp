@@ -41,8 +41,8 @@ bool HUD::oneTouch() const {
 }
 
 bool HUD::resultShown() const {
-  LevelCompleteScript* complete = LevelCompleteScript::Instance.get();
-  GameoverScript* over = GameoverScript::Instance.get();
+  LevelCompleteScript* complete = LevelCompleteScript::Instance(engine()).get();
+  GameoverScript* over = GameoverScript::Instance(engine()).get();
   return (complete && shown(complete->LevelCompletePanel)) || (over && shown(over->GameoverPanel));
 }
 
@@ -128,11 +128,11 @@ std::optional<eng::Ref<BirdVorrel>> HUD::pressedBird(eng::Vec3 position) {
   const eng::Camera::Ray ray = cam->ScreenPointToRay(position.xy());
   auto* physics = engine().module<eng::PhysicsWorld>();
   eng::Collider2D* hit = physics ? physics->Raycast(ray.origin.xy(), ray.direction.xy()) : nullptr;
-  BirdVorrel* current = GameWorldVorrel::Instance().GetCurrentBird();
+  BirdVorrel* current = GameWorldVorrel::Instance(engine()).GetCurrentBird();
   const bool onBird = hit && hit->gameObject().compareTag("Bird");
   if (onBird && hit->gameObject().getComponent<BirdVorrel>() == current) return current;
   // The grab area stands for the bird waiting on the slingshot, queued birds in it included.
-  AreaScript* area = AreaScript::Instance.get();
+  AreaScript* area = AreaScript::Instance(engine()).get();
   if (current && !current->IsFlying && !current->IsDying &&
       ((area && area->Covers(ray.origin.xy())) || withinReachOfRest(position))) {
     check = 1;
@@ -146,13 +146,13 @@ bool HUD::withinReachOfRest(eng::Vec3 position) const {
   const auto reach = eng::pixelsForMillimetres(engine(), kGrabMillimetres);
   const eng::Camera* cam = eng::Camera::main(engine());
   if (!reach || !cam) return false;
-  const eng::Vec2 rest = cam->WorldToScreenPoint(GameWorldVorrel::Instance().SelectPosition()).xy();
+  const eng::Vec2 rest = cam->WorldToScreenPoint(GameWorldVorrel::Instance(engine()).SelectPosition()).xy();
   return distance(position.xy(), rest) <= *reach;
 }
 
 void HUD::ClickDown(eng::Vec3 position, bool byHand) {
   _dragOrigin = position;
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   if (auto pressed = pressedBird(position)) {
     _selectedBird = *pressed;
     BirdVorrel* bird = _selectedBird.get();
@@ -173,7 +173,7 @@ void HUD::ClickDown(eng::Vec3 position, bool byHand) {
 }
 
 void HUD::Drag(eng::Vec3 position) {
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   if (BirdVorrel* bird = _selectedBird.get()) {
     if (bird->IsFlying || bird->IsDying || bird != world.GetCurrentBird()) return;
     const float z = bird->gameObject().position().z;
@@ -196,7 +196,7 @@ void HUD::Drag(eng::Vec3 position) {
 
 void HUD::ClickUp() {
   BirdVorrel* bird = _selectedBird.get();
-  if (!bird || bird->IsFlying || bird->IsDying || bird != GameWorldVorrel::Instance().GetCurrentBird()) return;
+  if (!bird || bird->IsFlying || bird->IsDying || bird != GameWorldVorrel::Instance(engine()).GetCurrentBird()) return;
   // Let go at the rest point: no player means that launch, so the bird stays to be taken again.
   if (bird->PullLength() < kReleaseDeadZone)
     bird->ReturnToRest();
@@ -205,7 +205,7 @@ void HUD::ClickUp() {
 }
 
 void HUD::CameraZoom(float scrollDirection) {
-  if (GameplayCameraVorrel* cam = GameWorldVorrel::Instance().GameplayCam.get())
+  if (GameplayCameraVorrel* cam = GameWorldVorrel::Instance(engine()).GameplayCam.get())
     cam->ZoomCamera(_zoomSpeed * scrollDirection * engine().time().deltaTime());
 }
 
@@ -232,7 +232,7 @@ bool AreaScript::Covers(eng::Vec2 worldPoint) const {
 }
 
 void AreaScript::lateUpdate() {
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   if (!world.Slingshot()) return;
   const eng::Vec3 rest = world.SelectPosition();
   gameObject().setPosition({rest.x, rest.y, gameObject().position().z});

@@ -98,8 +98,8 @@ class HUD : public SingletonVorrel<HUD> {
 // level's slingshot, wherever the level has put it.
 class AreaScript : public eng::Component {
   ENG_COMPONENT(AreaScript, eng::Component)
-  static inline eng::Ref<AreaScript> Instance;
-  void awake() override { Instance = this; }
+  static eng::Ref<AreaScript>& Instance(eng::Engine& engine) { return registeredInstance<AreaScript>(engine); }
+  void awake() override { Instance(engine()) = this; }
   void lateUpdate() override;
   bool Covers(eng::Vec2 worldPoint) const;
 };

@@ -13,16 +13,16 @@
 
 void EnterDaily(eng::Engine& engine, eng::GameObject& entry, const std::string& date, std::int32_t look) {
   DailyChoice& choice = DailyChoice::of(engine);
-  NewLevelSelectParent& trees = screenInstance(NewLevelSelectParent::Instance);
+  NewLevelSelectParent& trees = screenInstance(NewLevelSelectParent::Instance(engine));
   choice.entry = &entry;
   choice.date = date;
   choice.look = look % std::max<std::int32_t>(1, trees.mapCount());
   for (std::int32_t m = 0; m < trees.mapCount(); ++m)
     if (eng::GameObject* t = trees.Levels[static_cast<std::size_t>(m)].get()) t->setActive(m == choice.look);
-  if (HomeScript* home = HomeScript::Instance.get()) home->HomePanel->setActive(false);
-  screenInstance(NewLevelScript::Instance).NewlevelPanel->setActive(false);
-  screenInstance(NewParentScript::Instance).NewParentPanel->setActive(false);
-  screenInstance(PlayingScript::Instance).PlayUI(0);
+  if (HomeScript* home = HomeScript::Instance(engine).get()) home->HomePanel->setActive(false);
+  screenInstance(NewLevelScript::Instance(engine)).NewlevelPanel->setActive(false);
+  screenInstance(NewParentScript::Instance(engine)).NewParentPanel->setActive(false);
+  screenInstance(PlayingScript::Instance(engine)).PlayUI(0);
   if (auto* manager = entry.getComponent<LevelManager>()) manager->ScoreMethod();
 }
 

@@ -17,7 +17,7 @@ void GameoverScript::describe(eng::ClassBuilder<GameoverScript>& b) {
 }
 
 void GameoverScript::awake() {
-  Instance = this;
+  Instance(engine()) = this;
   WorldEvents& events = WorldEvents::of(engine());
   events.LevelSetUp.subscribe(*this, [this] { result_screen::close(GameoverPanel); });
   events.LevelFailed.subscribe(*this, [this] { GameoverUI(); });

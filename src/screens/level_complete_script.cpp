@@ -36,7 +36,7 @@ void LevelCompleteScript::describe(eng::ClassBuilder<LevelCompleteScript>& b) {
 }
 
 void LevelCompleteScript::awake() {
-  Instance = this;
+  Instance(engine()) = this;
   WorldEvents& events = WorldEvents::of(engine());
   events.LevelSetUp.subscribe(*this, [this] { result_screen::close(LevelCompletePanel); });
   events.LevelCleared.subscribe(*this, [this] { LevelcompleteUI(); });
@@ -51,12 +51,12 @@ void LevelCompleteScript::LevelcompleteUI() {
 
 void LevelCompleteScript::LevelCompleteAd() {
   if (eng::GameObject* score = Score.get())
-    if (eng::Text* label = labelOf(*score)) label->text = std::to_string(HUD::Instance().GetScore());
+    if (eng::Text* label = labelOf(*score)) label->text = std::to_string(HUD::Instance(engine()).GetScore());
   showStars(0);
   LevelCompletePanel->setActive(true);
   // A level placed by hand in its own scene has no place in the progress.
-  if (HasLevelTrees()) {
-    PlayingScript& playing = screenInstance(PlayingScript::Instance);
+  if (HasLevelTrees(engine())) {
+    PlayingScript& playing = screenInstance(PlayingScript::Instance(engine()));
     playing.Star();
     StartCoroutine(DelayStar(playing.StarCount));
     showNextButton();
@@ -68,8 +68,9 @@ void LevelCompleteScript::LevelCompleteAd() {
 void LevelCompleteScript::showNextButton() {
   // The day has one level.
   if (DailyChoice::of(engine()).chosen()) return NextButton->setActive(false);
-  const std::int32_t l = screenInstance(NewParentScript::Instance).Counter;
-  const auto levels = static_cast<std::int32_t>(screenInstance(NewLevelSelectScript::Instance).LevelBG.size());
+  const std::int32_t l = screenInstance(NewParentScript::Instance(engine())).Counter;
+  const auto levels =
+      static_cast<std::int32_t>(screenInstance(NewLevelSelectScript::Instance(engine())).LevelBG.size());
   if (eng::GameObject* next = NextButton.get()) next->setActive(l != levels - 1);
 }
 
@@ -99,18 +100,18 @@ eng::Routine LevelCompleteScript::DelayStar(std::int32_t count) {
 void LevelCompleteScript::fillStar(eng::GameObject& image, std::size_t index) {
   if (auto* picture = image.getComponent<eng::Image>()) picture->sprite = StarFill[0];
   if (index < StarSounds.size())
-    if (auto* audio = Quorvane::AudioManager::Singleton())
+    if (auto* audio = Quorvane::AudioManager::Singleton(engine()))
       audio->PlaySoundOn(audio->m_SoundAudioSource.get(), StarSounds[index]);
 }
 
 void LevelCompleteScript::Next() {
   level_exit::beginRestart(engine(), level_exit::kLevelComplete);
-  NewParentScript& grid = screenInstance(NewParentScript::Instance);
+  NewParentScript& grid = screenInstance(NewParentScript::Instance(engine()));
   ++grid.Counter;
-  eng::GameObject& entries =
-      screenInstance(NewLevelSelectParent::Instance).entries(screenInstance(NewLevelScript::Instance).MapCounter);
+  eng::GameObject& entries = screenInstance(NewLevelSelectParent::Instance(engine()))
+                                 .entries(screenInstance(NewLevelScript::Instance(engine())).MapCounter);
   for (std::size_t i = 0; i < entries.childCount(); ++i) entries.child(i).setActive(false);
-  eng::GameObject& entry = CurrentLevelEntry();
+  eng::GameObject& entry = CurrentLevelEntry(engine());
   entry.setActive(true);
   // The entry moved on to, not whichever manager woke last.
   auto* manager = entry.getComponent<LevelManager>();

@@ -42,7 +42,7 @@ eng::Image& buttonImage(const eng::GameObject& button) {
 }  // namespace
 
 void NewParentScript::awake() {
-  Instance = this;
+  Instance(engine()) = this;
   eng::requireField(*this, NewParentPanel, "NewParentPanel");
   if (StarFill.size() < 2 || NumberFill.size() < 2)
     throw eng::SetupError("NewParentScript needs two StarFill and two NumberFill sprites");
@@ -89,20 +89,20 @@ void NewParentScript::NewParentUI(int count) {
 }
 
 void NewParentScript::Back() {
-  playClickSound();
-  screenInstance(NewLevelScript::Instance).NewLevelUI();
+  playClickSound(engine());
+  screenInstance(NewLevelScript::Instance(engine())).NewLevelUI();
   NewParentPanel->setActive(false);
 }
 
 void LevelSelect::awake() {
-  Instance = this;
+  Instance(engine()) = this;
   image = gameObject().getComponent<eng::Image>();
 }
 
 void LevelSelect::Selected(int Level) {
-  playClickSound();
-  NewParentScript& grid = screenInstance(NewParentScript::Instance);
-  eng::GameObject& buttons = grid.levelButtons(screenInstance(NewLevelScript::Instance).MapCounter);
+  playClickSound(engine());
+  NewParentScript& grid = screenInstance(NewParentScript::Instance(engine()));
+  eng::GameObject& buttons = grid.levelButtons(screenInstance(NewLevelScript::Instance(engine())).MapCounter);
   if (Level < 0 || static_cast<std::size_t>(Level) >= buttons.childCount())
     throw eng::SetupError("LevelSelect.Selected(" + std::to_string(Level) + ") has no level button");
   if (buttonImage(buttons.child(static_cast<std::size_t>(Level))).sprite != grid.NumberFill[0]) {
@@ -110,5 +110,5 @@ void LevelSelect::Selected(int Level) {
     return;
   }
   grid.Counter = Level;
-  screenInstance(NewLevelSelectParent::Instance).NewLevelSelectParentUI();
+  screenInstance(NewLevelSelectParent::Instance(engine())).NewLevelSelectParentUI();
 }

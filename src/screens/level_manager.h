@@ -6,18 +6,19 @@
 
 #include "platform/reflection.h"
 #include "platform/resources.h"
+#include "world/foundation.h"
 #include "world/level_entry.h"
 
 class LevelManager : public eng::Component, public LevelTemplates {
   ENG_COMPONENT(LevelManager, eng::Component)
   // The manager created last.
-  static inline eng::Ref<LevelManager> Instance;
+  static eng::Ref<LevelManager>& Instance(eng::Engine& engine) { return registeredInstance<LevelManager>(engine); }
   std::vector<eng::TemplateRef> BirdsPrefab;
   std::vector<eng::TemplateRef> EnemyPrefab;
   std::vector<eng::TemplateRef> PigPrefab;
   std::string Score_Count;  // decimal digits
 
-  void awake() override { Instance = this; }
+  void awake() override { Instance(engine()) = this; }
   const std::vector<eng::TemplateRef>& birdTemplates() const override { return BirdsPrefab; }
   const std::vector<eng::TemplateRef>& pigTemplates() const override { return PigPrefab; }
   const std::vector<eng::TemplateRef>& buildingTemplates() const override { return EnemyPrefab; }

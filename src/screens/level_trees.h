@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "platform/reflection.h"
+#include "world/foundation.h"
 
 class NewLevelSelectParent : public eng::Component {
   ENG_COMPONENT(NewLevelSelectParent, eng::Component)
-  static inline eng::Ref<NewLevelSelectParent> Instance;
+  static eng::Ref<NewLevelSelectParent>& Instance(eng::Engine& engine) {
+    return registeredInstance<NewLevelSelectParent>(engine);
+  }
   std::vector<eng::Ref<eng::GameObject>> Levels;  // per map; child 1 holds its level entries
 
   // Checks the trees' limits, so no two levels share a progress key.
@@ -25,7 +28,9 @@ class NewLevelSelectParent : public eng::Component {
 
 class NewLevelSelectScript : public eng::Component {
   ENG_COMPONENT(NewLevelSelectScript, eng::Component)
-  static inline eng::Ref<NewLevelSelectScript> Instance;
+  static eng::Ref<NewLevelSelectScript>& Instance(eng::Engine& engine) {
+    return registeredInstance<NewLevelSelectScript>(engine);
+  }
   eng::Ref<eng::GameObject> NewlevelSelectPanel;
   std::vector<eng::Ref<eng::GameObject>> LevelBG;  // per level index, shared by all maps
 
@@ -39,9 +44,9 @@ class NewLevelSelectScript : public eng::Component {
 };
 
 // The level entry of the current map and level; a set-up error naming what is missing.
-eng::GameObject& CurrentLevelEntry();
+eng::GameObject& CurrentLevelEntry(eng::Engine& engine);
 // Whether the scene holds level trees, so that a completed level is rated.
-bool HasLevelTrees();
+bool HasLevelTrees(eng::Engine& engine);
 // Starts level `level` of map `map` (0-based) as its button does, locked or not.
 // Throws std::out_of_range naming the level and those that exist.
-void EnterLevel(std::int32_t map, std::int32_t level);
+void EnterLevel(eng::Engine& engine, std::int32_t map, std::int32_t level);

@@ -58,8 +58,8 @@ MapSelect& mapSelectOf(const eng::GameObject& button) {
 }
 
 // As many as the map's page of the level grid has buttons.
-std::int32_t levelsOf(std::int32_t map) {
-  return static_cast<std::int32_t>(screenInstance(NewParentScript::Instance).levelButtons(map).childCount());
+std::int32_t levelsOf(eng::Engine& engine, std::int32_t map) {
+  return static_cast<std::int32_t>(screenInstance(NewParentScript::Instance(engine)).levelButtons(map).childCount());
 }
 
 void fillStars(eng::GameObject& stars, int filled, const std::vector<eng::SpriteRef>& fill) {
@@ -71,7 +71,7 @@ void fillStars(eng::GameObject& stars, int filled, const std::vector<eng::Sprite
 }  // namespace
 
 void NewLevelScript::awake() {
-  Instance = this;
+  Instance(engine()) = this;
   eng::requireField(*this, NewlevelPanel, "NewlevelPanel");
   eng::requireField(*this, Maps, "Maps");
   if (StarFill.size() < 2) throw eng::SetupError("NewLevelScript needs two StarFill sprites");
@@ -90,7 +90,7 @@ void NewLevelScript::NewLevelUI() {
     MapSelect& select = mapSelectOf(button);
     imageOf(button).sprite = select.LevelFill[1];
     if (eng::Text* label = select.HighScore.get())
-      label->text = std::to_string(progress_keys::mapScore(store, i, levelsOf(i)));
+      label->text = std::to_string(progress_keys::mapScore(store, i, levelsOf(engine(), i)));
   }
   for (std::int32_t i = 0; i <= unlockedUpTo && i < count; ++i)
     imageOf(maps.child(static_cast<std::size_t>(i))).sprite =
@@ -108,13 +108,13 @@ void NewLevelScript::NewLevelUI() {
   for (std::int32_t i = 0; i <= unlockedUpTo && i < count; ++i) {
     MapSelect& select = mapSelectOf(maps.child(static_cast<std::size_t>(i)));
     if (eng::GameObject* stars = select.Star.get())
-      fillStars(*stars, MapStars(progress_keys::mapStars(store, i, levelsOf(i))), StarFill);
+      fillStars(*stars, MapStars(progress_keys::mapStars(store, i, levelsOf(engine(), i))), StarFill);
   }
 }
 
 void NewLevelScript::Back() {
-  playClickSound();
-  screenInstance(HomeScript::Instance).HomeUI();
+  playClickSound(engine());
+  screenInstance(HomeScript::Instance(engine())).HomeUI();
   NewlevelPanel->setActive(false);
 }
 
@@ -124,8 +124,8 @@ bool MapSelect::unlocked() const {
 }
 
 void MapSelect::Selected(int count) {
-  playClickSound();
-  NewLevelScript& screen = screenInstance(NewLevelScript::Instance);
+  playClickSound(engine());
+  NewLevelScript& screen = screenInstance(NewLevelScript::Instance(engine()));
   eng::GameObject& maps = *screen.Maps.get();
   if (count < 0 || static_cast<std::size_t>(count) >= maps.childCount())
     throw eng::SetupError("MapSelect.Selected(" + std::to_string(count) + ") has no map button");
@@ -134,7 +134,7 @@ void MapSelect::Selected(int count) {
     return;
   }
   screen.MapCounter = count;
-  screenInstance(NewParentScript::Instance).NewParentUI(count);
+  screenInstance(NewParentScript::Instance(engine())).NewParentUI(count);
   screen.NewlevelPanel->setActive(false);
 }
 

@@ -44,8 +44,8 @@ std::optional<std::int32_t> parseInt(const std::string& text) {
 }
 
 // The score as the HUD shows it.
-std::int32_t shownScore() {
-  eng::GameObject* display = HUD::Instance()._scoreDisplay.get();
+std::int32_t shownScore(eng::Engine& engine) {
+  eng::GameObject* display = HUD::Instance(engine)._scoreDisplay.get();
   eng::Text* label = display ? labelOf(*display) : nullptr;
   if (!label) throw eng::SetupError("the HUD has no score display to rate");
   auto score = parseInt(label->text);
@@ -56,7 +56,7 @@ std::int32_t shownScore() {
 }  // namespace
 
 void PlayingScript::awake() {
-  Instance = this;
+  Instance(engine()) = this;
   eng::requireField(*this, PlayingPanel, "PlayingPanel");
   eng::requireField(*this, GameController, "GameController");
   eng::requireField(*this, blackPanel, "blackPanel");
@@ -64,24 +64,24 @@ void PlayingScript::awake() {
 }
 
 void PlayingScript::fixedUpdate() {
-  if (PlayingScript* p = Instance.get())
+  if (PlayingScript* p = Instance(engine()).get())
     if (eng::GameObject* panel = p->blackPanel.get()) panel->setActive(false);
 }
 
 void PlayingScript::PlayUI(int) {
   PlayingPanel->setActive(true);
   GameController->setActive(true);
-  HUD::Instance().ResetScore();
+  HUD::Instance(engine()).ResetScore();
   // The screens the world's outcomes open: without them no level can run.
-  screenInstance(GameoverScript::Instance);
-  screenInstance(LevelCompleteScript::Instance);
-  GameWorldVorrel::Instance().TivGameWordUI();
+  screenInstance(GameoverScript::Instance(engine()));
+  screenInstance(LevelCompleteScript::Instance(engine()));
+  GameWorldVorrel::Instance(engine()).TivGameWordUI();
   blackPanel->setActive(false);
 }
 
 void PlayingScript::Pause() {
-  playClickSound();
-  screenInstance(PauseScript::Instance).PauseUI();
+  playClickSound(engine());
+  screenInstance(PauseScript::Instance(engine())).PauseUI();
 }
 
 std::int32_t PlayingScript::StarsFor(std::int32_t score, std::int32_t reference) {
@@ -93,17 +93,17 @@ std::int32_t PlayingScript::StarsFor(std::int32_t score, std::int32_t reference)
 }
 
 void PlayingScript::Star() {
-  const std::int32_t m = screenInstance(NewLevelScript::Instance).MapCounter;
-  const NewParentScript& grid = screenInstance(NewParentScript::Instance);
+  const std::int32_t m = screenInstance(NewLevelScript::Instance(engine())).MapCounter;
+  const NewParentScript& grid = screenInstance(NewParentScript::Instance(engine()));
   const std::int32_t l = grid.Counter;
-  eng::GameObject& entry = CurrentLevelEntry();
+  eng::GameObject& entry = CurrentLevelEntry(engine());
   auto* manager = entry.getComponent<LevelManager>();
   if (!manager) throw eng::SetupError("the level entry \"" + entry.name() + "\" has no LevelManager");
   const auto reference = parseInt(manager->Score_Count);
   if (!reference)
     throw eng::SetupError("the reference score of \"" + entry.name() + "\" reads \"" + manager->Score_Count +
                           "\", which is no number");
-  const std::int32_t score = shownScore();
+  const std::int32_t score = shownScore(engine());
   StarCount = StarsFor(score, *reference);
   if (const DailyChoice& daily = DailyChoice::of(engine()); daily.chosen())
     return daily_keys::save(engine().store(), daily.date, StarCount, score);

@@ -5,10 +5,11 @@
 #include <cstdint>
 
 #include "platform/reflection.h"
+#include "world/foundation.h"
 
 class PlayingScript : public eng::Component {
   ENG_COMPONENT(PlayingScript, eng::Component)
-  static inline eng::Ref<PlayingScript> Instance;
+  static eng::Ref<PlayingScript>& Instance(eng::Engine& engine) { return registeredInstance<PlayingScript>(engine); }
   eng::Ref<eng::GameObject> PlayingPanel;
   eng::Ref<eng::GameObject> GameController;
   eng::Ref<eng::GameObject> blackPanel;

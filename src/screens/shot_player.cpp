@@ -62,22 +62,22 @@ std::optional<Shot> parseShot(const std::string& text) {
 
 void ShotPlayer::aim(eng::Engine& engine) {
   const Shot& shot = shots_[next_];
-  const eng::Vec3 target = GameWorldVorrel::Instance().SelectPosition() + eng::Vec3{shot.dx, shot.dy, 0};
-  HUD& hud = HUD::Instance();
+  const eng::Vec3 target = GameWorldVorrel::Instance(engine).SelectPosition() + eng::Vec3{shot.dx, shot.dy, 0};
+  HUD& hud = HUD::Instance(engine);
   hud.SimulateInputDelta = eng::Vec3(onScreen(engine, target), 0);
   hud.SimulateDragWorld = target;
 }
 
 void ShotPlayer::follow(eng::Engine& engine) {
   // Once pressed, the finger is where the drag is: for the HUD and the pointer alike.
-  HUD& hud = HUD::Instance();
+  HUD& hud = HUD::Instance(engine);
   hud.SimulateInputPos = hud.SimulateInputDelta;
   input(engine).injectMouseMove(hud.SimulateInputDelta.xy());
 }
 
 void ShotPlayer::press(eng::Engine& engine) {
-  HUD& hud = HUD::Instance();
-  const eng::Vec2 at = onScreen(engine, GameWorldVorrel::Instance().GetCurrentBird()->gameObject().position());
+  HUD& hud = HUD::Instance(engine);
+  const eng::Vec2 at = onScreen(engine, GameWorldVorrel::Instance(engine).GetCurrentBird()->gameObject().position());
   hud.SimulateInputPos = eng::Vec3(at, 0);
   aim(engine);
   hud.SimulateInputEvent = 1;
@@ -96,8 +96,8 @@ bool ShotPlayer::timeUp(eng::Engine& engine) const {
 
 void ShotPlayer::afterFrame(eng::Engine& engine, bool mayStart) {
   if (!startedAt_) startedAt_ = engine.time().unscaledTime();
-  if (next_ >= shots_.size() || !GameWorldVorrel::Exists()) return;
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  if (next_ >= shots_.size() || !GameWorldVorrel::Exists(engine)) return;
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine);
   if (world.LevelCleared() || world.LevelFailed()) {
     // Decided with this shot's bird still about: the shot is over, and what waits for it may go.
     if (phase_ == Phase::Flying || phase_ == Phase::Tapped) finishShot(engine);
@@ -115,11 +115,11 @@ void ShotPlayer::afterFrame(eng::Engine& engine, bool mayStart) {
       break;
     case Phase::Pulling:
       aim(engine);  // the finger stays on its point of the world if the view moves
-      if (HUD::Instance().SimulateInputEvent >= 2) follow(engine);
+      if (HUD::Instance(engine).SimulateInputEvent >= 2) follow(engine);
       // At the release phase the finger lifts, as a held finger would keep the HUD dragging.
-      if (HUD::Instance().SimulateInputEvent == 3)
-        input(engine).injectMouseButton(false, HUD::Instance().SimulateInputDelta.xy());
-      if (HUD::Instance().SimulateInputEvent == 0) {
+      if (HUD::Instance(engine).SimulateInputEvent == 3)
+        input(engine).injectMouseButton(false, HUD::Instance(engine).SimulateInputDelta.xy());
+      if (HUD::Instance(engine).SimulateInputEvent == 0) {
         releasedAt_ = engine.time().time();
         phase_ = Phase::Flying;
       }
@@ -144,17 +144,17 @@ void ShotPlayer::afterFrame(eng::Engine& engine, bool mayStart) {
   }
 }
 
-std::uint32_t ShotPlayer::score() const { return HUD::Instance().GetScore(); }
+std::uint32_t ShotPlayer::score(eng::Engine& engine) const { return HUD::Instance(engine).GetScore(); }
 
-std::optional<std::int32_t> ShotPlayer::stars() const {
-  PlayingScript* playing = PlayingScript::Instance.get();
-  if (!HasLevelTrees() || !playing || !GameWorldVorrel::Instance().LevelCleared()) return std::nullopt;
+std::optional<std::int32_t> ShotPlayer::stars(eng::Engine& engine) const {
+  PlayingScript* playing = PlayingScript::Instance(engine).get();
+  if (!HasLevelTrees(engine) || !playing || !GameWorldVorrel::Instance(engine).LevelCleared()) return std::nullopt;
   return playing->StarCount;
 }
 
-ShotPlayer::Outcome ShotPlayer::outcome(bool timeUp) const {
-  if (!GameWorldVorrel::Exists()) return timeUp ? Outcome::Undecided : Outcome::Running;
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+ShotPlayer::Outcome ShotPlayer::outcome(eng::Engine& engine, bool timeUp) const {
+  if (!GameWorldVorrel::Exists(engine)) return timeUp ? Outcome::Undecided : Outcome::Running;
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine);
   if (world.LevelCleared()) return Outcome::Cleared;
   if (world.LevelFailed()) return Outcome::Failed;
   if (timeUp) return Outcome::Undecided;

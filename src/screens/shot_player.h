@@ -48,10 +48,10 @@ class ShotPlayer {
   // none is being played (left for the home screen, say), or when `timeUp`
   // while it is still moving. With no shots the player shoots: it is decided
   // only by the level, or undecided when `timeUp`.
-  Outcome outcome(bool timeUp) const;
-  std::uint32_t score() const;
+  Outcome outcome(eng::Engine& engine, bool timeUp) const;
+  std::uint32_t score(eng::Engine& engine) const;
   // The stars of the rated level; none for a level outside the progress.
-  std::optional<std::int32_t> stars() const;
+  std::optional<std::int32_t> stars(eng::Engine& engine) const;
 
  private:
   enum class Phase { WaitForBird, Pulling, Flying, Tapped };

@@ -34,17 +34,17 @@ HeadlessGame::HeadlessGame(std::uint32_t seed)
 
 void HeadlessGame::frame() { engine_.frame(engine_.time().fixedDeltaTime()); }
 
-std::vector<LevelId> HeadlessGame::levels() const {
-  const NewLevelSelectParent& trees = *NewLevelSelectParent::Instance;
+std::vector<LevelId> HeadlessGame::levels() {
+  const NewLevelSelectParent& trees = *NewLevelSelectParent::Instance(engine_);
   std::vector<LevelId> out;
   for (int m = 0; m < trees.mapCount(); ++m)
     for (int l = 0; l < trees.levelCount(m); ++l) out.push_back({m, l});
   return out;
 }
 
-eng::GameObject& HeadlessGame::entry(LevelId level) const {
+eng::GameObject& HeadlessGame::entry(LevelId level) {
   if (!level.isDaily())
-    return NewLevelSelectParent::Instance->entries(level.map).child(static_cast<std::size_t>(level.level));
+    return NewLevelSelectParent::Instance(engine_)->entries(level.map).child(static_cast<std::size_t>(level.level));
   if (!daily_) throw std::logic_error("no daily level was added to enter");
   return *daily_->entry;
 }
@@ -57,15 +57,15 @@ void HeadlessGame::enter(LevelId level) {
   if (level.isDaily())
     EnterDaily(engine_, entry(level), daily_->date, daily_->look);
   else
-    EnterLevel(level.map, level.level);
+    EnterLevel(engine_, level.map, level.level);
 }
 
-std::uint32_t HeadlessGame::reference(LevelId level) const {
+std::uint32_t HeadlessGame::reference(LevelId level) {
   auto* manager = entry(level).getComponent<LevelManager>();
   return manager ? static_cast<std::uint32_t>(std::stoul(manager->Score_Count)) : 0;
 }
 
-std::vector<std::string> HeadlessGame::birds(LevelId level) const {
+std::vector<std::string> HeadlessGame::birds(LevelId level) {
   std::vector<std::string> names;
   if (auto* manager = entry(level).getComponent<LevelManager>())
     for (const eng::TemplateRef& bird : manager->BirdsPrefab) names.push_back(bird ? bird->name() : "");

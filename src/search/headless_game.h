@@ -33,18 +33,18 @@ class HeadlessGame {
   eng::Engine& engine() { return engine_; }
   // One frame of one physics step, as a headless run of the program steps.
   void frame();
-  std::vector<LevelId> levels() const;
+  std::vector<LevelId> levels();
   // The bird template names of a level, in queue order.
-  std::vector<std::string> birds(LevelId level) const;
+  std::vector<std::string> birds(LevelId level);
   // What its stars are rated against.
-  std::uint32_t reference(LevelId level) const;
+  std::uint32_t reference(LevelId level);
   // Makes `design` the level LevelId::daily() enters, dated `date`, before map `look`'s scenery.
   void addDaily(const LevelDesign& design, const std::string& date, int look);
   // As its button enters it.
   void enter(LevelId level);
 
  private:
-  eng::GameObject& entry(LevelId level) const;
+  eng::GameObject& entry(LevelId level);
 
   eng::SdlShutdown sdl_;  // first made, last gone
   eng::Log log_;

@@ -44,7 +44,7 @@ void GameWorldVorrel::DecodeLevel() {
   eng::GameObject& entry = chosenEntry(engine());
   auto* level = entry.getComponent<LevelTemplates>();
   if (!level) throw eng::SetupError("the level entry \"" + entry.name() + "\" has no LevelManager");
-  const eng::TemplateRef& slingshot = TivWorldAssets::SLINGSHOT();
+  const eng::TemplateRef& slingshot = TivWorldAssets::SLINGSHOT(engine());
   if (!slingshot)
     throw eng::SetupError("no slingshot template \"Prefabs/GameWorld/Slingshot\" to build the level with");
   eng::GameObject* added = AddParent.get();
@@ -80,8 +80,8 @@ eng::Vec3 GameWorldVorrel::queuePosition(const eng::TemplateRef& original) {
   const std::size_t n = _birds.size();
   if (n == 0) return p;
   const std::string& name = original->name();
-  const auto known = TivWorldAssets::BIRDS().find(name);
-  if (known == TivWorldAssets::BIRDS().end())
+  const auto known = TivWorldAssets::BIRDS(engine()).find(name);
+  if (known == TivWorldAssets::BIRDS(engine()).end())
     throw eng::SetupError("the bird template \"" + name +
                           "\" is not among the birds of Prefabs/GameWorld/Characters/Birds");
   auto* renderer = known->second->root().getComponent<eng::SpriteRenderer>();

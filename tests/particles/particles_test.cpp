@@ -19,7 +19,7 @@ class Token : public eng::Component {
 using PoolTest = GameTest;
 
 TEST_F(PoolTest, AnEmptyPoolStillBuildsItsTreeUnderTheParentGiven) {
-  ObjectPoolVorrel<Token> pool(0, nullptr, nullptr, nullptr);
+  ObjectPoolVorrel<Token> pool(engine(), 0, nullptr, nullptr, nullptr);
   eng::GameObject* root = scene().find("ObjectPool");
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->parent(), nullptr);
@@ -27,7 +27,7 @@ TEST_F(PoolTest, AnEmptyPoolStillBuildsItsTreeUnderTheParentGiven) {
   EXPECT_EQ(root->child(0).name(), "TokenPool");
   EXPECT_EQ(pool.GetFreeObject(), nullptr);
   eng::GameObject& added = scene().createObject("Added");
-  ObjectPoolVorrel<Token> second(1, nullptr, nullptr, &added);
+  ObjectPoolVorrel<Token> second(engine(), 1, nullptr, nullptr, &added);
   EXPECT_EQ(root->childCount(), 2u);  // the root is shared
   EXPECT_EQ(root->parent(), &added);
 }
@@ -35,7 +35,7 @@ TEST_F(PoolTest, AnEmptyPoolStillBuildsItsTreeUnderTheParentGiven) {
 TEST_F(PoolTest, SlotsAreTakenInOrderAndFreedByName) {
   int prepared = 0;
   ObjectPoolVorrel<Token> pool(
-      5, nullptr, [&](Token&) { ++prepared; }, nullptr);
+      engine(), 5, nullptr, [&](Token&) { ++prepared; }, nullptr);
   EXPECT_EQ(prepared, 5);
   std::vector<Token*> taken;
   for (int i = 0; i < 5; ++i) taken.push_back(pool.GetFreeObject());
@@ -61,7 +61,7 @@ class EmitterTest : public GameTest {
  protected:
   ParticleSystemVorrel& emitter(float rate, float systemLifetime = 0) {
     auto& e = scene().createObject("emitter").addComponent<ParticleSystemVorrel>();
-    e._particleSprites = TivWorldAssets::TRAIL_PARTICLES();
+    e._particleSprites = TivWorldAssets::TRAIL_PARTICLES(engine());
     e._shootingRate = rate;
     e._systemLifetime = systemLifetime;
     frames(1);  // builds the pool
@@ -173,11 +173,11 @@ TEST_F(EmitterTest, GravityIsAForceDividedByTheMass) {
 
 TEST_F(EmitterTest, PointsReachTheScoreLabel) {
   auto& label = scene().createObject("Score").addComponent<eng::Text>();
-  HUD::Instance()._scoreDisplay = &label.gameObject();
+  HUD::Instance(engine())._scoreDisplay = &label.gameObject();
   frames(1);
-  ScoreHud::Instance().SpawnScorePoint(50, {123, 4, 0});
-  ScoreHud::Instance().SpawnScorePoint(25, {});
-  EXPECT_EQ(HUD::Instance().GetScore(), 75u);
+  ScoreHud::Instance(engine()).SpawnScorePoint(50, {123, 4, 0});
+  ScoreHud::Instance(engine()).SpawnScorePoint(25, {});
+  EXPECT_EQ(HUD::Instance(engine()).GetScore(), 75u);
   EXPECT_EQ(label.text, "75");
 }
 

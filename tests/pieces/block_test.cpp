@@ -89,7 +89,7 @@ TEST_F(BlockTest, ABirdHitsWithItsWoodFactorAndBlocksHitEachOtherInFull) {
 TEST_F(BlockTest, ADyingBlockAwardsItsPoints) {
   BlockVorrel& block = load("RectBig/wood");
   block.DealDamage(1000);
-  EXPECT_EQ(HUD::Instance().GetScore(), 25u);
+  EXPECT_EQ(HUD::Instance(engine()).GetScore(), 25u);
 }
 
 }  // namespace

@@ -23,13 +23,13 @@ class HomeSceneTest : public GameTest {
     frames(1);
   }
   void enterLevel(int map, int level) {
-    EnterLevel(map, level);
+    EnterLevel(engine(), map, level);
     frames(1);
   }
   // As if the level had been played to this score.
   void scored(std::uint32_t points) {
-    HUD::Instance().ResetScore();
-    HUD::Instance().AddScore(points);
+    HUD::Instance(engine()).ResetScore();
+    HUD::Instance(engine()).AddScore(points);
   }
   eng::Store& store() { return engine().store(); }
   // By its path from a root, shown or not.
@@ -46,10 +46,10 @@ class HomeSceneTest : public GameTest {
   }
   bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
   bool clicked() {
-    eng::AudioSource* source = Quorvane::AudioManager::Singleton()->m_SoundAudioSource.get();
-    return source->isPlaying() && source->clip == Quorvane::AudioManager::Singleton()->m_ButtonClickSound;
+    eng::AudioSource* source = Quorvane::AudioManager::Singleton(engine())->m_SoundAudioSource.get();
+    return source->isPlaying() && source->clip == Quorvane::AudioManager::Singleton(engine())->m_ButtonClickSound;
   }
-  void stopClick() { Quorvane::AudioManager::Singleton()->m_SoundAudioSource->Stop(); }
+  void stopClick() { Quorvane::AudioManager::Singleton(engine())->m_SoundAudioSource->Stop(); }
 
  private:
   eng::Store store_;

@@ -18,12 +18,14 @@ namespace keys = progress_keys;
 
 class LevelCompleteTest : public HomeSceneTest {
  protected:
-  LevelCompleteScript& screen() { return *LevelCompleteScript::Instance.get(); }
+  LevelCompleteScript& screen() { return *LevelCompleteScript::Instance(engine()).get(); }
   eng::GameObject& star(std::size_t i) { return screen().Star->child(i); }
   bool filled(std::size_t i) { return star(i).getComponent<eng::Image>()->sprite == screen().StarFill[0]; }
-  std::int32_t levelsPerMap() { return static_cast<std::int32_t>(NewLevelSelectScript::Instance->LevelBG.size()); }
+  std::int32_t levelsPerMap() {
+    return static_cast<std::int32_t>(NewLevelSelectScript::Instance(engine())->LevelBG.size());
+  }
   // The reference score of the current level, whose thirds the stars are rated by.
-  std::int32_t reference() { return std::stoi(CurrentLevelEntry().getComponent<LevelManager>()->Score_Count); }
+  std::int32_t reference() { return std::stoi(CurrentLevelEntry(engine()).getComponent<LevelManager>()->Score_Count); }
 };
 
 TEST_F(LevelCompleteTest, OpeningRatesSavesThenUnlocksTheNextLevel) {
@@ -33,7 +35,7 @@ TEST_F(LevelCompleteTest, OpeningRatesSavesThenUnlocksTheNextLevel) {
   screen().LevelcompleteUI();
   EXPECT_EQ(adverts->requested, 1);
   EXPECT_TRUE(screen().LevelCompletePanel->activeSelf());
-  EXPECT_EQ(PlayingScript::Instance->StarCount, 3);
+  EXPECT_EQ(PlayingScript::Instance(engine())->StarCount, 3);
   EXPECT_EQ(keys::read(store(), keys::Starr(0, 0)), 3);
   EXPECT_EQ(keys::read(store(), keys::Score(0, 0)), reference());
   EXPECT_EQ(keys::read(store(), keys::Level(0)), 1);
@@ -46,7 +48,7 @@ TEST_F(LevelCompleteTest, OpeningRatesSavesThenUnlocksTheNextLevel) {
 TEST_F(LevelCompleteTest, AFailedRatingUnlocksNothing) {
   openHome();
   enterLevel(0, 0);
-  CurrentLevelEntry().getComponent<LevelManager>()->Score_Count = "many";
+  CurrentLevelEntry(engine()).getComponent<LevelManager>()->Score_Count = "many";
   EXPECT_THROW(screen().LevelCompleteAd(), eng::SetupError);
   EXPECT_EQ(store().getInt(keys::Level(0), -1), -1);
   EXPECT_EQ(store().getInt(keys::Starr(0, 0), -1), -1);
@@ -65,10 +67,10 @@ TEST_F(LevelCompleteTest, StarsAppearHalfASecondApartFilledUpToTheRating) {
     SCOPED_TRACE(c.stars);
     openHome();
     enterLevel(0, 0);
-    CurrentLevelEntry().getComponent<LevelManager>()->Score_Count = "300";
+    CurrentLevelEntry(engine()).getComponent<LevelManager>()->Score_Count = "300";
     scored(c.points);
     screen().LevelCompleteAd();
-    ASSERT_EQ(PlayingScript::Instance->StarCount, c.stars);
+    ASSERT_EQ(PlayingScript::Instance(engine())->StarCount, c.stars);
     int at = 0;
     for (const auto& m : moments) {
       SCOPED_TRACE(m.frames);
@@ -121,17 +123,17 @@ TEST_F(LevelCompleteTest, NextBuildsTheFollowingLevelFromAScoreOfZero) {
   screen().Next();
   EXPECT_TRUE(shown("Canvas/LoadingPanel"));
   EXPECT_FALSE(screen().LevelCompletePanel->activeSelf());
-  EXPECT_EQ(HUD::Instance().GetScore(), 0u);
-  EXPECT_EQ(NewParentScript::Instance->Counter, 1);
+  EXPECT_EQ(HUD::Instance(engine()).GetScore(), 0u);
+  EXPECT_EQ(NewParentScript::Instance(engine())->Counter, 1);
   EXPECT_FALSE(shown("LevelTrees/Map1/Entries/Level1"));
   EXPECT_TRUE(shown("LevelTrees/Map1/Entries/Level2"));
   frames(29);
   EXPECT_TRUE(shown("Canvas/LoadingPanel"));
-  EXPECT_EQ(GameWorldVorrel::Instance().GetBirdsAvailableAmount(), 0);
+  EXPECT_EQ(GameWorldVorrel::Instance(engine()).GetBirdsAvailableAmount(), 0);
   frames(2);
   EXPECT_FALSE(shown("Canvas/LoadingPanel"));
-  const auto& birds = CurrentLevelEntry().getComponent<LevelManager>()->BirdsPrefab;
-  EXPECT_EQ(GameWorldVorrel::Instance().GetBirdsAvailableAmount(), static_cast<std::int32_t>(birds.size()));
+  const auto& birds = CurrentLevelEntry(engine()).getComponent<LevelManager>()->BirdsPrefab;
+  EXPECT_EQ(GameWorldVorrel::Instance(engine()).GetBirdsAvailableAmount(), static_cast<std::int32_t>(birds.size()));
   EXPECT_EQ(adverts->requested, 0);
 }
 

@@ -23,10 +23,10 @@ class LevelSelectionTest : public LevelSceneTest {
     const TestLevel level{{"BirdRed"}, {"Characters/Pigs/BasicSmall"}};
     load(std::vector<std::vector<TestLevel>>(3, std::vector<TestLevel>(4, level)));
     frames(1);
-    NewLevelScript::Instance->NewLevelUI();
+    NewLevelScript::Instance(engine())->NewLevelUI();
   }
-  NewLevelScript& maps() { return *NewLevelScript::Instance.get(); }
-  NewParentScript& grid() { return *NewParentScript::Instance.get(); }
+  NewLevelScript& maps() { return *NewLevelScript::Instance(engine()).get(); }
+  NewParentScript& grid() { return *NewParentScript::Instance(engine()).get(); }
   eng::GameObject& mapButton(std::size_t m) { return maps().Maps->child(m); }
   eng::GameObject& levelButton(std::size_t m, std::size_t l) {
     return grid().levelButtons(static_cast<int>(m)).child(l);
@@ -152,14 +152,14 @@ TEST_F(LevelSelectionTest, AnUnlockedLevelShowsItsTreeAndBackgroundAndStartsPlay
   levelButton(1, 3).getComponent<LevelSelect>()->Selected(3);
   EXPECT_EQ(maps().MapCounter, 1);
   EXPECT_EQ(grid().Counter, 3);
-  const auto& trees = NewLevelSelectParent::Instance->Levels;
+  const auto& trees = NewLevelSelectParent::Instance(engine())->Levels;
   for (std::size_t m = 0; m < trees.size(); ++m) EXPECT_EQ(trees[m]->activeSelf(), m == 1) << m;
-  const auto& backgrounds = NewLevelSelectScript::Instance->LevelBG;
+  const auto& backgrounds = NewLevelSelectScript::Instance(engine())->LevelBG;
   for (std::size_t l = 0; l < backgrounds.size(); ++l) EXPECT_EQ(backgrounds[l]->activeSelf(), l == 3) << l;
   EXPECT_FALSE(maps().NewlevelPanel->activeSelf());
   EXPECT_FALSE(grid().NewParentPanel->activeSelf());
-  EXPECT_TRUE(PlayingScript::Instance->PlayingPanel->activeSelf());
-  EXPECT_TRUE(PlayingScript::Instance->GameController->activeSelf());
+  EXPECT_TRUE(PlayingScript::Instance(engine())->PlayingPanel->activeSelf());
+  EXPECT_TRUE(PlayingScript::Instance(engine())->GameController->activeSelf());
   EXPECT_EQ(world().GetBirdsAvailableAmount(), 1);
   EXPECT_EQ(world().GetPigsAvailableAmount(), 1);
   // The entered level's own reference score, recomputed from its building and pigs.
@@ -183,14 +183,14 @@ TEST_F(LevelSelectionTest, MoreThanTenMapsOrLevelsAreRejectedAsTheirKeysWouldCol
     }
   }
   load({std::vector<TestLevel>(10, level)});
-  EXPECT_EQ(NewLevelSelectParent::Instance->levelCount(0), 10);
+  EXPECT_EQ(NewLevelSelectParent::Instance(engine())->levelCount(0), 10);
 }
 
 TEST_F(LevelSelectionTest, BackFromTheMapScreenLeavesItForTheHomeScreen) {
   open();
   maps().Back();
   EXPECT_FALSE(maps().NewlevelPanel->activeSelf());
-  EXPECT_TRUE(HomeScript::Instance->HomePanel->activeSelf());
+  EXPECT_TRUE(HomeScript::Instance(engine())->HomePanel->activeSelf());
 }
 
 }  // namespace

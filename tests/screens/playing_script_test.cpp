@@ -70,16 +70,16 @@ class StarRatingTest : public LevelSceneTest {
   // Level l of map m completed with this score shown, as the level-complete screen does it.
   void complete(int m, int l, int score) {
     if (world().Slingshot()) clearLevel(engine());
-    EnterLevel(m, l);
-    labelOf(*HUD::Instance()._scoreDisplay.get())->text = std::to_string(score);
-    LevelCompleteScript::Instance->LevelcompleteUI();
+    EnterLevel(engine(), m, l);
+    labelOf(*HUD::Instance(engine())._scoreDisplay.get())->text = std::to_string(score);
+    LevelCompleteScript::Instance(engine())->LevelcompleteUI();
   }
   int key(const std::string& k) { return keys::read(store(), k); }
 };
 
 TEST_F(StarRatingTest, StarsAndScoresAreBestOfAndTheMapsTotalsCoverEveryLevel) {
   complete(0, 0, 0);  // score 0 still earns a star
-  EXPECT_EQ(PlayingScript::Instance->StarCount, 1);
+  EXPECT_EQ(PlayingScript::Instance(engine())->StarCount, 1);
   EXPECT_EQ(key("K_Starr00"), 1);
   EXPECT_EQ(key("K_Starrr0"), 1);
   EXPECT_EQ(key("K_Score00"), 0);
@@ -96,7 +96,7 @@ TEST_F(StarRatingTest, StarsAndScoresAreBestOfAndTheMapsTotalsCoverEveryLevel) {
 
   // Replaying an early level worse: its bests stay, and the map keeps the stars of all its levels.
   complete(0, 0, 10);
-  EXPECT_EQ(PlayingScript::Instance->StarCount, 1);
+  EXPECT_EQ(PlayingScript::Instance(engine())->StarCount, 1);
   EXPECT_EQ(key("K_Starr00"), 2);
   EXPECT_EQ(key("K_Score00"), 40);
   EXPECT_EQ(key("K_Starrr0"), 7);
@@ -107,10 +107,10 @@ TEST_F(StarRatingTest, StarsAndScoresAreBestOfAndTheMapsTotalsCoverEveryLevel) {
 TEST_F(StarRatingTest, AReferenceScoreThatIsNoNumberStopsTheRatingBeforeAnythingIsSaved) {
   complete(0, 1, 60);
   clearLevel(engine());
-  EnterLevel(0, 0);
-  NewLevelSelectParent::Instance->entries(0).child(0).getComponent<LevelManager>()->Score_Count = "lots";
-  EXPECT_THROW(PlayingScript::Instance->Star(), eng::SetupError);
-  EXPECT_EQ(PlayingScript::Instance->StarCount, 3);
+  EnterLevel(engine(), 0, 0);
+  NewLevelSelectParent::Instance(engine())->entries(0).child(0).getComponent<LevelManager>()->Score_Count = "lots";
+  EXPECT_THROW(PlayingScript::Instance(engine())->Star(), eng::SetupError);
+  EXPECT_EQ(PlayingScript::Instance(engine())->StarCount, 3);
   EXPECT_EQ(key("K_Starr00"), 0);
   EXPECT_EQ(key("K_Score00"), 0);
   EXPECT_EQ(key("K_Starrr0"), 3);
@@ -119,22 +119,22 @@ TEST_F(StarRatingTest, AReferenceScoreThatIsNoNumberStopsTheRatingBeforeAnything
 TEST_F(StarRatingTest, CompletingALevelOpensTheNextAndTheLastOneTheNextMap) {
   complete(0, 1, 60);
   EXPECT_EQ(key("K_Level0"), 2);
-  EXPECT_TRUE(LevelCompleteScript::Instance->NextButton->activeSelf());
+  EXPECT_TRUE(LevelCompleteScript::Instance(engine())->NextButton->activeSelf());
   complete(0, 0, 60);
   EXPECT_EQ(key("K_Level0"), 2);  // never lowered
   EXPECT_EQ(key("K_Map1"), 0);
   complete(0, 2, 60);
   EXPECT_EQ(key("K_Level0"), 2);  // the last index, not the level count
   EXPECT_EQ(key("K_Map1"), 1);
-  EXPECT_FALSE(LevelCompleteScript::Instance->NextButton->activeSelf());
+  EXPECT_FALSE(LevelCompleteScript::Instance(engine())->NextButton->activeSelf());
   store().setInt(keys::Map1(), 5);
   complete(0, 2, 60);
   EXPECT_EQ(key("K_Map1"), 5);
 }
 
 TEST_F(StarRatingTest, TheBlackOverlayGoesAtTheNextPhysicsStepUnlessTimeStandsStill) {
-  EnterLevel(0, 0);
-  eng::GameObject& black = *PlayingScript::Instance->blackPanel.get();
+  EnterLevel(engine(), 0, 0);
+  eng::GameObject& black = *PlayingScript::Instance(engine())->blackPanel.get();
   EXPECT_FALSE(black.activeSelf());
   black.setActive(true);
   frames(1);
@@ -147,12 +147,12 @@ TEST_F(StarRatingTest, TheBlackOverlayGoesAtTheNextPhysicsStepUnlessTimeStandsSt
 }
 
 TEST_F(StarRatingTest, PlayUIStartsWithAZeroScoreAndThePlayingInterface) {
-  labelOf(*HUD::Instance()._scoreDisplay.get())->text = "990";
-  EnterLevel(1, 2);
-  EXPECT_EQ(labelOf(*HUD::Instance()._scoreDisplay.get())->text, "0");
-  EXPECT_EQ(HUD::Instance().GetScore(), 0u);
-  EXPECT_TRUE(PlayingScript::Instance->PlayingPanel->activeSelf());
-  EXPECT_TRUE(PlayingScript::Instance->GameController->activeSelf());
+  labelOf(*HUD::Instance(engine())._scoreDisplay.get())->text = "990";
+  EnterLevel(engine(), 1, 2);
+  EXPECT_EQ(labelOf(*HUD::Instance(engine())._scoreDisplay.get())->text, "0");
+  EXPECT_EQ(HUD::Instance(engine()).GetScore(), 0u);
+  EXPECT_TRUE(PlayingScript::Instance(engine())->PlayingPanel->activeSelf());
+  EXPECT_TRUE(PlayingScript::Instance(engine())->GameController->activeSelf());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "hand_model.h"
 #include "headless_game.h"
 #include "solution_file.h"
 #include "trial.h"
@@ -17,6 +18,7 @@ struct SearchSettings {
   int workers = 1;
   int randomSample = 200;  // sequences of the difficulty sample
   std::uint32_t seed = 1;
+  HandTrial hand;  // the ease of the line found; no attempts: not measured
 };
 
 struct LevelResult {
@@ -33,6 +35,7 @@ struct LevelResult {
   // whether that is most of them and its exact replays agree under other seeds.
   double margin = 0;
   bool sturdy = false;
+  double handEase = 0;  // the share of a hand's attempts at the best solution that clear
   long attempts = 0;
   double seconds = 0;
   double randomShare() const { return randomSample ? double(randomClears) / randomSample : 0; }

@@ -1,31 +1,34 @@
 #include "daily_maker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "search.h"
 
 namespace {
 
-// Random lines clear more of a level than this: too easy for a day's puzzle.
-constexpr double kMostRandomShare = 0.3;
+// A day's level is moderate: a hand aiming at its proof clears it often, not always.
+constexpr double kLeastEase = 0.2, kMostEase = 0.8;
 
 // Better: sturdy first, then moderate, then the wider margin.
 bool rated(const DailyRating& a, const DailyRating& b) {
   if (a.sturdy != b.sturdy) return a.sturdy;
   if (a.moderate() != b.moderate()) return a.moderate();
-  return a.margin > b.margin;
+  return std::abs(a.ease - 0.5) < std::abs(b.ease - 0.5);
 }
 
 }  // namespace
 
-bool DailyRating::moderate() const { return sturdy && randomShare <= kMostRandomShare; }
+bool DailyRating::moderate() const { return sturdy && ease >= kLeastEase && ease <= kMostEase; }
 
 std::string DailyRating::text() const {
-  char out[160];
-  std::snprintf(out, sizeof out, "%s; %.0f%% of slightly-off replays clear; random lines clear %.0f%%%s",
-                sturdy ? "sturdy" : "NOT sturdy", 100 * margin, 100 * randomShare,
-                moderate() ? "" : (sturdy ? " (too easy)" : ""));
+  const char* verdict = !sturdy ? "not sturdy" : ease < kLeastEase ? "hard" : ease > kMostEase ? "easy" : "moderate";
+  char out[200];
+  std::snprintf(out, sizeof out,
+                "ease %.0f%% (%s): a hand aiming at the proof clears %.0f%%; %.0f%% of slightly-off replays clear "
+                "(%s); random lines clear %.0f%%",
+                100 * ease, verdict, 100 * ease, 100 * margin, sturdy ? "sturdy" : "not sturdy", 100 * randomShare);
   return out;
 }
 
@@ -47,7 +50,7 @@ MadeDaily makeDaily(const CivilDate& date, const DailySettings& settings, const 
     };
     const LevelResult r = searchLevel(game, LevelId::daily(), search, std::nullopt);
     spent += r.attempts;
-    MadeDaily made{date, k, design, r.bestShots, r.best, {r.margin, r.randomShare(), r.sturdy}, 0};
+    MadeDaily made{date, k, design, r.bestShots, r.best, {r.margin, r.randomShare(), r.sturdy, r.handEase}, 0};
     if (!any || rated(made.rating, best.rating)) best = std::move(made);
     any = true;
     if (best.rating.moderate()) break;

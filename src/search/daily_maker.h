@@ -23,6 +23,7 @@ struct DailyRating {
   double margin = 0;       // share of slightly-off replays of the proof that clear
   double randomShare = 0;  // share of random lines that clear
   bool sturdy = false;     // the sturdy test: other seeds agree, most slightly-off replays clear
+  double ease = 0;         // share of a player's hand's attempts at the proof that clear
   // Between too easy and too hard, as the day aims.
   bool moderate() const;
   std::string text() const;

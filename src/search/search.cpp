@@ -288,6 +288,9 @@ LevelResult searchLevel(HeadlessGame& game, LevelId level, const SearchSettings&
     judgeAll(batch);
   }
   keepSturdiest(game, r, candidates, settings.workers);
+  HandTrial person = settings.hand;
+  person.workers = settings.workers;
+  r.handEase = handEase(game, level, r.bestShots, person);
   r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   return r;
 }

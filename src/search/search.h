@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "hand_model.h"
 #include "headless_game.h"
 #include "trial.h"
 
@@ -26,6 +27,7 @@ struct SearchSettings {
   std::uint32_t seed = 1;
   // Told the attempts played so far, after each batch of them.
   std::function<void(long attempts)> progress;
+  HandTrial hand;  // the ease of the line found; no attempts: not measured
 };
 
 struct LevelResult {
@@ -42,6 +44,7 @@ struct LevelResult {
   // whether that is most of them and its exact replays agree under other seeds.
   double margin = 0;
   bool sturdy = false;
+  double handEase = 0;  // the share of a hand's attempts at the best solution that clear
   long attempts = 0;
   double seconds = 0;
   double randomShare() const { return randomSample ? double(randomClears) / randomSample : 0; }

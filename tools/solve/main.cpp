@@ -28,6 +28,8 @@ const char* kUsage = R"(Usage: slingfall-solve [options]
   --attempts N      attempts per level instead of a time: the same search, and report, on every run
   --workers N       attempts played at once, one process each (default: all cores)
   --sample N        random shot sequences of the difficulty sample (default 200)
+  --hand N          attempts of a hand at the best line found, its ease (default 100)
+  --ease            only the ease of each level's stored line by a hand, without a search
   --store           write each level's best solution beside it when it beats the stored one
   --report FILE.md  write the table of all levels searched and FILE.png, the plot of their difficulty
   --daily YYYY-MM-DD  make that date's daily level, as the game makes it, and print its proof and rating
@@ -35,7 +37,7 @@ const char* kUsage = R"(Usage: slingfall-solve [options]
 )";
 
 struct Args {
-  bool check = false, store = false;
+  bool check = false, store = false, easeOnly = false;
   std::optional<CivilDate> daily;
   std::string write;
   bool workersGiven = false;
@@ -86,6 +88,10 @@ Args parse(int argc, char** argv) {
       if (!a.daily) throw std::invalid_argument("--daily expects a date YYYY-MM-DD, not \"" + v + "\"");
     } else if (o == "--write") {
       a.write = value();
+    } else if (o == "--hand") {
+      a.search.hand.attempts = std::max(0, number<int>(o, value()));
+    } else if (o == "--ease") {
+      a.easeOnly = true;
     } else if (o == "--report") {
       a.report = value();
     } else if (o == "--help" || o == "-h") {
@@ -122,21 +128,38 @@ void print(const LevelResult& r) {
                 r.reference, r.best.stars);
   if (r.best.cleared)
     std::printf("; %.0f%% of slightly-off replays clear, %s", 100 * r.margin, r.sturdy ? "sturdy" : "NOT sturdy");
-  std::printf("; random clears %d/%d (%d with 3 stars); %ld attempts in %.1f s\n  best:", r.randomClears,
-              r.randomSample, r.randomThreeStars, r.attempts, r.seconds);
+  std::printf("; a hand clears %.0f%%; random clears %d/%d (%d with 3 stars); %ld attempts in %.1f s\n  best:",
+              100 * r.handEase, r.randomClears, r.randomSample, r.randomThreeStars, r.attempts, r.seconds);
   for (const Shot& s : r.bestShots) std::printf(" --shot %s", shotText(s).c_str());
   std::printf("\n");
   std::fflush(stdout);
 }
 
+std::vector<LevelId> chosen(HeadlessGame& game, const Args& a) {
+  std::vector<LevelId> levels = game.levels();
+  if (!a.level) return levels;
+  if (std::find(levels.begin(), levels.end(), *a.level) == levels.end())
+    throw std::invalid_argument("there is no level " + a.level->name());
+  return {*a.level};
+}
+
+int ease(const Args& a) {
+  HeadlessGame game;
+  HandTrial hand = a.search.hand;
+  hand.workers = a.search.workers;
+  for (LevelId level : chosen(game, a)) {
+    const std::optional<Solution> known = readSolution(solutionFile(levelsFolder(), level));
+    const double share = known ? handEase(game, level, known->shots, hand) : 0;
+    std::printf("%s: a hand clears %.0f%% of %d attempts%s\n", level.name().c_str(), 100 * share, hand.attempts,
+                known ? "" : " (no stored line)");
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
 int solve(const Args& a) {
   HeadlessGame game;
-  std::vector<LevelId> levels = game.levels();
-  if (a.level) {
-    if (std::find(levels.begin(), levels.end(), *a.level) == levels.end())
-      throw std::invalid_argument("there is no level " + a.level->name());
-    levels = {*a.level};
-  }
+  const std::vector<LevelId> levels = chosen(game, a);
   const auto start = std::chrono::steady_clock::now();
   std::vector<LevelResult> results;
   for (LevelId level : levels) {
@@ -157,7 +180,7 @@ int solve(const Args& a) {
     std::snprintf(budget, sizeof budget, "%ld attempts", a.search.attemptBudget);
   else
     std::snprintf(budget, sizeof budget, "%g s", a.search.budgetSeconds);
-  if (!a.report.empty()) writeReport(a.report, results, {budget});
+  if (!a.report.empty()) writeReport(a.report, results, {budget, a.search.hand});
   return 0;
 }
 
@@ -195,7 +218,8 @@ int main(int argc, char** argv) {
   try {
     const Args a = parse(argc, argv);
     if (a.daily) return daily(a);
-    return a.check ? check() : solve(a);
+    if (a.check) return check();
+    return a.easeOnly ? ease(a) : solve(a);
   } catch (const std::invalid_argument& e) {
     std::cerr << "slingfall-solve: " << e.what() << "\n" << kUsage;
     return 2;

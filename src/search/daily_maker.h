@@ -13,7 +13,7 @@
 
 struct DailySettings {
   int workers = 1;
-  int candidates = 8;   // layouts tried before the best of them is taken
+  int candidates = 5;   // layouts tried before the best of them is taken
   int sample = 48;      // random lines of a candidate's difficulty sample
   long attempts = 360;  // per candidate, the sample and the sturdy test aside
 };

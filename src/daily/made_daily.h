@@ -35,7 +35,8 @@ class DailyMaker {
   virtual ~DailyMaker() = default;
   virtual void start(const CivilDate& date) = 0;
   struct Status {
-    double share = 0;  // of the work, 0 to 1, while making
+    int candidate = 0;  // the layout being searched, from 0
+    double share = 0;   // of its search, 0 to 1
     std::optional<DailyRecord> made;
     std::string failed;  // why nothing will be made
   };

@@ -33,6 +33,8 @@ class FrameLoop {
   bool resultReached();
   // The scripted steps after a frame; false when one cannot be played.
   bool playScript(long frame);
+  // As the Daily button opens it, once the program has it made.
+  void openDaily(const CivilDate& date);
 
   eng::Engine& engine_;
   GameModules modules_;

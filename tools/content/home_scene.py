@@ -294,7 +294,9 @@ def map_screen(maps):
             "children": [title("Choose a map"),
                          {"name": "Maps", "components": [rect(size=(1200, 400))], "children": buttons},
                          round_button("BackButton", "icon_back", (90, 90), (0, 0), "Screens", "NewLevelScript",
-                                      "Back")]}
+                                      "Back"),
+                         round_button("DailyButton", "icon_daily", (-90, 90), (1, 0), "Screens", "DailyScript", "Open",
+                                      face="orange")]}
 
 
 def level_grid(maps):
@@ -430,11 +432,11 @@ def home_screen():
                 question("QuitPanel", "Quit", "Quit the game?", "QuitYesButton", "QuitNoButton", "QuitYes", "QuitNo")]}
 
 
-def loading_panel(name="LoadingPanel"):
+def loading_panel(name="LoadingPanel", value="Loading", width=500):
     return {"name": name, "active": False, "components": [image("ui/dim", raycastTarget=True)],
             "children": [icon("Spinner", "loading_spinner", 120),
-                         {"name": "Text", "components": [rect(pos=(0, -110), size=(500, 70)),
-                                                         text("Loading", 44, "#ffffff")]}]}
+                         {"name": "Text", "components": [rect(pos=(0, -110), size=(width, 70)),
+                                                         text(value, 44, "#ffffff")]}]}
 
 
 def splash_scene():
@@ -483,6 +485,7 @@ def screen_scripts():
          "MusicButton": "Canvas/HomeScreen/MusicButton", "ResetPanel": "Canvas/HomeScreen/ResetPanel",
          "QuitPanel": "Canvas/HomeScreen/QuitPanel"},
         {"type": "LoadingScript", "LoadPanel": "Canvas/LoadingPanel"},
+        {"type": "DailyScript", "DailyPanel": "Canvas/DailyPanel", "Progress": "Canvas/DailyPanel/Text"},
         {"type": "BackKeyScript"}]
 
 
@@ -502,7 +505,8 @@ def canvas(maps):
             "children": [playing, {"name": "GameController", "active": False},
                          {"name": "BlackPanel", "active": False, "components": [image(None, color=[0, 0, 0, 0.6])]},
                          level_complete_screen(), gameover_screen(), pause_screen(), map_screen(maps),
-                         level_grid(maps), home_screen(), loading_panel()]}
+                         level_grid(maps), home_screen(), loading_panel(),
+                         loading_panel("DailyPanel", "Making the day's level", 1100)]}
 
 
 def screens(maps):

@@ -82,14 +82,24 @@ TEST(Daily, ALevelTheProgramMadeIsClearedByItsProofAndRated) {
   EXPECT_NE(making.log.find("daily 2027-01-01: layout 1, 0%"), std::string::npos) << making.log;
   const auto record = kept(dir, date);
   ASSERT_TRUE(record);
-  EXPECT_NE(record->rating.find("sturdy"), std::string::npos);
+  EXPECT_NE(record->rating.find("(sturdy)"), std::string::npos) << record->rating;
   const Played r = runProgram("--daily 2027-01-01" + options(record->proof) + " --until-result", dir);
   EXPECT_EQ(r.out.rfind("result: cleared", 0), 0u) << r.out << r.log;
-  // Its best is kept by its date, apart from the maps'.
-  eng::Log log(eng::Log::Echo::silent);
-  eng::Store store(dir + "/progress.db", log);
-  EXPECT_GE(store.getInt("K_DailyStars2027-01-01", 0), 1);
-  EXPECT_EQ(store.getInt("K_Starr00", 0), 0);
+  // Its best is kept by its date, apart from the maps'; a map's level played next is the map's again.
+  auto stars = [&](const char* key) {
+    eng::Log log(eng::Log::Echo::silent);
+    return eng::Store(dir + "/progress.db", log).getInt(key, 0);
+  };
+  const int daily = stars("K_DailyStars2027-01-01");
+  EXPECT_GE(daily, 1);
+  EXPECT_EQ(stars("K_Starr00"), 0);
+  const Played next = runProgram("--daily 2027-01-01" + options(record->proof) +
+                                     " --press HomeButton@6 --press PlayButton --press Map1 --press Level1"
+                                     " --shot -1.15,-0.30 --until-result",
+                                 dir);
+  EXPECT_EQ(next.out.rfind("result: cleared", 0), 0u) << next.out << next.log;
+  EXPECT_GE(stars("K_Starr00"), 1);
+  EXPECT_EQ(stars("K_DailyStars2027-01-01"), daily);
 }
 
 TEST(Daily, ADateThatIsNoneOrBesideALevelIsAUsageError) {

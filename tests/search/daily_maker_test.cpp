@@ -10,6 +10,7 @@
 
 #include "daily/made_daily.h"
 #include "platform/log.h"
+#include "platform/scene.h"
 #include "platform/store.h"
 #include "search.h"
 
@@ -30,6 +31,33 @@ void expectSame(const Outcome& a, const Outcome& b) {
   EXPECT_EQ(a.stars, b.stars);
   EXPECT_EQ(a.birdsUsed, b.birdsUsed);
   EXPECT_EQ(a.gameSeconds, b.gameSeconds);
+}
+
+// The level entered is the day's layout, piece by piece where the design puts it.
+TEST(DailyMaker, TheGameBuildsTheLayoutItIsHanded) {
+  for (int candidate : {0, 1, 4}) {
+    SCOPED_TRACE(candidate);
+    const LevelDesign design = designFor(kDate, candidate);
+    HeadlessGame game;
+    game.addDaily(design, kDate.text(), dailyLook(kDate));
+    game.enter(LevelId::daily());
+    eng::Scene& scene = game.engine().scene();
+    eng::GameObject* blocks = scene.find("Blocks");
+    eng::GameObject* pigs = scene.find("Pigs");
+    ASSERT_TRUE(blocks && pigs);
+    ASSERT_EQ(blocks->childCount(), 1u);  // the building, holding its blocks
+    const eng::GameObject& building = blocks->child(0);
+    ASSERT_EQ(building.childCount(), design.blocks.size());
+    for (std::size_t i = 0; i < design.blocks.size(); ++i) {
+      const eng::Vec3 at = building.child(i).position();
+      EXPECT_NEAR(at.x, (design.buildingX + design.blocks[i].x) / 1000.0f, 1e-3f) << i;
+      EXPECT_NEAR(at.y, (design.buildingY + design.blocks[i].y) / 1000.0f, 1e-3f) << i;
+    }
+    ASSERT_EQ(pigs->childCount(), design.pigs.size());
+    EXPECT_NEAR(pigs->child(0).position().x, design.pigs[0].x / 1000.0f, 1e-3f);
+    EXPECT_EQ(game.birds(LevelId::daily()), design.birds);
+    EXPECT_EQ(game.reference(LevelId::daily()), design.score);
+  }
 }
 
 // Lines that clear, fail and tap, and seeds that move only what is cosmetic.

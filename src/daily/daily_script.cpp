@@ -14,7 +14,8 @@
 void DailyScript::describe(eng::ClassBuilder<DailyScript>& b) {
   b.field("DailyPanel", &DailyScript::DailyPanel)
       .field("Progress", &DailyScript::Progress)
-      .op("Open", &DailyScript::Open);
+      .op("Open", &DailyScript::Open)
+      .op("Close", &DailyScript::Close);
 }
 
 void DailyScript::awake() {
@@ -23,6 +24,8 @@ void DailyScript::awake() {
 }
 
 void DailyScript::Open() { OpenDate(CivilDate::today()); }
+
+void DailyScript::Close() { DailyPanel->setActive(false); }
 
 void DailyScript::OpenDate(const CivilDate& date) {
   if (const auto stored = storedDaily(engine().store(), date)) return enter(*stored);
@@ -45,10 +48,12 @@ void DailyScript::update() {
   if (status.made) {
     making_.reset();
     storeDaily(engine().store(), *status.made);
-    return enter(*status.made);
+    if (DailyPanel->activeInHierarchy()) enter(*status.made);
+    return;
   }
-  char text[64];
-  std::snprintf(text, sizeof text, "Making the level of %s: %.0f%%", making_->text().c_str(), 100 * status.share);
+  char text[96];
+  std::snprintf(text, sizeof text, "Making the level of %s: layout %d, %.0f%%", making_->text().c_str(),
+                status.candidate + 1, 100 * status.share);
   say(text);
 }
 

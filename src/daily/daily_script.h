@@ -1,7 +1,9 @@
 #pragma once
 // The Daily button's screen: today's level, made once per date and kept. While
 // the level is being made (off the frame loop, by the host's maker) a panel
-// shows how far it has come; then the level starts as a level button starts one.
+// over the map screen shows how far it has come; then the level starts as a
+// level button starts one. Closed, or gone with the map screen, the panel waits
+// no more: the making goes on and the level is kept for the next press.
 #include <optional>
 #include <string>
 
@@ -18,6 +20,7 @@ class DailyScript : public eng::Component {
   // Today's level, by the player's local date.
   void Open();
   void OpenDate(const CivilDate& date);
+  void Close();
 
   static void describe(eng::ClassBuilder<DailyScript>& b);
 

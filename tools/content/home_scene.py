@@ -296,7 +296,16 @@ def map_screen(maps):
                          round_button("BackButton", "icon_back", (90, 90), (0, 0), "Screens", "NewLevelScript",
                                       "Back"),
                          round_button("DailyButton", "icon_daily", (-90, 90), (1, 0), "Screens", "DailyScript", "Open",
-                                      face="orange")]}
+                                      face="orange"),
+                         daily_panel()]}
+
+
+def daily_panel():
+    """Over the map screen while the day's level is made, and gone with it: the making goes on unseen."""
+    panel = loading_panel("DailyPanel", "Making the day's level", 1100)
+    panel["children"].append(round_button("DailyCloseButton", "icon_close", (0, -230), (0.5, 0.5), "Screens",
+                                          "DailyScript", "Close", face="grey"))
+    return panel
 
 
 def level_grid(maps):
@@ -485,7 +494,8 @@ def screen_scripts():
          "MusicButton": "Canvas/HomeScreen/MusicButton", "ResetPanel": "Canvas/HomeScreen/ResetPanel",
          "QuitPanel": "Canvas/HomeScreen/QuitPanel"},
         {"type": "LoadingScript", "LoadPanel": "Canvas/LoadingPanel"},
-        {"type": "DailyScript", "DailyPanel": "Canvas/DailyPanel", "Progress": "Canvas/DailyPanel/Text"},
+        {"type": "DailyScript", "DailyPanel": "Canvas/MapScreen/DailyPanel",
+         "Progress": "Canvas/MapScreen/DailyPanel/Text"},
         {"type": "BackKeyScript"}]
 
 
@@ -505,8 +515,7 @@ def canvas(maps):
             "children": [playing, {"name": "GameController", "active": False},
                          {"name": "BlackPanel", "active": False, "components": [image(None, color=[0, 0, 0, 0.6])]},
                          level_complete_screen(), gameover_screen(), pause_screen(), map_screen(maps),
-                         level_grid(maps), home_screen(), loading_panel(),
-                         loading_panel("DailyPanel", "Making the day's level", 1100)]}
+                         level_grid(maps), home_screen(), loading_panel()]}
 
 
 def screens(maps):

@@ -102,6 +102,17 @@ TEST(Daily, ALevelTheProgramMadeIsClearedByItsProofAndRated) {
   EXPECT_EQ(stars("K_DailyStars2027-01-01"), daily);
 }
 
+// Closed, the panel is gone (a second press finds no close button) while the making goes on unseen.
+TEST(Daily, ThePanelOfALevelBeingMadeCloses) {
+  const std::string dir = programDataDir("daily-close");
+  std::filesystem::remove_all(dir);
+  const std::string open = "--press PlayButton@2.5 --press DailyButton --press DailyCloseButton";
+  EXPECT_EQ(runProgram(open + " --frames 400", dir).status, 0);
+  const Played twice = runProgram(open + " --press DailyCloseButton --frames 400", dir);
+  EXPECT_EQ(twice.status, 1);
+  EXPECT_NE(twice.err.find("DailyButton"), std::string::npos) << twice.err;  // visible again, on the map screen
+}
+
 TEST(Daily, ADateThatIsNoneOrBesideALevelIsAUsageError) {
   for (const char* args : {"--daily 2027-02-30", "--daily tomorrow", "--daily 2027-01-01 --level 1-1"}) {
     const Played r = runProgram(args, programDataDir("daily-usage"));

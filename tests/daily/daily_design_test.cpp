@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 #include "daily/civil_date.h"
 #include "daily/split_random.h"
@@ -22,11 +22,14 @@ TEST(CivilDate, OnlyDatesThatExistParseAndTheirDayNumbersRunOn) {
     bool exists;
     std::int64_t day;  // since 1970-01-01
   } cases[] = {
-      {"1970-01-01", true, 0},      {"2000-02-29", true, 11016},  {"2000-03-01", true, 11017},
-      {"1969-12-31", true, -1},     {"2027-01-01", true, 20819},  {"2100-02-29", false, 0},
-      {"2027-02-29", false, 0},     {"2027-13-01", false, 0},     {"2027-00-10", false, 0},
-      {"2027-04-31", false, 0},     {"2027-4-3", false, 0},       {"2027-04-03x", false, 0},
-      {"abcd-ef-gh", false, 0},     {"", false, 0},               {"+027-04-03", false, 0},
+      {"1970-01-01", true, 0},     {"2000-02-29", true, 11016},
+      {"2000-03-01", true, 11017}, {"1969-12-31", true, -1},
+      {"2027-01-01", true, 20819}, {"2100-02-29", false, 0},
+      {"2027-02-29", false, 0},    {"2027-13-01", false, 0},
+      {"2027-00-10", false, 0},    {"2027-04-31", false, 0},
+      {"2027-4-3", false, 0},      {"2027-04-03x", false, 0},
+      {"abcd-ef-gh", false, 0},    {"", false, 0},
+      {"+027-04-03", false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -59,7 +62,9 @@ TEST(SplitRandom, DrawsTheSameNumbersEverywhere) {
   EXPECT_EQ(ranges.below(0), 0u);
 }
 
-CivilDate weeksAfter(const CivilDate& start, int weeks) { return CivilDate::fromDayNumber(start.dayNumber() + 7 * weeks); }
+CivilDate weeksAfter(const CivilDate& start, int weeks) {
+  return CivilDate::fromDayNumber(start.dayNumber() + 7 * weeks);
+}
 
 TEST(DailyDesign, ADateLaysOutTheSameLevelEveryTimeAndDatesDiffer) {
   const CivilDate first{2027, 1, 1};
@@ -113,8 +118,8 @@ TEST(DailyDesign, EveryLevelHasOneToFourBirdsASpecialOneAndPigsUnderBeams) {
 // a table of dates (leap days, the ends of years and months) and a fuzz of others.
 TEST(DailyDesign, TheLevelChecksRejectNoLayout) {
   std::vector<CivilDate> dates;
-  for (const char* text : {"2024-02-29", "2026-12-31", "2027-01-01", "2027-06-30", "2028-02-29", "1999-12-31",
-                           "2038-01-19", "2100-03-01"})
+  for (const char* text :
+       {"2024-02-29", "2026-12-31", "2027-01-01", "2027-06-30", "2028-02-29", "1999-12-31", "2038-01-19", "2100-03-01"})
     dates.push_back(*CivilDate::parse(text));
   SplitRandom fuzz(2027);
   for (int i = 0; i < 120; ++i) dates.push_back(CivilDate::fromDayNumber(fuzz.between(-20000, 80000)));

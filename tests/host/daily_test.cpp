@@ -36,7 +36,10 @@ std::string options(const std::vector<Shot>& shots) {
 // What the solver's game makes of the line, as the program prints it.
 std::string inProcess(const CivilDate& date, int candidate, const std::vector<Shot>& shots) {
   const Outcome o = playDailyInProcess(designFor(date, candidate), date, {LevelId::daily(), shots});
-  std::string out = std::string("result: ") + (o.cleared ? "cleared" : o.decided ? "failed" : "undecided") +
+  std::string out = std::string("result: ") +
+                    (o.cleared   ? "cleared"
+                     : o.decided ? "failed"
+                                 : "undecided") +
                     " score=" + std::to_string(o.score);
   if (o.cleared) out += " stars=" + std::to_string(o.stars);
   return out + "\n";

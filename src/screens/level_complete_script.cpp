@@ -16,6 +16,8 @@
 #include "screens/playing_script.h"
 #include "screens/result_screen.h"
 #include "screens/screen_instance.h"
+#include "world/level_entry.h"
+#include "world/level_progress.h"
 #include "world/world_events.h"
 
 void LevelCompleteScript::describe(eng::ClassBuilder<LevelCompleteScript>& b) {
@@ -49,15 +51,14 @@ void LevelCompleteScript::LevelcompleteUI() {
 }
 
 void LevelCompleteScript::LevelCompleteAd() {
+  const LevelProgress& progress = LevelProgress::of(engine());
   if (eng::GameObject* score = Score.get())
-    if (eng::Text* label = labelOf(*score)) label->text = std::to_string(HUD::Instance(engine()).GetScore());
+    if (eng::Text* label = labelOf(*score)) label->text = std::to_string(progress.score());
   showStars(0);
   LevelCompletePanel->setActive(true);
   // A level placed by hand in its own scene has no place in the progress.
-  if (HasLevelTrees(engine())) {
-    PlayingScript& playing = screenInstance(PlayingScript::Instance(engine()));
-    playing.Star();
-    StartCoroutine(DelayStar(playing.StarCount));
+  if (const auto stars = progress.stars()) {
+    StartCoroutine(DelayStar(*stars));
     showNextButton();
   }
   result_screen::clear(*LevelCompletePanel.get());
@@ -65,7 +66,7 @@ void LevelCompleteScript::LevelCompleteAd() {
 }
 
 void LevelCompleteScript::showNextButton() {
-  const std::int32_t l = screenInstance(NewParentScript::Instance(engine())).Counter;
+  const std::int32_t l = ChosenLevel::of(engine()).level;
   const auto levels =
       static_cast<std::int32_t>(screenInstance(NewLevelSelectScript::Instance(engine())).LevelBG.size());
   if (eng::GameObject* next = NextButton.get()) next->setActive(l != levels - 1);
@@ -103,17 +104,14 @@ void LevelCompleteScript::fillStar(eng::GameObject& image, std::size_t index) {
 
 void LevelCompleteScript::Next() {
   level_exit::beginRestart(engine(), level_exit::kLevelComplete);
-  NewParentScript& grid = screenInstance(NewParentScript::Instance(engine()));
-  ++grid.Counter;
-  eng::GameObject& entries = screenInstance(NewLevelSelectParent::Instance(engine()))
-                                 .entries(screenInstance(NewLevelScript::Instance(engine())).MapCounter);
+  ChosenLevel& chosen = ChosenLevel::of(engine());
+  ++chosen.level;
+  eng::GameObject& entries = screenInstance(NewLevelSelectParent::Instance(engine())).entries(chosen.map);
   for (std::size_t i = 0; i < entries.childCount(); ++i) entries.child(i).setActive(false);
-  eng::GameObject& entry = CurrentLevelEntry(engine());
+  eng::GameObject& entry = chosen.entry();
   entry.setActive(true);
   // The entry moved on to, not whichever manager woke last.
-  auto* manager = entry.getComponent<LevelManager>();
-  if (!manager) throw eng::SetupError("the level entry \"" + entry.name() + "\" has no LevelManager");
-  manager->ScoreMethod();
+  eng::requireComponent<LevelManager>(entry, "the level entry").ScoreMethod();
   StartCoroutine(level_exit::DelayedStart(engine(), false));
   LevelCompletePanel->setActive(false);
 }

@@ -15,7 +15,7 @@ void LevelManager::describe(eng::ClassBuilder<LevelManager>& b) {
       .op("ScoreMethod", &LevelManager::ScoreMethod);
 }
 
-void LevelManager::ScoreMethod() {
+std::uint32_t LevelManager::referenceScore() const {
   if (EnemyPrefab.empty() || !EnemyPrefab.front())
     throw std::runtime_error("LevelManager on \"" + gameObject().name() + "\" has no building to score");
   const eng::GameObject& building = EnemyPrefab.front()->root();
@@ -29,5 +29,5 @@ void LevelManager::ScoreMethod() {
     total += block->_points;
   }
   total += static_cast<std::uint32_t>(PigPrefab.size()) * GameWorldVorrel::kPigPoints;
-  Score_Count = std::to_string(total);
+  return total;
 }

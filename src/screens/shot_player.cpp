@@ -12,6 +12,8 @@
 #include "screens/level_trees.h"
 #include "screens/playing_script.h"
 #include "world/game_world.h"
+#include "world/level_entry.h"
+#include "world/level_progress.h"
 
 namespace {
 
@@ -134,13 +136,9 @@ void ShotPlayer::afterFrame(eng::Engine& engine, bool mayStart) {
   }
 }
 
-std::uint32_t ShotPlayer::score(eng::Engine& engine) const { return HUD::Instance(engine).GetScore(); }
+std::uint32_t ShotPlayer::score(eng::Engine& engine) const { return LevelProgress::of(engine).score(); }
 
-std::optional<std::int32_t> ShotPlayer::stars(eng::Engine& engine) const {
-  PlayingScript* playing = PlayingScript::Instance(engine).get();
-  if (!HasLevelTrees(engine) || !playing || !GameWorldVorrel::Instance(engine).LevelCleared()) return std::nullopt;
-  return playing->StarCount;
-}
+std::optional<std::int32_t> ShotPlayer::stars(eng::Engine& engine) const { return LevelProgress::of(engine).stars(); }
 
 ShotPlayer::Outcome ShotPlayer::outcome(eng::Engine& engine, bool timeUp) const {
   if (!GameWorldVorrel::Exists(engine)) return timeUp ? Outcome::Undecided : Outcome::Running;

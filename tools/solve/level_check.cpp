@@ -14,8 +14,8 @@
 #include "level_ranges.h"
 #include "piece_outline.h"
 #include "pieces/block.h"
-#include "screens/progress_keys.h"
 #include "world/game_world.h"
+#include "world/progress_keys.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

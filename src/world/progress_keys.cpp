@@ -1,4 +1,4 @@
-#include "screens/progress_keys.h"
+#include "world/progress_keys.h"
 
 #include <algorithm>
 #include <climits>

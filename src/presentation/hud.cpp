@@ -10,8 +10,6 @@
 #include "platform/widgets.h"
 #include "presentation/gameplay_camera.h"
 #include "presentation/label.h"
-#include "screens/gameover_script.h"
-#include "screens/level_complete_script.h"
 #include "world/game_world.h"
 #include "world/level_progress.h"
 
@@ -25,10 +23,6 @@ void HUD::describe(eng::ClassBuilder<HUD>& b) {
       .op("SetZoomIn", &HUD::SetZoomIn)
       .op("SetZoomOut", &HUD::SetZoomOut);
 }
-
-namespace {
-bool shown(const eng::Ref<eng::GameObject>& panel) { return panel && panel->activeSelf(); }
-}  // namespace
 
 void HUD::start() {
   _input = engine().module<eng::Input>();
@@ -44,9 +38,8 @@ bool HUD::oneTouch() const {
 }
 
 bool HUD::resultShown() const {
-  LevelCompleteScript* complete = LevelCompleteScript::Instance(engine()).get();
-  GameoverScript* over = GameoverScript::Instance(engine()).get();
-  return (complete && shown(complete->LevelCompletePanel)) || (over && shown(over->GameoverPanel));
+  const GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
+  return world.LevelCleared() || world.LevelFailed();
 }
 
 void HUD::update() {

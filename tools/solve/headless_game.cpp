@@ -1,6 +1,6 @@
 #include "headless_game.h"
 
-#include "game_setup.h"
+#include "host/game_setup.h"
 #include "platform/sdl/asset_roots.h"
 #include "screens/level_manager.h"
 #include "screens/level_trees.h"

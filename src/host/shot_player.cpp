@@ -1,4 +1,4 @@
-#include "screens/shot_player.h"
+#include "host/shot_player.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game_registry.h"
+#include "host/game_registry.h"
 
 #include "audio/audio_controller.h"
 #include "audio/audio_manager.h"

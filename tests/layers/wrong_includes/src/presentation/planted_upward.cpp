@@ -1,0 +1,2 @@
+#include "screens/playing_script.h"
+#include "pieces/bird.h"

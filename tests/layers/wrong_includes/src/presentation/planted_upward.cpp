@@ -1,2 +1,2 @@
-#include "screens/playing_script.h"
 #include "pieces/bird.h"
+#include "screens/playing_script.h"

@@ -79,7 +79,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<SlingshotVorrel>();
   classes.add<SoundManager>();
   classes.add<SpalshScript>();
-  classes.add<TestEnumScript>();
+  classes.add<BlockMaterial>();
   classes.add<TivParallaxLayer>();
   classes.add<TivPig>();
 }

@@ -64,7 +64,7 @@ TEST_F(BlockTest, TheMaterialTableGivesEachKindItsValues) {
 }
 
 TEST_F(BlockTest, AKindOutsideTheTableKeepsTheTemplatesValues) {
-  BlockVorrel& block = load("RectBig/wood", R"({"type": "TestEnumScript", "_material": 23},
+  BlockVorrel& block = load("RectBig/wood", R"({"type": "BlockMaterial", "_material": 23},
     {"type": "BlockVorrel", "_life": 7, "_points": 3})");
   EXPECT_EQ(block._life, 7);
   EXPECT_EQ(block._points, 3u);

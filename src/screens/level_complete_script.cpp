@@ -38,11 +38,10 @@ void LevelCompleteScript::describe(eng::ClassBuilder<LevelCompleteScript>& b) {
 
 void LevelCompleteScript::awake() {
   Instance(engine()) = this;
-  WorldEvents& events = WorldEvents::of(engine());
-  events.LevelSetUp.subscribe(*this, [this] { result_screen::close(LevelCompletePanel); });
-  events.LevelCleared.subscribe(*this, [this] { LevelcompleteUI(); });
-  events.LevelGivenUp.subscribe(*this, [this] { LevelcompleteUI(); });
   eng::requireField(*this, LevelCompletePanel, "LevelCompletePanel");
+  WorldEvents& events = WorldEvents::of(engine());
+  result_screen::listen(*this, LevelCompletePanel, {&events.LevelCleared, &events.LevelGivenUp},
+                        [this] { LevelcompleteUI(); });
 }
 
 void LevelCompleteScript::LevelcompleteUI() {
@@ -55,14 +54,12 @@ void LevelCompleteScript::LevelCompleteAd() {
   if (eng::GameObject* score = Score.get())
     if (eng::Text* label = labelOf(*score)) label->text = std::to_string(progress.score());
   showStars(0);
-  LevelCompletePanel->setActive(true);
+  result_screen::show(*this, LevelCompletePanel);
   // A level placed by hand in its own scene has no place in the progress.
   if (const auto stars = progress.stars()) {
     StartCoroutine(DelayStar(*stars));
     showNextButton();
   }
-  result_screen::clear(*LevelCompletePanel.get());
-  StartCoroutine(result_screen::darken(LevelCompletePanel));
 }
 
 void LevelCompleteScript::showNextButton() {

@@ -13,6 +13,7 @@
 #include "presentation/canvas_scaler.h"
 #include "presentation/gameplay_camera.h"
 #include "presentation/high_bird_marker.h"
+#include "presentation/hint_path.h"
 #include "presentation/hud.h"
 #include "presentation/parallax_layer.h"
 #include "presentation/pop_in.h"
@@ -20,6 +21,7 @@
 #include "presentation/slingshot_band.h"
 #include "screens/back_key.h"
 #include "screens/gameover_script.h"
+#include "screens/hint_script.h"
 #include "screens/home_script.h"
 #include "screens/level_complete_script.h"
 #include "screens/level_grid.h"
@@ -55,6 +57,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<HUD>();
   classes.add<HomeScript>();
   classes.add<HighBirdMarker>();
+  classes.add<HintPath>();
   classes.add<LevelCompleteScript>();
   classes.add<LevelManager>();
   classes.add<LevelSelect>();
@@ -71,6 +74,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<PhysicalBody>();
   classes.add<PlaygroundStart>();
   classes.add<PlayingScript>();
+  classes.add<HintScript>();
   classes.add<PopIn>();
   classes.add<Quorvane::AudioManager>();
   classes.add<RotateScript>();

@@ -6,7 +6,6 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/input.h"
-#include "platform/number_text.h"
 #include "platform/rendering.h"
 #include "presentation/hud.h"
 #include "screens/level_trees.h"
@@ -19,12 +18,6 @@ namespace {
 
 constexpr int kRestFrames = 10;  // a bird that has just arrived is let be a moment
 
-// Finite only: a pull or tap time of inf or nan would send the bird nowhere for ever.
-bool parseFloat(std::string_view s, float& out) {
-  auto [end, ec] = eng::readNumber(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
-}
-
 bool restingOnSlingshot(const BirdVorrel& bird) {
   return !bird.JumpToSlingshot && !bird.IsFlying && !bird.IsDying && !bird.OutOfSlingShot;
 }
@@ -36,21 +29,6 @@ eng::Vec2 onScreen(eng::Engine& engine, eng::Vec3 world) {
 }
 
 }  // namespace
-
-std::optional<Shot> parseShot(const std::string& text) {
-  Shot shot;
-  std::string_view s = text;
-  if (auto at = s.find('@'); at != std::string_view::npos) {
-    float t = 0;
-    if (!parseFloat(s.substr(at + 1), t) || t < 0) return std::nullopt;
-    shot.tapAfter = t;
-    s = s.substr(0, at);
-  }
-  auto comma = s.find(',');
-  if (comma == std::string_view::npos) return std::nullopt;
-  if (!parseFloat(s.substr(0, comma), shot.dx) || !parseFloat(s.substr(comma + 1), shot.dy)) return std::nullopt;
-  return shot;
-}
 
 void ShotPlayer::aim(eng::Engine& engine) {
   const Shot& shot = shots_[next_];

@@ -5,6 +5,7 @@
 
 #include "pieces/block.h"
 #include "platform/class_builder.h"
+#include "platform/setup_error.h"
 #include "world/game_world.h"
 
 void LevelManager::describe(eng::ClassBuilder<LevelManager>& b) {
@@ -12,6 +13,7 @@ void LevelManager::describe(eng::ClassBuilder<LevelManager>& b) {
       .field("EnemyPrefab", &LevelManager::EnemyPrefab)
       .field("PigPrefab", &LevelManager::PigPrefab)
       .field("Score_Count", &LevelManager::Score_Count)
+      .field("HintShots", &LevelManager::HintShots)
       .op("ScoreMethod", &LevelManager::ScoreMethod);
 }
 
@@ -30,4 +32,12 @@ std::uint32_t LevelManager::referenceScore() const {
   }
   total += static_cast<std::uint32_t>(PigPrefab.size()) * GameWorldVorrel::kPigPoints;
   return total;
+}
+
+std::vector<Shot> LevelManager::hint() const {
+  auto shots = parseShots(HintShots);
+  if (!shots)
+    throw eng::SetupError("the hint of \"" + gameObject().name() + "\" reads \"" + HintShots +
+                          "\", which is no line of shots");
+  return *shots;
 }

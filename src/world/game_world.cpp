@@ -209,6 +209,10 @@ void GameWorldVorrel::showResult(ShownResult result, const WorldEvent<>& outcome
   CancelResultChecks();
   WorldEvents::of(engine()).BlackOverlay.publish();
   _shownResult = result;
-  if (result == ShownResult::LevelComplete) LevelProgress::of(engine()).recordResult(engine());
+  LevelProgress& progress = LevelProgress::of(engine());
+  if (result == ShownResult::LevelComplete)
+    progress.recordResult(engine());
+  else
+    progress.recordFailure(engine());
   outcome.publish();
 }

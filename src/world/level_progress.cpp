@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/store.h"
 #include "world/level_entry.h"
 #include "world/progress_keys.h"
 
@@ -23,6 +24,17 @@ std::int32_t LevelProgress::StarsFor(std::int32_t score, std::int32_t reference)
   if (s <= third) return 1;
   if (s <= 2 * third) return 2;
   return 3;
+}
+
+void LevelProgress::recordFailure(eng::Engine& engine) {
+  const ChosenLevel& chosen = ChosenLevel::of(engine);
+  if (!chosen.hasCatalogue()) return;
+  engine.store().setInt(progress_keys::Fails(chosen.map, chosen.level), failsInARow(engine) + 1);
+}
+
+std::int32_t LevelProgress::failsInARow(eng::Engine& engine) {
+  const ChosenLevel& chosen = ChosenLevel::of(engine);
+  return chosen.hasCatalogue() ? progress_keys::fails(engine.store(), chosen.map, chosen.level) : 0;
 }
 
 void LevelProgress::recordResult(eng::Engine& engine) {

@@ -24,6 +24,11 @@ class LevelProgress {
   void recordResult(eng::Engine& engine);
   // The stars of the attempt recorded; none before, or outside the progress.
   std::optional<std::int32_t> stars() const { return stars_; }
+  // A failed attempt of a level of the progress, counted in the store until the
+  // level is next cleared, across restarts and runs.
+  void recordFailure(eng::Engine& engine);
+  // Failed attempts of the chosen level in a row; 0 outside the progress.
+  static std::int32_t failsInARow(eng::Engine& engine);
 
   // Stars for a score against a reference score: a third or less one, two thirds or less two.
   static std::int32_t StarsFor(std::int32_t score, std::int32_t reference);

@@ -21,6 +21,8 @@ std::string Score(std::int32_t map, std::int32_t level) { return "K_Score" + dec
 std::string HighScore(std::int32_t map) { return "K_HighScore" + decimal(map); }
 std::string Sound() { return "K_Sound"; }
 std::string Music() { return "K_Music"; }
+std::string Fails(std::int32_t map, std::int32_t level) { return "K_Fails" + decimal(map) + decimal(level); }
+std::string Tip(const std::string& bird) { return "K_Tip" + bird; }
 
 std::int32_t read(const eng::Store& store, const std::string& key) { return store.getInt(key, 0); }
 
@@ -37,6 +39,10 @@ std::int32_t openLevel(const eng::Store& store, std::int32_t map, std::int32_t l
 }
 
 std::int32_t openMap(const eng::Store& store) { return std::max(read(store, Map1()), 0); }
+
+std::int32_t fails(const eng::Store& store, std::int32_t map, std::int32_t level) {
+  return std::max(read(store, Fails(map, level)), 0);
+}
 
 std::int64_t mapStars(const eng::Store& store, std::int32_t map, std::int32_t levels) {
   std::int64_t sum = 0;
@@ -66,6 +72,7 @@ void save(eng::Store& store, const LevelResult& r) {
       {HighScore(m), stored(scoreSum)},
       {Level(m), last ? l : std::max(openLevel(store, m, r.levels), l + 1)},
   };
+  if (fails(store, m, l) > 0) values.emplace_back(Fails(m, l), 0);
   if (last && openMap(store) <= m) values.emplace_back(Map1(), m + 1);
   store.setInts(values);
 }

@@ -28,7 +28,9 @@ eng::Json buildingJson(const LevelDesign& d) {
   return {{"name", kBuildingName}, {"children", children}};
 }
 
-eng::Json entryJson(const LevelDesign& d) {
+eng::Json entryJson(const LevelDesign& d, const std::vector<Shot>& hint) {
+  std::string line;
+  for (const Shot& s : hint) line += (line.empty() ? "" : " ") + shotText(s);
   eng::Json birds = eng::Json::array(), pigs = eng::Json::array(), spawns = eng::Json::array();
   for (const std::string& b : d.birds) birds.push_back("Prefabs/GameWorld/Characters/Birds/" + b);
   for (std::size_t i = 0; i < d.pigs.size(); ++i) {
@@ -40,7 +42,8 @@ eng::Json entryJson(const LevelDesign& d) {
                        {"BirdsPrefab", birds},
                        {"EnemyPrefab", eng::Json::array()},
                        {"PigPrefab", pigs},
-                       {"Score_Count", std::to_string(d.score)}};
+                       {"Score_Count", std::to_string(d.score)},
+                       {"HintShots", line}};
   return {{"name", "DailyLevel"},
           {"components", {manager}},
           {"children",
@@ -52,12 +55,12 @@ eng::Json entryJson(const LevelDesign& d) {
 
 }  // namespace
 
-eng::GameObject& AddDailyEntry(eng::Engine& engine, const LevelDesign& design, eng::GameObject* parent) {
+eng::GameObject& AddDailyEntry(eng::Engine& engine, const LevelDesign& design, const std::vector<Shot>& hint) {
   eng::ResourceStore& store = engine.resources();
   auto building = std::make_shared<const eng::Template>(
       kBuildingName, eng::loadTemplateJson(buildingJson(design), "the daily level's building", store));
-  auto entry = eng::loadTemplateJson(entryJson(design), "the daily level's entry", store);
-  eng::GameObject& added = engine.scene().adopt(std::move(entry), parent);
+  auto entry = eng::loadTemplateJson(entryJson(design, hint), "the daily level's entry", store);
+  eng::GameObject& added = engine.scene().adopt(std::move(entry));
   added.getComponent<LevelManager>()->EnemyPrefab = {building};
   return added;
 }

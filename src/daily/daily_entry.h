@@ -4,6 +4,8 @@
 // content generator writes a map's level into HomeScene.
 #include "daily/daily_design.h"
 #include "platform/engine.h"
+#include "world/shot.h"
 
-// Adds the level entry to the scene (under `parent`, or as a root) and returns it.
-eng::GameObject& AddDailyEntry(eng::Engine& engine, const LevelDesign& design, eng::GameObject* parent = nullptr);
+// Adds the level entry to the scene as a root and returns it; `hint` is the line
+// the playing screen's hint shows, the level's proof.
+eng::GameObject& AddDailyEntry(eng::Engine& engine, const LevelDesign& design, const std::vector<Shot>& hint = {});

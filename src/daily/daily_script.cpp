@@ -9,7 +9,7 @@
 #include "platform/setup_error.h"
 #include "platform/store.h"
 #include "presentation/label.h"
-#include "screens/daily_choice.h"
+#include "screens/enter_daily.h"
 
 void DailyScript::describe(eng::ClassBuilder<DailyScript>& b) {
   b.field("DailyPanel", &DailyScript::DailyPanel)
@@ -61,7 +61,7 @@ void DailyScript::enter(const DailyRecord& record) {
   DailyPanel->setActive(false);
   if (!entry_ || entryDate_ != record.date) {
     if (eng::GameObject* old = entry_.get()) old->destroy();
-    entry_ = &AddDailyEntry(engine(), designFor(record.date, record.candidate));
+    entry_ = &AddDailyEntry(engine(), designFor(record.date, record.candidate), record.proof);
     entryDate_ = record.date;
   }
   EnterDaily(engine(), *entry_.get(), record.date.text(), dailyLook(record.date));

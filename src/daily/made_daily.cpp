@@ -2,10 +2,11 @@
 
 #include "platform/codec.h"
 #include "platform/store.h"
+#include "world/progress_keys.h"
 
 namespace {
 
-std::string key(const CivilDate& date) { return "K_Daily" + date.text(); }
+std::string key(const CivilDate& date) { return progress_keys::Daily(date.text()); }
 
 }  // namespace
 

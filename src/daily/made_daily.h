@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "daily/civil_date.h"
-#include "screens/shot_player.h"
+#include "world/shot.h"
 
 namespace eng {
 class Store;

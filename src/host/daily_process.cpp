@@ -1,4 +1,4 @@
-#include "daily_process.h"
+#include "host/daily_process.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include "daily_maker.h"
 
 extern char** environ;
 
@@ -102,20 +100,6 @@ class ProcessDailyMaker : public DailyMaker {
 
 std::unique_ptr<DailyMaker> processDailyMaker(const std::filesystem::path& program) {
   return std::make_unique<ProcessDailyMaker>(program);
-}
-
-int runDailyMaking(const CivilDate& date) {
-  const MadeDaily made = makeDaily(date, DailySettings{}, [](int candidate, double share) {
-    std::printf("progress %d %.3f\n", candidate, share);
-    std::fflush(stdout);
-  });
-  if (!made.outcome.cleared) {
-    std::printf("failed no layout of %s was cleared\n", date.text().c_str());
-    return 1;
-  }
-  const DailyRecord record{date, made.candidate, made.proof, made.rating.text()};
-  std::printf("made %s\n", record.text().c_str());
-  return 0;
 }
 
 std::filesystem::path thisProgram(const char* argv0) {

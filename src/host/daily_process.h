@@ -13,7 +13,8 @@
 std::unique_ptr<DailyMaker> processDailyMaker(const std::filesystem::path& program);
 
 // What --make-daily runs: makes the date's level on one core, printing
-// "progress CANDIDATE SHARE" lines, then "made RECORD" (or "failed WHY").
+// "progress CANDIDATE SHARE" lines, then "made RECORD" (or "failed WHY"). The
+// search defines it where there is one (src/search/daily_making.cpp).
 int runDailyMaking(const CivilDate& date);
 
 // The program itself, to start again as the maker.

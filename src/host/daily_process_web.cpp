@@ -1,4 +1,4 @@
-#include "daily_process.h"
+#include "host/daily_process.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "frame_loop.h"
+#include "host/frame_loop.h"
 
 #include <cstdio>
 #include <stdexcept>

@@ -3,9 +3,9 @@
 
 #include <iostream>
 
-#include "daily_process.h"
-#include "options.h"
-#include "program.h"
+#include "host/daily_process.h"
+#include "host/options.h"
+#include "host/program.h"
 
 int main(int argc, char** argv) {
   Options o;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "daily/civil_date.h"
-#include "screens/press_player.h"
-#include "screens/shot_player.h"
+#include "host/press_player.h"
+#include "host/shot_player.h"
 
 struct Options {
   bool help = false;

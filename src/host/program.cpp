@@ -1,4 +1,4 @@
-#include "program.h"
+#include "host/program.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -6,9 +6,9 @@
 #include <system_error>
 #include <thread>
 
-#include "daily_process.h"
-#include "frame_loop.h"
-#include "game_setup.h"
+#include "host/daily_process.h"
+#include "host/frame_loop.h"
+#include "host/game_setup.h"
 #include "platform/engine.h"
 #include "platform/frames.h"
 #include "platform/log.h"

@@ -8,8 +8,8 @@
 #include "platform/class_builder.h"
 #include "world/game_world.h"
 
-void TestEnumScript::describe(eng::ClassBuilder<TestEnumScript>& b) {
-  b.field("_material", &TestEnumScript::_material).field("_materials", &TestEnumScript::_materials);
+void BlockMaterial::describe(eng::ClassBuilder<BlockMaterial>& b) {
+  b.field("_material", &BlockMaterial::_material).field("_materials", &BlockMaterial::_materials);
 }
 
 namespace {
@@ -89,7 +89,7 @@ void BlockVorrel::onCollisionEnter(const eng::Collision& contact) {
   GameObjectVorrel::onCollisionEnter(contact);
 }
 
-void TestEnumScript::MethodStart() {
+void BlockMaterial::MethodStart() {
   const std::optional<MaterialRow> row = materialRow(_material);
   if (!row) return;
   eng::GameObject& obj = gameObject();

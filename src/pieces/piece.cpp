@@ -5,9 +5,9 @@
 #include "audio/audio_controller.h"
 #include "audio/sound_manager.h"
 #include "particles/particle_system.h"
-#include "particles/score_hud.h"
 #include "platform/class_builder.h"
 #include "world/game_world.h"
+#include "world/world_events.h"
 
 void GameObjectVorrel::describe(eng::ClassBuilder<GameObjectVorrel>& b) {
   using G = GameObjectVorrel;
@@ -100,6 +100,6 @@ void GameObjectVorrel::onDie(bool withEffect) {
   if (auto* r = _spriteRenderer.get()) r->color = {0, 0, 0, 0};
   if (auto* c = _collider.get()) c->setEnabled(false);
   if (gameObject().compareTag("Rect"))
-    ScoreHud::Instance(engine()).SpawnScorePoint(pointsOnDeath(), gameObject().position());
+    WorldEvents::of(engine()).PointsScored.publish(pointsOnDeath(), gameObject().position());
   Invoke("WaitParticlesAndDestroy", effect->_systemLifetime);
 }

@@ -7,6 +7,7 @@
 #include "particles/particle_system.h"
 #include "pieces/piece.h"
 #include "platform/class_builder.h"
+#include "platform/setup_error.h"
 #include "world/game_world.h"
 #include "world/world_assets.h"
 
@@ -71,9 +72,7 @@ void BirdBlueVorrel::InitSpecialPower() {
     eng::GameObject& clone = scene.instantiate(child->root(), gameObject().parent());
     clone.setName("BlueBird_Child" + std::to_string(i));
     clone.setPosition(gameObject().position());
-    auto* bird = clone.getComponent<BirdBlueVorrel>();
-    if (!bird) throw std::runtime_error("the template \"BirdBlue\" has no BirdBlueVorrel");
-    _childrenBirds[static_cast<std::size_t>(i)] = bird;
+    _childrenBirds[static_cast<std::size_t>(i)] = &eng::requireComponent<BirdBlueVorrel>(clone, "the template");
     if (auto* r = clone.getComponent<eng::SpriteRenderer>()) r->color = {0, 0, 0, 0};
   }
 }

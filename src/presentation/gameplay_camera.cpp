@@ -6,14 +6,14 @@
 #include "pieces/bird.h"
 #include "platform/class_builder.h"
 #include "platform/physics.h"
-#include "screens/playing_script.h"
 #include "world/game_world.h"
 #include "world/world_events.h"
 
 void GameplayCameraVorrel::describe(eng::ClassBuilder<GameplayCameraVorrel>& b) {
   b.field("_dampTime", &GameplayCameraVorrel::_dampTime)
       .field("_minWidth", &GameplayCameraVorrel::_minWidth)
-      .field("_maxWidth", &GameplayCameraVorrel::_maxWidth);
+      .field("_maxWidth", &GameplayCameraVorrel::_maxWidth)
+      .field("_playingPanel", &GameplayCameraVorrel::_playingPanel);
 }
 
 void GameplayCameraVorrel::awake() {
@@ -44,8 +44,7 @@ CameraRect GameplayCameraVorrel::CalculateCameraRect() const {
 void GameplayCameraVorrel::update() {
   CalculateOrthographicSize();
   KeepGroundLow();
-  PlayingScript* playing = PlayingScript::Instance(engine()).get();
-  eng::GameObject* panel = playing ? playing->PlayingPanel.get() : nullptr;
+  eng::GameObject* panel = _playingPanel.get();
   if (!panel || !panel->activeSelf()) return;
   const bool ahead = LooksAhead();
   if (!_isDraging) {

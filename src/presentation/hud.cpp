@@ -10,9 +10,8 @@
 #include "platform/widgets.h"
 #include "presentation/gameplay_camera.h"
 #include "presentation/label.h"
-#include "screens/gameover_script.h"
-#include "screens/level_complete_script.h"
 #include "world/game_world.h"
+#include "world/level_progress.h"
 
 void HUD::describe(eng::ClassBuilder<HUD>& b) {
   b.field("_zoomSpeed", &HUD::_zoomSpeed)
@@ -25,14 +24,12 @@ void HUD::describe(eng::ClassBuilder<HUD>& b) {
       .op("SetZoomOut", &HUD::SetZoomOut);
 }
 
-namespace {
-bool shown(const eng::Ref<eng::GameObject>& panel) { return panel && panel->activeSelf(); }
-}  // namespace
-
 void HUD::start() {
   _input = engine().module<eng::Input>();
   if (!_input) throw std::logic_error("the HUD needs the Input module");
-  SetScoreDisplay(_totalScore);
+  LevelProgress& progress = LevelProgress::of(engine());
+  progress.ScoreChanged.subscribe(*this, [this](std::uint32_t score) { SetScoreDisplay(score); });
+  SetScoreDisplay(progress.score());
 }
 
 bool HUD::oneTouch() const {
@@ -41,9 +38,8 @@ bool HUD::oneTouch() const {
 }
 
 bool HUD::resultShown() const {
-  LevelCompleteScript* complete = LevelCompleteScript::Instance(engine()).get();
-  GameoverScript* over = GameoverScript::Instance(engine()).get();
-  return (complete && shown(complete->LevelCompletePanel)) || (over && shown(over->GameoverPanel));
+  const GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
+  return world.LevelCleared() || world.LevelFailed();
 }
 
 void HUD::update() {
@@ -210,20 +206,9 @@ void HUD::CameraZoom(float scrollDirection) {
 }
 
 void HUD::SetScoreDisplay(std::uint32_t score) {
-  if (!_scoreDisplay) return;
   _totalScore = score;
-  showScore();
-}
-
-void HUD::AddScore(std::uint32_t score) {
-  _totalScore += score;
-  showScore();
-}
-
-void HUD::showScore() {
-  eng::GameObject* display = _scoreDisplay.get();
-  if (!display) return;
-  if (eng::Text* label = labelOf(*display)) label->text = std::to_string(_totalScore);
+  if (eng::GameObject* display = _scoreDisplay.get())
+    if (eng::Text* label = labelOf(*display)) label->text = std::to_string(_totalScore);
 }
 
 bool AreaScript::Covers(eng::Vec2 worldPoint) const {

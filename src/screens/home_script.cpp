@@ -11,10 +11,10 @@
 #include "screens/click_sound.h"
 #include "screens/level_trees.h"
 #include "screens/map_screen.h"
-#include "screens/progress_keys.h"
 #include "screens/result_screen.h"
 #include "screens/screen_instance.h"
 #include "screens/sound_switch.h"
+#include "world/progress_keys.h"
 
 void HomeScript::describe(eng::ClassBuilder<HomeScript>& b) {
   using H = HomeScript;

@@ -8,7 +8,6 @@
 #include "platform/widgets.h"
 #include "presentation/hud.h"
 #include "presentation/label.h"
-#include "screens/daily_choice.h"
 #include "screens/level_exit.h"
 #include "screens/level_grid.h"
 #include "screens/level_manager.h"
@@ -17,6 +16,8 @@
 #include "screens/playing_script.h"
 #include "screens/result_screen.h"
 #include "screens/screen_instance.h"
+#include "world/level_entry.h"
+#include "world/level_progress.h"
 #include "world/world_events.h"
 
 void LevelCompleteScript::describe(eng::ClassBuilder<LevelCompleteScript>& b) {
@@ -37,11 +38,10 @@ void LevelCompleteScript::describe(eng::ClassBuilder<LevelCompleteScript>& b) {
 
 void LevelCompleteScript::awake() {
   Instance(engine()) = this;
-  WorldEvents& events = WorldEvents::of(engine());
-  events.LevelSetUp.subscribe(*this, [this] { result_screen::close(LevelCompletePanel); });
-  events.LevelCleared.subscribe(*this, [this] { LevelcompleteUI(); });
-  events.LevelGivenUp.subscribe(*this, [this] { LevelcompleteUI(); });
   eng::requireField(*this, LevelCompletePanel, "LevelCompletePanel");
+  WorldEvents& events = WorldEvents::of(engine());
+  result_screen::listen(*this, LevelCompletePanel, {&events.LevelCleared, &events.LevelGivenUp},
+                        [this] { LevelcompleteUI(); });
 }
 
 void LevelCompleteScript::LevelcompleteUI() {
@@ -50,25 +50,22 @@ void LevelCompleteScript::LevelcompleteUI() {
 }
 
 void LevelCompleteScript::LevelCompleteAd() {
+  const LevelProgress& progress = LevelProgress::of(engine());
   if (eng::GameObject* score = Score.get())
-    if (eng::Text* label = labelOf(*score)) label->text = std::to_string(HUD::Instance(engine()).GetScore());
+    if (eng::Text* label = labelOf(*score)) label->text = std::to_string(progress.score());
   showStars(0);
-  LevelCompletePanel->setActive(true);
+  result_screen::show(*this, LevelCompletePanel);
   // A level placed by hand in its own scene has no place in the progress.
-  if (HasLevelTrees(engine())) {
-    PlayingScript& playing = screenInstance(PlayingScript::Instance(engine()));
-    playing.Star();
-    StartCoroutine(DelayStar(playing.StarCount));
+  if (const auto stars = progress.stars()) {
+    StartCoroutine(DelayStar(*stars));
     showNextButton();
   }
-  result_screen::clear(*LevelCompletePanel.get());
-  StartCoroutine(result_screen::darken(LevelCompletePanel));
 }
 
 void LevelCompleteScript::showNextButton() {
   // The day has one level.
-  if (DailyChoice::of(engine()).chosen()) return NextButton->setActive(false);
-  const std::int32_t l = screenInstance(NewParentScript::Instance(engine())).Counter;
+  if (ChosenLevel::of(engine()).daily) return NextButton->setActive(false);
+  const std::int32_t l = ChosenLevel::of(engine()).level;
   const auto levels =
       static_cast<std::int32_t>(screenInstance(NewLevelSelectScript::Instance(engine())).LevelBG.size());
   if (eng::GameObject* next = NextButton.get()) next->setActive(l != levels - 1);
@@ -106,17 +103,14 @@ void LevelCompleteScript::fillStar(eng::GameObject& image, std::size_t index) {
 
 void LevelCompleteScript::Next() {
   level_exit::beginRestart(engine(), level_exit::kLevelComplete);
-  NewParentScript& grid = screenInstance(NewParentScript::Instance(engine()));
-  ++grid.Counter;
-  eng::GameObject& entries = screenInstance(NewLevelSelectParent::Instance(engine()))
-                                 .entries(screenInstance(NewLevelScript::Instance(engine())).MapCounter);
+  ChosenLevel& chosen = ChosenLevel::of(engine());
+  ++chosen.level;
+  eng::GameObject& entries = screenInstance(NewLevelSelectParent::Instance(engine())).entries(chosen.map);
   for (std::size_t i = 0; i < entries.childCount(); ++i) entries.child(i).setActive(false);
-  eng::GameObject& entry = CurrentLevelEntry(engine());
+  eng::GameObject& entry = chosen.entry();
   entry.setActive(true);
   // The entry moved on to, not whichever manager woke last.
-  auto* manager = entry.getComponent<LevelManager>();
-  if (!manager) throw eng::SetupError("the level entry \"" + entry.name() + "\" has no LevelManager");
-  manager->ScoreMethod();
+  eng::requireComponent<LevelManager>(entry, "the level entry").ScoreMethod();
   StartCoroutine(level_exit::DelayedStart(engine(), false));
   LevelCompletePanel->setActive(false);
 }

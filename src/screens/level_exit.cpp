@@ -16,6 +16,7 @@
 #include "screens/screen_instance.h"
 #include "screens/world_teardown.h"
 #include "world/game_world.h"
+#include "world/level_entry.h"
 
 namespace level_exit {
 
@@ -37,7 +38,7 @@ void leaveLevel(eng::Engine& engine, bool everyTree) {
   playing.GameController->setActive(false);
   playing.PlayingPanel->setActive(false);
   NewLevelSelectParent& trees = screenInstance(NewLevelSelectParent::Instance(engine));
-  const std::int32_t map = screenInstance(NewLevelScript::Instance(engine)).MapCounter;
+  const std::int32_t map = ChosenLevel::of(engine).map;
   for (std::int32_t m = 0; m < trees.mapCount(); ++m)
     if (everyTree || m == map)
       if (eng::GameObject* tree = trees.Levels[static_cast<std::size_t>(m)].get()) tree->setActive(false);
@@ -50,7 +51,6 @@ void beginRestart(eng::Engine& engine, const Family& family) {
   hideBlackPanel(engine, family);
   screenInstance(LoadingScript::Instance(engine)).LoadingUI();
   WorldTeardown(engine);
-  HUD::Instance(engine).ResetScore();
 }
 
 eng::Routine DelayedStart(eng::Engine& engine, bool logBlocks) {
@@ -85,8 +85,7 @@ void Level(eng::Component& screen, const Family& family, eng::GameObject& ownPan
   clickAndResume(engine, family);
   hideBlackPanel(engine, family);
   leaveLevel(engine, family.levelHidesEveryTree);
-  screenInstance(NewParentScript::Instance(engine))
-      .NewParentUI(screenInstance(NewLevelScript::Instance(engine)).MapCounter);
+  screenInstance(NewParentScript::Instance(engine)).NewParentUI(ChosenLevel::of(engine).map);
   ownPanel.setActive(false);
 }
 

@@ -7,17 +7,18 @@
 #include "platform/store.h"
 #include "platform/widgets.h"
 #include "presentation/label.h"
+#include "screens/button_image.h"
 #include "screens/click_sound.h"
 #include "screens/level_trees.h"
 #include "screens/map_screen.h"
-#include "screens/progress_keys.h"
 #include "screens/screen_instance.h"
+#include "world/level_entry.h"
+#include "world/progress_keys.h"
 
 void NewParentScript::describe(eng::ClassBuilder<NewParentScript>& b) {
   using N = NewParentScript;
   b.field("NewParentPanel", &N::NewParentPanel)
       .field("Panel", &N::Panel)
-      .field("Counter", &N::Counter)
       .field("StarFill", &N::StarFill)
       .field("NumberFill", &N::NumberFill)
       .op("NewParentUI", &N::NewParentUI)
@@ -30,16 +31,6 @@ void LevelSelect::describe(eng::ClassBuilder<LevelSelect>& b) {
       .field("Star", &LevelSelect::Star)
       .op("Selected", &LevelSelect::Selected);
 }
-
-namespace {
-
-eng::Image& buttonImage(const eng::GameObject& button) {
-  auto* image = button.getComponent<eng::Image>();
-  if (!image) throw eng::SetupError("the level button \"" + button.name() + "\" has no Image");
-  return *image;
-}
-
-}  // namespace
 
 void NewParentScript::awake() {
   Instance(engine()) = this;
@@ -102,13 +93,14 @@ void LevelSelect::awake() {
 void LevelSelect::Selected(int Level) {
   playClickSound(engine());
   NewParentScript& grid = screenInstance(NewParentScript::Instance(engine()));
-  eng::GameObject& buttons = grid.levelButtons(screenInstance(NewLevelScript::Instance(engine())).MapCounter);
+  ChosenLevel& chosen = ChosenLevel::of(engine());
+  eng::GameObject& buttons = grid.levelButtons(chosen.map);
   if (Level < 0 || static_cast<std::size_t>(Level) >= buttons.childCount())
     throw eng::SetupError("LevelSelect.Selected(" + std::to_string(Level) + ") has no level button");
   if (buttonImage(buttons.child(static_cast<std::size_t>(Level))).sprite != grid.NumberFill[0]) {
     engine().log().line("level " + std::to_string(Level + 1) + " is locked");
     return;
   }
-  grid.Counter = Level;
+  chosen.level = Level;
   screenInstance(NewLevelSelectParent::Instance(engine())).NewLevelSelectParentUI();
 }

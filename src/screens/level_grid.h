@@ -16,7 +16,6 @@ class NewParentScript : public eng::Component {
   }
   eng::Ref<eng::GameObject> NewParentPanel;
   std::vector<eng::Ref<eng::GameObject>> Panel;  // per map a page; its child 0 holds the level buttons
-  std::int32_t Counter = 0;                      // the current level of the current map
   std::vector<eng::SpriteRef> StarFill;          // filled, empty
   std::vector<eng::SpriteRef> NumberFill;        // unlocked, locked
 

@@ -5,15 +5,14 @@
 #include "platform/class_builder.h"
 #include "platform/engine.h"
 #include "platform/setup_error.h"
-#include "screens/daily_choice.h"
 #include "screens/home_script.h"
 #include "screens/level_grid.h"
 #include "screens/level_manager.h"
 #include "screens/map_screen.h"
 #include "screens/playing_script.h"
-#include "screens/progress_keys.h"
 #include "screens/screen_instance.h"
 #include "world/level_entry.h"
+#include "world/progress_keys.h"
 
 void NewLevelSelectParent::describe(eng::ClassBuilder<NewLevelSelectParent>& b) {
   b.field("Levels", &NewLevelSelectParent::Levels)
@@ -28,7 +27,7 @@ void NewLevelSelectScript::describe(eng::ClassBuilder<NewLevelSelectScript>& b) 
 
 void NewLevelSelectParent::awake() {
   Instance(engine()) = this;
-  ChosenLevel::of(engine()).entry = [&engine = engine()]() -> eng::GameObject& { return CurrentLevelEntry(engine); };
+  ChosenLevel::of(engine()).offer(*this);
   if (mapCount() > progress_keys::kMaxMaps)
     throw eng::SetupError("the level data holds " + std::to_string(mapCount()) + " maps; at most " +
                           std::to_string(progress_keys::kMaxMaps) + " fit the progress keys");
@@ -53,8 +52,8 @@ std::int32_t NewLevelSelectParent::levelCount(std::int32_t map) const {
 }
 
 void NewLevelSelectParent::NewLevelSelectParentUI() {
-  DailyChoice::of(engine()).entry = nullptr;
-  const std::int32_t map = screenInstance(NewLevelScript::Instance(engine())).MapCounter;
+  ChosenLevel::of(engine()).daily.reset();
+  const std::int32_t map = ChosenLevel::of(engine()).map;
   entries(map);
   for (auto& tree : Levels)
     if (eng::GameObject* t = tree.get()) t->setActive(false);
@@ -66,32 +65,23 @@ void NewLevelSelectParent::NewLevelSelectParentUI() {
 void NewLevelSelectScript::awake() { Instance(engine()) = this; }
 
 void NewLevelSelectScript::NewLevelSelectUI() {
-  Counter = screenInstance(NewParentScript::Instance(engine())).Counter;
+  const ChosenLevel& chosen = ChosenLevel::of(engine());
   screenInstance(PlayingScript::Instance(engine())).PlayUI(0);
   for (auto& bg : LevelBG)
     if (eng::GameObject* b = bg.get()) b->setActive(false);
-  if (static_cast<std::size_t>(Counter) < LevelBG.size())
-    if (eng::GameObject* b = LevelBG[static_cast<std::size_t>(Counter)].get()) b->setActive(true);
+  if (static_cast<std::size_t>(chosen.level) < LevelBG.size())
+    if (eng::GameObject* b = LevelBG[static_cast<std::size_t>(chosen.level)].get()) b->setActive(true);
   screenInstance(NewLevelScript::Instance(engine())).NewlevelPanel->setActive(false);
   // The level being entered, not whichever manager woke last.
-  auto* manager = CurrentLevelEntry(engine()).getComponent<LevelManager>();
-  if (!manager)
-    throw eng::SetupError("the level entry \"" + CurrentLevelEntry(engine()).name() + "\" has no LevelManager");
-  manager->ScoreMethod();
+  eng::requireComponent<LevelManager>(chosen.entry(), "the level entry").ScoreMethod();
 }
 
-eng::GameObject& CurrentLevelEntry(eng::Engine& engine) {
-  if (const DailyChoice& daily = DailyChoice::of(engine); daily.chosen()) return *daily.entry.get();
-  const NewLevelSelectParent& trees = screenInstance(NewLevelSelectParent::Instance(engine));
-  const std::int32_t map = screenInstance(NewLevelScript::Instance(engine)).MapCounter;
-  const std::int32_t level = screenInstance(NewParentScript::Instance(engine)).Counter;
-  eng::GameObject& entries = trees.entries(map);
-  if (level < 0 || static_cast<std::size_t>(level) >= entries.childCount())
+eng::GameObject& NewLevelSelectParent::levelEntry(std::int32_t map, std::int32_t level) const {
+  eng::GameObject& all = entries(map);
+  if (level < 0 || static_cast<std::size_t>(level) >= all.childCount())
     throw eng::SetupError("map " + std::to_string(map + 1) + " has no level entry " + std::to_string(level + 1));
-  return entries.child(static_cast<std::size_t>(level));
+  return all.child(static_cast<std::size_t>(level));
 }
-
-bool HasLevelTrees(eng::Engine& engine) { return static_cast<bool>(NewLevelSelectParent::Instance(engine)); }
 
 void EnterLevel(eng::Engine& engine, std::int32_t map, std::int32_t level) {
   const NewLevelSelectParent& trees = screenInstance(NewLevelSelectParent::Instance(engine));
@@ -106,10 +96,10 @@ void EnterLevel(eng::Engine& engine, std::int32_t map, std::int32_t level) {
     throw std::out_of_range("there is no level " + std::to_string(map + 1) + "-" + std::to_string(level + 1) +
                             "; the levels are " + known);
   }
-  screenInstance(NewLevelScript::Instance(engine)).MapCounter = map;
-  NewParentScript& grid = screenInstance(NewParentScript::Instance(engine));
-  grid.Counter = level;
-  grid.NewParentPanel->setActive(false);
+  ChosenLevel& chosen = ChosenLevel::of(engine);
+  chosen.map = map;
+  chosen.level = level;
+  screenInstance(NewParentScript::Instance(engine)).NewParentPanel->setActive(false);
   if (HomeScript* home = HomeScript::Instance(engine).get()) home->HomePanel->setActive(false);
   screenInstance(NewLevelSelectParent::Instance(engine)).NewLevelSelectParentUI();
 }

@@ -7,8 +7,9 @@
 
 #include "platform/reflection.h"
 #include "world/foundation.h"
+#include "world/level_entry.h"
 
-class NewLevelSelectParent : public eng::Component {
+class NewLevelSelectParent : public eng::Component, public LevelCatalogue {
   ENG_COMPONENT(NewLevelSelectParent, eng::Component)
   static eng::Ref<NewLevelSelectParent>& Instance(eng::Engine& engine) {
     return registeredInstance<NewLevelSelectParent>(engine);
@@ -21,7 +22,8 @@ class NewLevelSelectParent : public eng::Component {
   // The entries of map m.
   eng::GameObject& entries(std::int32_t map) const;
   std::int32_t mapCount() const { return static_cast<std::int32_t>(Levels.size()); }
-  std::int32_t levelCount(std::int32_t map) const;
+  std::int32_t levelCount(std::int32_t map) const override;
+  eng::GameObject& levelEntry(std::int32_t map, std::int32_t level) const override;
 
   static void describe(eng::ClassBuilder<NewLevelSelectParent>& b);
 };
@@ -38,15 +40,8 @@ class NewLevelSelectScript : public eng::Component {
   void NewLevelSelectUI();
 
   static void describe(eng::ClassBuilder<NewLevelSelectScript>& b);
-
- private:
-  std::int32_t Counter = 0;
 };
 
-// The level entry of the current map and level; a set-up error naming what is missing.
-eng::GameObject& CurrentLevelEntry(eng::Engine& engine);
-// Whether the scene holds level trees, so that a completed level is rated.
-bool HasLevelTrees(eng::Engine& engine);
 // Starts level `level` of map `map` (0-based) as its button does, locked or not.
 // Throws std::out_of_range naming the level and those that exist.
 void EnterLevel(eng::Engine& engine, std::int32_t map, std::int32_t level);

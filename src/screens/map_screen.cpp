@@ -5,17 +5,18 @@
 #include "platform/log.h"
 #include "platform/setup_error.h"
 #include "platform/store.h"
+#include "screens/button_image.h"
 #include "screens/click_sound.h"
 #include "screens/home_script.h"
 #include "screens/level_grid.h"
-#include "screens/progress_keys.h"
 #include "screens/screen_instance.h"
+#include "world/level_entry.h"
+#include "world/progress_keys.h"
 
 void NewLevelScript::describe(eng::ClassBuilder<NewLevelScript>& b) {
   using N = NewLevelScript;
   b.field("NewlevelPanel", &N::NewlevelPanel)
       .field("Maps", &N::Maps)
-      .field("MapCounter", &N::MapCounter)
       .field("LevelFill", &N::LevelFill)
       .field("Lock", &N::Lock)
       .field("LockFill", &N::LockFill)
@@ -43,15 +44,8 @@ void MapSelect::describe(eng::ClassBuilder<MapSelect>& b) {
 
 namespace {
 
-eng::Image& imageOf(const eng::GameObject& button) {
-  auto* image = button.getComponent<eng::Image>();
-  if (!image) throw eng::SetupError("the button \"" + button.name() + "\" has no Image");
-  return *image;
-}
-
 MapSelect& mapSelectOf(const eng::GameObject& button) {
-  auto* select = button.getComponent<MapSelect>();
-  if (!select) throw eng::SetupError("the map button \"" + button.name() + "\" has no MapSelect");
+  MapSelect* select = &eng::requireComponent<MapSelect>(button, "the map button");
   if (select->LevelFill.size() < 2)
     throw eng::SetupError("MapSelect on \"" + button.name() + "\" needs two LevelFill sprites");
   return *select;
@@ -88,14 +82,14 @@ void NewLevelScript::NewLevelUI() {
   for (std::int32_t i = 0; i < count; ++i) {
     eng::GameObject& button = maps.child(static_cast<std::size_t>(i));
     MapSelect& select = mapSelectOf(button);
-    imageOf(button).sprite = select.LevelFill[1];
+    buttonImage(button).sprite = select.LevelFill[1];
     if (eng::Text* label = select.HighScore.get())
       label->text = std::to_string(progress_keys::mapScore(store, i, levelsOf(engine(), i)));
   }
   for (std::int32_t i = 0; i <= unlockedUpTo && i < count; ++i)
-    imageOf(maps.child(static_cast<std::size_t>(i))).sprite =
+    buttonImage(maps.child(static_cast<std::size_t>(i))).sprite =
         mapSelectOf(maps.child(static_cast<std::size_t>(i))).LevelFill[0];
-  if (count > 0) imageOf(maps.child(0)).sprite = mapSelectOf(maps.child(0)).LevelFill[0];
+  if (count > 0) buttonImage(maps.child(0)).sprite = mapSelectOf(maps.child(0)).LevelFill[0];
   for (std::int32_t i = 0; i < count; ++i) {
     eng::GameObject& button = maps.child(static_cast<std::size_t>(i));
     const bool open = mapSelectOf(button).unlocked();
@@ -133,7 +127,7 @@ void MapSelect::Selected(int count) {
     engine().log().line("map " + std::to_string(count + 1) + " is locked");
     return;
   }
-  screen.MapCounter = count;
+  ChosenLevel::of(engine()).map = count;
   screenInstance(NewParentScript::Instance(engine())).NewParentUI(count);
   screen.NewlevelPanel->setActive(false);
 }

@@ -14,7 +14,6 @@ class NewLevelScript : public eng::Component {
   static eng::Ref<NewLevelScript>& Instance(eng::Engine& engine) { return registeredInstance<NewLevelScript>(engine); }
   eng::Ref<eng::GameObject> NewlevelPanel;
   eng::Ref<eng::GameObject> Maps;  // child i: the button of map i
-  std::int32_t MapCounter = 0;     // the current map
   std::vector<eng::SpriteRef> LevelFill;
   eng::SpriteRef Lock;
   std::vector<eng::SpriteRef> LockFill;

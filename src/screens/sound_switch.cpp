@@ -8,8 +8,8 @@
 #include "platform/game_object.h"
 #include "platform/store.h"
 #include "screens/click_sound.h"
-#include "screens/progress_keys.h"
 #include "screens/screen_instance.h"
+#include "world/progress_keys.h"
 
 namespace sound_switch {
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "daily/daily_entry.h"
-#include "game_setup.h"
+#include "host/game_setup.h"
 #include "platform/sdl/asset_roots.h"
-#include "screens/daily_choice.h"
+#include "screens/enter_daily.h"
 #include "screens/level_manager.h"
 #include "screens/level_trees.h"
 

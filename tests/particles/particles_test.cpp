@@ -3,10 +3,8 @@
 
 #include "particles/object_pool.h"
 #include "particles/particle_system.h"
-#include "particles/score_hud.h"
 #include "platform/physics.h"
 #include "platform/widgets.h"
-#include "presentation/hud.h"
 #include "support/game_fixture.h"
 #include "world/world_assets.h"
 
@@ -169,16 +167,6 @@ TEST_F(EmitterTest, GravityIsAForceDividedByTheMass) {
   body.ApplyForce({1, 0});
   frames(1);
   EXPECT_NEAR(body.velocity.x, 4, 1e-5);
-}
-
-TEST_F(EmitterTest, PointsReachTheScoreLabel) {
-  auto& label = scene().createObject("Score").addComponent<eng::Text>();
-  HUD::Instance(engine())._scoreDisplay = &label.gameObject();
-  frames(1);
-  ScoreHud::Instance(engine()).SpawnScorePoint(50, {123, 4, 0});
-  ScoreHud::Instance(engine()).SpawnScorePoint(25, {});
-  EXPECT_EQ(HUD::Instance(engine()).GetScore(), 75u);
-  EXPECT_EQ(label.text, "75");
 }
 
 TEST_F(EmitterTest, DebrisComesToRestOnTheGround) {

@@ -1,5 +1,6 @@
 // Damage stages, death and blinking of the destructible pieces.
 #include "pieces/piece.h"
+#include "world/level_progress.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST_F(PieceTest, APieceThatLeavesTheLevelDiesOnce) {
   pig.gameObject().setPosition({20, 3, 0});
   frames(3);
   EXPECT_TRUE(pig.IsDying);
-  EXPECT_EQ(HUD::Instance(engine()).GetScore(), 50u);  // booked once, though it stays outside until destroyed
+  EXPECT_EQ(LevelProgress::of(engine()).score(), 50u);  // booked once, though it stays outside until destroyed
 }
 
 TEST_F(PieceTest, BlinkingWaitsForIdleAndKeepsItsSchedule) {
@@ -132,7 +133,7 @@ TEST_F(PieceTest, APieceDiesOnceWhateverCallsItsDeath) {
   pig.Die(true);        // and again, as a second cause in the same frame would
   pig.gameObject().setPosition({20, 3, 0});
   frames(2);  // and it leaves the level
-  EXPECT_EQ(HUD::Instance(engine()).GetScore(), 50u);
+  EXPECT_EQ(LevelProgress::of(engine()).score(), 50u);
   EXPECT_TRUE(pig.hasDied());
 }
 

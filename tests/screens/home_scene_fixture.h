@@ -12,6 +12,7 @@
 #include "screens/home_script.h"
 #include "screens/level_trees.h"
 #include "support/game_fixture.h"
+#include "world/level_progress.h"
 
 class HomeSceneTest : public GameTest {
  public:  // for the tables of cases to reach
@@ -26,10 +27,12 @@ class HomeSceneTest : public GameTest {
     EnterLevel(engine(), map, level);
     frames(1);
   }
-  // As if the level had been played to this score.
-  void scored(std::uint32_t points) {
-    HUD::Instance(engine()).ResetScore();
-    HUD::Instance(engine()).AddScore(points);
+  // As if the level had been played to this score and the world had found it cleared.
+  void cleared(std::uint32_t points) {
+    LevelProgress& progress = LevelProgress::of(engine());
+    progress.beginAttempt();
+    progress.add(points);
+    progress.recordResult(engine());
   }
   eng::Store& store() { return engine().store(); }
   // By its path from a root, shown or not.

@@ -7,8 +7,8 @@
 #include "screens/map_screen.h"
 #include "screens/pause_script.h"
 #include "screens/playing_script.h"
-#include "screens/progress_keys.h"
 #include "screens/splash_script.h"
+#include "world/progress_keys.h"
 
 namespace {
 

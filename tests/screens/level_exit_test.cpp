@@ -15,6 +15,8 @@
 #include "screens/playing_script.h"
 #include "screens/world_teardown.h"
 #include "world/game_world.h"
+#include "world/level_entry.h"
+#include "world/level_progress.h"
 
 namespace {
 
@@ -88,12 +90,12 @@ TEST_F(LevelExitTest, EachScreensButtonsFollowTheirFamily) {
       continue;
     }
     EXPECT_TRUE(shown("Canvas/LoadingPanel"));
-    EXPECT_EQ(HUD::Instance(engine()).GetScore(), 0u);
+    EXPECT_EQ(LevelProgress::of(engine()).score(), 0u);
     frames(pause ? 31 : 61);  // half a second of game time
     EXPECT_FALSE(shown("Canvas/LoadingPanel"));
     EXPECT_GT(GameWorldVorrel::Instance(engine()).GetBirdsAvailableAmount(), 0);
-    EXPECT_EQ(NewLevelScript::Instance(engine())->MapCounter, 1);
-    EXPECT_EQ(NewParentScript::Instance(engine())->Counter, 0);
+    EXPECT_EQ(ChosenLevel::of(engine()).map, 1);
+    EXPECT_EQ(ChosenLevel::of(engine()).level, 0);
     engine().time().setTimeScale(1);
   }
 }

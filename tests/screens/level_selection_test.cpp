@@ -8,8 +8,9 @@
 #include "screens/level_manager.h"
 #include "screens/map_screen.h"
 #include "screens/playing_script.h"
-#include "screens/progress_keys.h"
 #include "support/level_scene_test.h"
+#include "world/level_entry.h"
+#include "world/progress_keys.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(LevelSelectionTest, StoredProgressShowsLocksStarsAndHighScores) {
   EXPECT_EQ(highScore(2), "75");
 
   mapButton(1).getComponent<MapSelect>()->Selected(1);
-  EXPECT_EQ(maps().MapCounter, 1);
+  EXPECT_EQ(ChosenLevel::of(engine()).map, 1);
   EXPECT_TRUE(grid().Panel[1]->activeSelf());
   EXPECT_FALSE(grid().Panel[0]->activeSelf());
   const struct {
@@ -133,13 +134,13 @@ TEST_F(LevelSelectionTest, StoredProgressShowsLocksStarsAndHighScores) {
 TEST_F(LevelSelectionTest, LockedMapsAndLevelsDoNothing) {
   open();
   mapButton(1).getComponent<MapSelect>()->Selected(1);
-  EXPECT_EQ(maps().MapCounter, 0);
+  EXPECT_EQ(ChosenLevel::of(engine()).map, 0);
   EXPECT_TRUE(maps().NewlevelPanel->activeSelf());
   EXPECT_FALSE(grid().NewParentPanel->activeSelf());
 
   mapButton(0).getComponent<MapSelect>()->Selected(0);
   levelButton(0, 2).getComponent<LevelSelect>()->Selected(2);
-  EXPECT_EQ(grid().Counter, 0);
+  EXPECT_EQ(ChosenLevel::of(engine()).level, 0);
   EXPECT_TRUE(grid().NewParentPanel->activeSelf());
   EXPECT_EQ(world().GetBirdsAvailableAmount(), 0);
 }
@@ -150,8 +151,8 @@ TEST_F(LevelSelectionTest, AnUnlockedLevelShowsItsTreeAndBackgroundAndStartsPlay
   open();
   mapButton(1).getComponent<MapSelect>()->Selected(1);
   levelButton(1, 3).getComponent<LevelSelect>()->Selected(3);
-  EXPECT_EQ(maps().MapCounter, 1);
-  EXPECT_EQ(grid().Counter, 3);
+  EXPECT_EQ(ChosenLevel::of(engine()).map, 1);
+  EXPECT_EQ(ChosenLevel::of(engine()).level, 3);
   const auto& trees = NewLevelSelectParent::Instance(engine())->Levels;
   for (std::size_t m = 0; m < trees.size(); ++m) EXPECT_EQ(trees[m]->activeSelf(), m == 1) << m;
   const auto& backgrounds = NewLevelSelectScript::Instance(engine())->LevelBG;

@@ -35,6 +35,23 @@ TEST_F(FoundationTest, InstanceFindsAnotherLiveOneAfterTheFirstIsDestroyed) {
   EXPECT_EQ(Lonely::Instance(engine()).gameObject().name(), "Lonely");
 }
 
+// A solver's attempt or a test beside the program: each engine has its own.
+TEST_F(FoundationTest, EnginesSideBySideShareNoInstance) {
+  eng::Log log{eng::Log::Echo::silent};
+  eng::Engine other(eng::EngineSettings{}, log);
+  Lonely& here = Lonely::Instance(engine());
+  Lonely& there = Lonely::Instance(other);
+  EXPECT_NE(&here, &there);
+  EXPECT_EQ(&there.engine(), &other);
+  EXPECT_EQ(&Lonely::Instance(engine()), &here);
+  auto& registered = registeredInstance<Lonely>(engine());
+  registered = &here;
+  EXPECT_FALSE(registeredInstance<Lonely>(other));
+  here.gameObject().destroy();
+  frames(1);
+  EXPECT_FALSE(registered);  // reads empty once its object is gone
+}
+
 TEST_F(FoundationTest, ConstantsAreThe32BitValues) {
   EXPECT_EQ(ConstantsVorrel::LEVEL_ORIGINAL_SIZE, (eng::Vec2{25.5f, 11.58f}));
   EXPECT_EQ(ConstantsVorrel::SLING_SELECT_POS, (eng::Vec3{0.15f, -0.8f, -1.0f}));

@@ -14,6 +14,7 @@
 #include "screens/level_manager.h"
 #include "screens/map_screen.h"
 #include "support/level_scene_test.h"
+#include "world/level_entry.h"
 #include "world/world_assets.h"
 
 namespace {
@@ -130,8 +131,8 @@ TEST_F(LevelBuildingTest, NoCollidersLeaveTheCameraWidthAlone) {
 
 TEST_F(LevelBuildingTest, ALevelOfEmptyListsBuildsJustTheSlingshot) {
   load({{TestLevel{{}, {}, ""}}});
-  NewLevelScript::Instance(engine())->MapCounter = 0;
-  NewParentScript::Instance(engine())->Counter = 0;
+  ChosenLevel::of(engine()).map = 0;
+  ChosenLevel::of(engine()).level = 0;
   world().TivGameWordUI();
   EXPECT_EQ(world().GetCurrentBird(), nullptr);
   EXPECT_EQ(world().GetPigsAvailableAmount(), 0);

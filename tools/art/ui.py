@@ -68,6 +68,8 @@ def icons():
     ic["icon_sound_off"] = glyph([speaker], [("M40,24 L55,40", 5), ("M55,24 L40,40", 5)])
     ic["icon_share"] = glyph([C(45, 16, 7.5), C(19, 32, 7.5), C(45, 48, 7.5)], [("M45,16 L19,32 L45,48", 4.5)])
     ic["icon_back"] = glyph([P(rounded_poly([(8, 32), (29, 12), (29, 24), (54, 24), (54, 40), (29, 40), (29, 52)], [2.5, 2.5, 1, 3, 3, 1, 2.5]))], [])
+    # hint: a lit bulb on its screw base
+    ic["icon_hint"] = glyph([C(32, 25, 15), R(25, 39, 14, 8, 2.5), R(27, 49, 10, 5, 2)], [])
     for k, v in ic.items():
         write(G, k, 64, 64, v)
 

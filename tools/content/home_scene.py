@@ -156,6 +156,15 @@ def read_level(file):
     return level
 
 
+def stored_line(level_file):
+    """The solver's stored solution beside a level, in --shot syntax; empty when there is none."""
+    solution = level_file[:-len(".json")] + ".solution.json"
+    if not os.path.exists(solution):
+        return ""
+    with open(solution) as f:
+        return " ".join(json.load(f)["shots"])
+
+
 def read_maps():
     maps = []
     for m in range(1, MAX_MAPS + 2):
@@ -166,7 +175,7 @@ def read_maps():
         files = [f for f in files if os.path.exists(f)]
         if len(files) > MAX_LEVELS:
             fail(folder, f"holds more than {MAX_LEVELS} levels")
-        maps.append([read_level(f) for f in files])
+        maps.append([dict(read_level(f), hint=stored_line(f)) for f in files])
     if len(maps) > MAX_MAPS:
         fail(LEVELS, f"holds more than {MAX_MAPS} maps")
     return maps
@@ -191,7 +200,8 @@ def level_entry(m, l, level):
                             "BirdsPrefab": [f"Prefabs/GameWorld/Characters/Birds/{b}" for b in level["birds"]],
                             "EnemyPrefab": [f"Levels/Map{m + 1}/Level{l + 1}"],
                             "PigPrefab": [f"Prefabs/GameWorld/Characters/Pigs/{p['kind']}" for p in level["pigs"]],
-                            "Score_Count": str(level["score"])}],
+                            "Score_Count": str(level["score"]),
+                            "HintShots": level["hint"]}],
             "children": [{"name": "Unused"},
                          {"name": "Building", "position": level["building"]},
                          {"name": "PigSpawns", "children": [{"name": f"Pig{i}", "position": p["at"]}
@@ -506,7 +516,12 @@ def canvas(maps):
          "children": [{"name": "Score", "components": [
              {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [-12, 0],
               "sizeDelta": [-24, 0]}, text("0", 44, "#ffffff", "MiddleRight")]}]},
-        round_button("PauseButton", "icon_pause", (70, -70), (0, 1), "Screens", "PlayingScript", "Pause", 96)]}
+        round_button("PauseButton", "icon_pause", (70, -70), (0, 1), "Screens", "PlayingScript", "Pause", 96),
+        dict(round_button("HintButton", "icon_hint", (180, -70), (0, 1), "Screens", "HintScript", "ShowHint", 96),
+             active=False),
+        {"name": "HintTap", "active": False,
+         "components": [rect(anchor=(0, 1), pos=(24, -130), size=(640, 48), pivot=(0, 1)),
+                        text("Tap as the bird reaches the orange dot", 28, align="MiddleLeft")]}]}
     return {"name": "Canvas",
             "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
                             "sortingOrder": 10},
@@ -522,6 +537,7 @@ def screens(maps):
     return {"name": "Screens", "components": [
         {"type": "PlayingScript", "PlayingPanel": "Canvas/PlayingPanel", "GameController": "Canvas/GameController",
          "blackPanel": "Canvas/BlackPanel"},
+        {"type": "HintScript", "HintButton": "Canvas/PlayingPanel/HintButton", "HintTap": "Canvas/PlayingPanel/HintTap"},
         {"type": "NewLevelScript", "NewlevelPanel": "Canvas/MapScreen", "Maps": "Canvas/MapScreen/Maps",
          "StarFill": ["ui/star_full", "ui/star_empty"], "LevelFill": ["ui/level_tile", "ui/level_tile_locked"],
          "Lock": "ui/lock"},

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/shot_player.h"
 #include "search.h"
+#include "world/shot.h"
 
 class SolutionError : public std::runtime_error {
  public:

@@ -1,4 +1,4 @@
-#include "game_registry.h"
+#include "host/game_registry.h"
 
 #include "audio/audio_controller.h"
 #include "audio/audio_manager.h"
@@ -14,6 +14,7 @@
 #include "presentation/canvas_scaler.h"
 #include "presentation/gameplay_camera.h"
 #include "presentation/high_bird_marker.h"
+#include "presentation/hint_path.h"
 #include "presentation/hud.h"
 #include "presentation/parallax_layer.h"
 #include "presentation/pop_in.h"
@@ -21,6 +22,7 @@
 #include "presentation/slingshot_band.h"
 #include "screens/back_key.h"
 #include "screens/gameover_script.h"
+#include "screens/hint_script.h"
 #include "screens/home_script.h"
 #include "screens/level_complete_script.h"
 #include "screens/level_grid.h"
@@ -56,6 +58,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<HUD>();
   classes.add<HomeScript>();
   classes.add<HighBirdMarker>();
+  classes.add<HintPath>();
   classes.add<LevelCompleteScript>();
   classes.add<LevelManager>();
   classes.add<LevelSelect>();
@@ -73,6 +76,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<PhysicalBody>();
   classes.add<PlaygroundStart>();
   classes.add<PlayingScript>();
+  classes.add<HintScript>();
   classes.add<PopIn>();
   classes.add<Quorvane::AudioManager>();
   classes.add<RotateScript>();
@@ -81,7 +85,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<SlingshotVorrel>();
   classes.add<SoundManager>();
   classes.add<SpalshScript>();
-  classes.add<TestEnumScript>();
+  classes.add<BlockMaterial>();
   classes.add<TivParallaxLayer>();
   classes.add<TivPig>();
 }

@@ -10,24 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "world/shot.h"
+
 namespace eng {
 class Engine;
 }
-
-struct Shot {
-  float dx = 0, dy = 0;
-  std::optional<float> tapAfter;  // seconds after the release
-};
 
 // A run still undecided this long after its first frame is called undecided; the
 // program and the solver keep to the same limit, so they agree on every attempt.
 // Unscaled time, so a game left paused cannot hold a run open.
 constexpr float kResultTimeLimit = 120;
-
-// "DX,DY" or "DX,DY@T" of finite numbers; nullopt when malformed.
-std::optional<Shot> parseShot(const std::string& text);
-// The same form back, as the solver stores and prints its lines.
-std::string shotText(const Shot& shot);
 
 class ShotPlayer {
  public:

@@ -1,28 +1,22 @@
-#include "screens/shot_player.h"
+#include "host/shot_player.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "pieces/bird.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/input.h"
-#include "platform/number_text.h"
 #include "platform/rendering.h"
 #include "presentation/hud.h"
 #include "screens/level_trees.h"
 #include "screens/playing_script.h"
 #include "world/game_world.h"
+#include "world/level_entry.h"
+#include "world/level_progress.h"
 
 namespace {
 
 constexpr int kRestFrames = 10;  // a bird that has just arrived is let be a moment
-
-// Finite only: a pull or tap time of inf or nan would send the bird nowhere for ever.
-bool parseFloat(std::string_view s, float& out) {
-  auto [end, ec] = eng::readNumber(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
-}
 
 bool restingOnSlingshot(const BirdVorrel& bird) {
   return !bird.JumpToSlingshot && !bird.IsFlying && !bird.IsDying && !bird.OutOfSlingShot;
@@ -35,30 +29,6 @@ eng::Vec2 onScreen(eng::Engine& engine, eng::Vec3 world) {
 }
 
 }  // namespace
-
-std::string shotText(const Shot& shot) {
-  char buf[64];
-  if (shot.tapAfter)
-    std::snprintf(buf, sizeof buf, "%.3f,%.3f@%.2f", shot.dx, shot.dy, *shot.tapAfter);
-  else
-    std::snprintf(buf, sizeof buf, "%.3f,%.3f", shot.dx, shot.dy);
-  return buf;
-}
-
-std::optional<Shot> parseShot(const std::string& text) {
-  Shot shot;
-  std::string_view s = text;
-  if (auto at = s.find('@'); at != std::string_view::npos) {
-    float t = 0;
-    if (!parseFloat(s.substr(at + 1), t) || t < 0) return std::nullopt;
-    shot.tapAfter = t;
-    s = s.substr(0, at);
-  }
-  auto comma = s.find(',');
-  if (comma == std::string_view::npos) return std::nullopt;
-  if (!parseFloat(s.substr(0, comma), shot.dx) || !parseFloat(s.substr(comma + 1), shot.dy)) return std::nullopt;
-  return shot;
-}
 
 void ShotPlayer::aim(eng::Engine& engine) {
   const Shot& shot = shots_[next_];
@@ -144,13 +114,9 @@ void ShotPlayer::afterFrame(eng::Engine& engine, bool mayStart) {
   }
 }
 
-std::uint32_t ShotPlayer::score(eng::Engine& engine) const { return HUD::Instance(engine).GetScore(); }
+std::uint32_t ShotPlayer::score(eng::Engine& engine) const { return LevelProgress::of(engine).score(); }
 
-std::optional<std::int32_t> ShotPlayer::stars(eng::Engine& engine) const {
-  PlayingScript* playing = PlayingScript::Instance(engine).get();
-  if (!HasLevelTrees(engine) || !playing || !GameWorldVorrel::Instance(engine).LevelCleared()) return std::nullopt;
-  return playing->StarCount;
-}
+std::optional<std::int32_t> ShotPlayer::stars(eng::Engine& engine) const { return LevelProgress::of(engine).stars(); }
 
 ShotPlayer::Outcome ShotPlayer::outcome(eng::Engine& engine, bool timeUp) const {
   if (!GameWorldVorrel::Exists(engine)) return timeUp ? Outcome::Undecided : Outcome::Running;

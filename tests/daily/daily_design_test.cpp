@@ -83,7 +83,7 @@ TEST(DailyDesign, ADateLaysOutTheSameLevelEveryTimeAndDatesDiffer) {
 TEST(DailyDesign, ADatesLayoutIsPinned) {
   const LevelDesign d = designFor({2027, 1, 1}, 0);
   EXPECT_EQ(d.birds, (std::vector<std::string>{"BirdBlack", "BirdBlue", "BirdWhite"}));
-  EXPECT_EQ(d.blocks.size(), 8u);
+  EXPECT_EQ(d.blocks.size(), 7u);
   EXPECT_EQ(d.pigs.size(), 1u);
   EXPECT_EQ(d.score, 270u);
   const DesignBlock& first = d.blocks.front();

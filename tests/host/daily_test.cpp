@@ -11,6 +11,7 @@
 #include "platform/store.h"
 #include "search.h"
 #include "support/program_run.h"
+#include "world/progress_keys.h"
 
 namespace {
 
@@ -103,6 +104,22 @@ TEST(Daily, ALevelTheProgramMadeIsClearedByItsProofAndRated) {
   EXPECT_EQ(next.out.rfind("result: cleared", 0), 0u) << next.out << next.log;
   EXPECT_GE(stars("K_Starr00"), 1);
   EXPECT_EQ(stars("K_DailyStars2027-01-01"), daily);
+}
+
+// After three failed attempts in a row the hint offers the proof kept with the level.
+TEST(Daily, TheHintIsTheProof) {
+  const CivilDate date{2027, 1, 1};
+  const std::string dir = programDataDir("daily-hint");
+  std::filesystem::remove_all(dir);
+  keep(dir, {date, 0, {*parseShot("-0.510,-0.934@1.18"), *parseShot("-0.884,-0.437@0.84")}, ""});
+  const std::string hint = "--daily 2027-01-01 --press HintButton@1 --frames 120";
+  EXPECT_EQ(runProgram(hint, dir).status, 1) << "offered before any failure";
+  {
+    eng::Log log(eng::Log::Echo::silent);
+    eng::Store(dir + "/progress.db", log).setInt(progress_keys::DailyFails("2027-01-01"), 3);
+  }
+  const Played r = runProgram(hint, dir);
+  EXPECT_EQ(r.status, 0) << r.err;
 }
 
 // Closed, the panel is gone (a second press finds no close button) while the making goes on unseen.

@@ -10,6 +10,8 @@
 #include "daily/civil_date.h"
 #include "platform/reflection.h"
 
+struct DailyRecord;
+
 class DailyScript : public eng::Component {
   ENG_COMPONENT(DailyScript, eng::Component)
   eng::Ref<eng::GameObject> DailyPanel;  // shown while the level is made
@@ -25,7 +27,7 @@ class DailyScript : public eng::Component {
   static void describe(eng::ClassBuilder<DailyScript>& b);
 
  private:
-  void enter(const struct DailyRecord& record);
+  void enter(const DailyRecord& record);
   void say(const std::string& text);
 
   std::optional<CivilDate> making_;

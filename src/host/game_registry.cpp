@@ -33,6 +33,7 @@
 #include "screens/playground_start.h"
 #include "screens/playing_script.h"
 #include "screens/splash_script.h"
+#include "screens/tip_script.h"
 #include "world/game_script.h"
 #include "world/game_world.h"
 
@@ -75,6 +76,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<PlaygroundStart>();
   classes.add<PlayingScript>();
   classes.add<HintScript>();
+  classes.add<TipScript>();
   classes.add<PopIn>();
   classes.add<Quorvane::AudioManager>();
   classes.add<RotateScript>();

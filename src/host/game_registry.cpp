@@ -32,6 +32,7 @@
 #include "screens/pause_script.h"
 #include "screens/playground_start.h"
 #include "screens/playing_script.h"
+#include "screens/shaker.h"
 #include "screens/splash_script.h"
 #include "screens/tip_script.h"
 #include "world/game_script.h"
@@ -77,6 +78,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<PlayingScript>();
   classes.add<HintScript>();
   classes.add<TipScript>();
+  classes.add<Shaker>();
   classes.add<PopIn>();
   classes.add<Quorvane::AudioManager>();
   classes.add<RotateScript>();

@@ -384,10 +384,17 @@ def level_complete_screen():
         star["components"].append({"type": "PopIn"})
     buttons = leave_buttons("LevelCompleteScript", "round") + [
         ("NextButton", "icon_next", "LevelCompleteScript", "Next", "orange")]
-    return window("LevelComplete", "Level cleared!", (640, 440), [
+    screen = window("LevelComplete", "Level cleared!", (640, 440), [
         star_row,
         {"name": "Score", "components": [rect(pos=(0, -70), size=(400, 70)), text("0", 60, "#3b2412")]}]
         + button_row(buttons, -205), dim=False)
+    # A ribbon under the window after a map's last level.
+    screen["children"].append({"name": "NextMapBanner", "active": False,
+                               "components": [rect(pos=(0, -292), size=(520, 90)), image("ui/panel_header")],
+                               "children": [{"name": "Text", "components": [
+                                   rect(pos=(0, 2), size=(inner_width("ui/panel_header", 520, 0), 80)),
+                                   text("", 44, "#ffffff")]}]})
+    return screen
 
 
 def message(name, value, size, window_width, y, height):
@@ -506,6 +513,7 @@ def screen_scripts():
         {"type": "LevelCompleteScript", "LevelCompletePanel": "Canvas/LevelComplete",
          "Score": "Canvas/LevelComplete/Window/Score", "Star": "Canvas/LevelComplete/Window/Stars",
          "StarFill": ["ui/star_full", "ui/star_empty"], "NextButton": "Canvas/LevelComplete/Window/NextButton",
+         "NextMapBanner": "Canvas/LevelComplete/NextMapBanner",
          "StarSounds": ["star_1", "star_2", "star_3"]},
         {"type": "GameoverScript", "GameoverPanel": "Canvas/GameOver"},
         {"type": "PauseScript", "PausePanel": "Canvas/PausePanel",

@@ -33,7 +33,9 @@
 #include "screens/pause_script.h"
 #include "screens/playground_start.h"
 #include "screens/playing_script.h"
+#include "screens/shaker.h"
 #include "screens/splash_script.h"
+#include "screens/tip_script.h"
 #include "world/game_script.h"
 #include "world/game_world.h"
 
@@ -77,6 +79,8 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<PlaygroundStart>();
   classes.add<PlayingScript>();
   classes.add<HintScript>();
+  classes.add<TipScript>();
+  classes.add<Shaker>();
   classes.add<PopIn>();
   classes.add<Quorvane::AudioManager>();
   classes.add<RotateScript>();

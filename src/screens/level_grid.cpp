@@ -12,6 +12,7 @@
 #include "screens/level_trees.h"
 #include "screens/map_screen.h"
 #include "screens/screen_instance.h"
+#include "screens/shaker.h"
 #include "world/level_entry.h"
 #include "world/progress_keys.h"
 
@@ -97,8 +98,10 @@ void LevelSelect::Selected(int Level) {
   eng::GameObject& buttons = grid.levelButtons(chosen.map);
   if (Level < 0 || static_cast<std::size_t>(Level) >= buttons.childCount())
     throw eng::SetupError("LevelSelect.Selected(" + std::to_string(Level) + ") has no level button");
-  if (buttonImage(buttons.child(static_cast<std::size_t>(Level))).sprite != grid.NumberFill[0]) {
+  eng::GameObject& button = buttons.child(static_cast<std::size_t>(Level));
+  if (buttonImage(button).sprite != grid.NumberFill[0]) {
     engine().log().line("level " + std::to_string(Level + 1) + " is locked");
+    Shaker::ShakeButton(button);
     return;
   }
   chosen.level = Level;

@@ -28,6 +28,7 @@ class LevelCatalogue {
   // The entry of level `level` of map `map`; a set-up error naming what is missing.
   virtual eng::GameObject& levelEntry(std::int32_t map, std::int32_t level) const = 0;
   virtual std::int32_t levelCount(std::int32_t map) const = 0;
+  virtual std::int32_t mapCount() const = 0;
 };
 
 // One per engine: the map and level chosen (0-based), and the catalogue they are

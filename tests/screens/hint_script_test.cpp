@@ -10,7 +10,6 @@
 #include "presentation/hint_path.h"
 #include "screens/home_scene_fixture.h"
 #include "screens/level_manager.h"
-#include "screens/world_teardown.h"
 #include "world/game_world.h"
 #include "world/level_entry.h"
 #include "world/progress_keys.h"
@@ -32,12 +31,6 @@ class HintTest : public HomeSceneTest {
         5));
     return *world().GetCurrentBird();
   }
-  // Level 1-4 once more, as after a result screen's restart.
-  void restart() {
-    WorldTeardown(engine());
-    frames(1);
-    enterLevel(0, 3);
-  }
 };
 
 TEST_F(HintTest, OfferedAfterThreeFailuresInARowAndNotOnceTheLevelIsCleared) {
@@ -47,12 +40,12 @@ TEST_F(HintTest, OfferedAfterThreeFailuresInARowAndNotOnceTheLevelIsCleared) {
     SCOPED_TRACE(failures);
     EXPECT_EQ(offered(), failures >= HintScript::kFailsBeforeHint);
     LevelProgress::of(engine()).recordFailure(engine());
-    restart();
+    reenterLevel(0, 3);
   }
   EXPECT_EQ(progress_keys::fails(store(), 0, 3), 4);
   EXPECT_EQ(progress_keys::fails(store(), 0, 2), 0);  // counted for its own level only
   cleared(0);
-  restart();
+  reenterLevel(0, 3);
   EXPECT_FALSE(offered());
   EXPECT_EQ(progress_keys::fails(store(), 0, 3), 0);
 }

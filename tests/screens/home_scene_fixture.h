@@ -11,6 +11,7 @@
 #include "presentation/hud.h"
 #include "screens/home_script.h"
 #include "screens/level_trees.h"
+#include "screens/world_teardown.h"
 #include "support/game_fixture.h"
 #include "world/level_progress.h"
 
@@ -26,6 +27,12 @@ class HomeSceneTest : public GameTest {
   void enterLevel(int map, int level) {
     EnterLevel(engine(), map, level);
     frames(1);
+  }
+  // Out of the level being played, as a result screen's way out leaves it, and into this one.
+  void reenterLevel(int map, int level) {
+    WorldTeardown(engine());
+    frames(1);
+    enterLevel(map, level);
   }
   // As if the level had been played to this score and the world had found it cleared.
   void cleared(std::uint32_t points) {

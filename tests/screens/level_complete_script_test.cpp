@@ -91,16 +91,20 @@ TEST_F(LevelCompleteTest, StarsAppearHalfASecondApartFilledUpToTheRating) {
   }
 }
 
-TEST_F(LevelCompleteTest, TheLastLevelOfAMapHidesNextAndUnlocksTheNextMap) {
+// The banner says which map opened; the last map's last level opens none.
+TEST_F(LevelCompleteTest, TheLastLevelOfAMapHidesNextUnlocksTheNextMapAndSaysSo) {
   struct Case {
     const char* name;
+    int map;
     bool last;
     int map1Before;  // -1: absent
     int map1After;
+    const char* banner;  // none: hidden
   } cases[] = {
-      {"not the last level", false, -1, -1},
-      {"last level, first time", true, -1, 1},
-      {"last level, a later map already open", true, 3, 3},
+      {"not the last level", 0, false, -1, -1, nullptr},
+      {"last level, first time", 0, true, -1, 1, "Map 2 is open!"},
+      {"last level, a later map already open", 0, true, 3, 3, "Map 2 is open!"},
+      {"the last map's last level", 2, true, 2, 3, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,13 +112,17 @@ TEST_F(LevelCompleteTest, TheLastLevelOfAMapHidesNextAndUnlocksTheNextMap) {
     if (c.map1Before >= 0) store().setInt(keys::Map1(), c.map1Before);
     openHome();
     const int level = c.last ? levelsPerMap() - 1 : levelsPerMap() - 2;
-    enterLevel(0, level);
+    enterLevel(c.map, level);
     cleared(0);
     screen().LevelCompleteAd();
     EXPECT_EQ(screen().NextButton->activeSelf(), !c.last);
     EXPECT_EQ(store().getInt(keys::Map1(), -1), c.map1After);
-    EXPECT_EQ(keys::read(store(), keys::Level(0)), c.last ? level : level + 1);
-    EXPECT_EQ(keys::read(store(), keys::Starr(0, level)), 1);
+    EXPECT_EQ(keys::read(store(), keys::Level(c.map)), c.last ? level : level + 1);
+    EXPECT_EQ(keys::read(store(), keys::Starr(c.map, level)), 1);
+    EXPECT_EQ(screen().NextMapBanner->activeSelf(), c.banner != nullptr);
+    if (c.banner) {
+      EXPECT_EQ(labelOf(*screen().NextMapBanner.get())->text, c.banner);
+    }
   }
 }
 

@@ -395,16 +395,44 @@ def level_complete_screen():
         star["components"].append({"type": "PopIn"})
     buttons = leave_buttons("LevelCompleteScript", "round") + [
         ("NextButton", "icon_next", "LevelCompleteScript", "Next", "orange")]
-    return window("LevelComplete", "Level cleared!", (640, 440), [
+    screen = window("LevelComplete", "Level cleared!", (640, 440), [
         star_row,
         {"name": "Score", "components": [rect(pos=(0, -70), size=(400, 70)), text("0", 60, "#3b2412")]}]
         + button_row(buttons, -205), dim=False)
+    # A ribbon under the window after a map's last level.
+    screen["children"].append({"name": "NextMapBanner", "active": False,
+                               "components": [rect(pos=(0, -292), size=(520, 90)), image("ui/panel_header")],
+                               "children": [{"name": "Text", "components": [
+                                   rect(pos=(0, 2), size=(inner_width("ui/panel_header", 520, 0), 80)),
+                                   text("", 44, "#ffffff")]}]})
+    return screen
 
 
 def message(name, value, size, window_width, y, height):
     """Dark text across a window, as wide as its border leaves room for."""
     return {"name": name, "components": [rect(pos=(0, y), size=(inner_width("ui/panel_small", window_width), height)),
                                          text(value, size, "#3b2412")]}
+
+
+BIRD_TIPS = [("BirdBlue", "blue", "A new bird! Tap while it flies: it splits into three."),
+             ("BirdYellow", "yellow", "A new bird! Tap while it flies: it dashes ahead, fast and hard."),
+             ("BirdBlack", "black", "A new bird! Tap while it flies: it bursts, blasting all around it."),
+             ("BirdWhite", "white", "A new bird! Tap while it flies: it drops an egg, then soars away.")]
+
+
+def tip_panel():
+    """A strip across the top of the play, taking no press but its button's: the bird is pulled beneath it."""
+    width, height = 680, 190
+    return {"name": "TipPanel", "active": False, "children": [
+        {"name": "Window", "components": [rect(anchor=(0.5, 1), pos=(0, -16), size=(width, height), pivot=(0.5, 1)),
+                                          image("ui/panel_small")],
+         "children": [
+             {"name": "Bird", "components": [rect(pos=(-width / 2 + 100, 0), size=(110, 110)),
+                                             image(None, preserveAspect=True)]},
+             {"name": "Text", "components": [rect(pos=(-10, 0), size=(400, height - 60)),
+                                             text("", 32, "#3b2412")]},
+             round_button("TipButton", "icon_check", (width / 2 - 95, 0), (0.5, 0.5), "Screens", "TipScript",
+                          "CloseTip", 100, "orange")]}]}
 
 
 def gameover_screen():
@@ -496,6 +524,7 @@ def screen_scripts():
         {"type": "LevelCompleteScript", "LevelCompletePanel": "Canvas/LevelComplete",
          "Score": "Canvas/LevelComplete/Window/Score", "Star": "Canvas/LevelComplete/Window/Stars",
          "StarFill": ["ui/star_full", "ui/star_empty"], "NextButton": "Canvas/LevelComplete/Window/NextButton",
+         "NextMapBanner": "Canvas/LevelComplete/NextMapBanner",
          "StarSounds": ["star_1", "star_2", "star_3"]},
         {"type": "GameoverScript", "GameoverPanel": "Canvas/GameOver"},
         {"type": "PauseScript", "PausePanel": "Canvas/PausePanel",
@@ -529,7 +558,7 @@ def canvas(maps):
                             "NormalScal": 0.5}],
             "children": [playing, {"name": "GameController", "active": False},
                          {"name": "BlackPanel", "active": False, "components": [image(None, color=[0, 0, 0, 0.6])]},
-                         level_complete_screen(), gameover_screen(), pause_screen(), map_screen(maps),
+                         level_complete_screen(), gameover_screen(), pause_screen(), tip_panel(), map_screen(maps),
                          level_grid(maps), home_screen(), loading_panel()]}
 
 
@@ -538,6 +567,9 @@ def screens(maps):
         {"type": "PlayingScript", "PlayingPanel": "Canvas/PlayingPanel", "GameController": "Canvas/GameController",
          "blackPanel": "Canvas/BlackPanel"},
         {"type": "HintScript", "HintButton": "Canvas/PlayingPanel/HintButton", "HintTap": "Canvas/PlayingPanel/HintTap"},
+        {"type": "TipScript", "TipPanel": "Canvas/TipPanel", "TipPicture": "Canvas/TipPanel/Window/Bird",
+         "TipText": "Canvas/TipPanel/Window/Text",
+         "Tips": [{"Bird": b, "Picture": f"birds/{look}_idle", "Text": t} for b, look, t in BIRD_TIPS]},
         {"type": "NewLevelScript", "NewlevelPanel": "Canvas/MapScreen", "Maps": "Canvas/MapScreen/Maps",
          "StarFill": ["ui/star_full", "ui/star_empty"], "LevelFill": ["ui/level_tile", "ui/level_tile_locked"],
          "Lock": "ui/lock"},

@@ -12,8 +12,8 @@
 
 namespace {
 
-Played play(const std::string& args, const std::string& dt = "0.016666667") {
-  return runProgram("--scene Playground " + args, programDataDir("shots"), dt);
+Played play(const std::string& args, const std::string& frames = "--headless --dt 0.016666667") {
+  return runProgram("--scene Playground " + args, programDataDir("shots"), frames);
 }
 
 TEST(Shots, AGoodShotClearsTheLevelTheSameWayEveryTime) {
@@ -28,7 +28,9 @@ TEST(Shots, AGoodShotClearsTheLevelTheSameWayEveryTime) {
     EXPECT_EQ(play(shots + std::string(other)).out, first.out) << other;
   // The pull is eased by time passed, so the same shots clear at every display rate.
   for (const char* dt : {"0.033333333", "0.011111111", "0.006944444"})
-    EXPECT_EQ(play(shots, dt).out.rfind("result: cleared", 0), 0u) << dt;
+    EXPECT_EQ(play(shots, std::string("--headless --dt ") + dt).out.rfind("result: cleared", 0), 0u) << dt;
+  // A window replays them exactly, at its own pace: a person can repeat them.
+  EXPECT_EQ(play(shots, "").out, first.out);
 }
 
 TEST(Shots, MissesFailTheLevelAndTooFewShotsLeaveItUndecided) {

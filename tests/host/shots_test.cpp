@@ -74,7 +74,7 @@ TEST(Shots, AGameLeftPausedIsCalledUndecidedInTheEnd) {
   // Paused as the first bird lands, nothing moves and nothing is decided, and
   // the second shot never comes: only the run's time limit ends it.
   Played r = runProgram("--level 1-1 --shot -1.0,-0.3 --press PauseButton@0.1 --shot -1.0,-0.3 --until-result",
-                        programDataDir("paused"), "0.25");
+                        programDataDir("paused"), "--headless --dt 0.25");
   EXPECT_NE(r.out.find("result: undecided"), std::string::npos) << r.out;
   EXPECT_EQ(r.status, 1);
 }

@@ -32,7 +32,7 @@ bool FrameLoop::step() {
   const bool focused = modules_.application.isFocused();
   engine_.frame(focused ? frameSeconds() : 0);
   const bool played = playScript(frame);
-  events_.keepPace(engine_.time().unscaledTime());
+  events_.keepPace(engine_.time().unscaledTime(), fixedFrames());
   if (!played || shouldStop() || resultReached()) return false;
   if (!focused) events_.waitInBackground();
   return true;
@@ -96,9 +96,12 @@ bool FrameLoop::shouldStop() const {
   return app.quitRequested() || (modules_.input.backPressed() && !app.handlesBack());
 }
 
+bool FrameLoop::fixedFrames() const { return options_.dt || !video_.window() || !options_.shots.empty(); }
+
 float FrameLoop::frameSeconds() {
   const float real = events_.realSeconds();
   if (options_.dt) return *options_.dt;
-  // Headless runs have no clock to keep to: each frame is one physics step.
-  return video_.window() ? real : engine_.time().fixedDeltaTime();
+  // Headless runs have no clock to keep to, and scripted shots mean the same with a
+  // window as without, whatever the frame rate: each frame is one physics step.
+  return fixedFrames() ? engine_.time().fixedDeltaTime() : real;
 }

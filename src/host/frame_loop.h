@@ -28,6 +28,8 @@ class FrameLoop {
  private:
   // Real time since the last frame, unless the options fix it.
   float frameSeconds();
+  // Every frame as long as the next: with --dt, headless, and playing scripted shots.
+  bool fixedFrames() const;
   bool shouldStop() const;
   // With --until-result: true once the level is decided, the result printed.
   bool resultReached();

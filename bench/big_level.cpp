@@ -50,11 +50,11 @@ int main() {
   eng::Engine& engine = game.engine();
   engine.frame(kStep);
   writeBuilding(game.scratch());
-  auto& level = *NewLevelSelectParent::Instance->entries(0).child(0).getComponent<LevelManager>();
+  auto& level = *NewLevelSelectParent::Instance(engine)->entries(0).child(0).getComponent<LevelManager>();
   level.EnemyPrefab = {engine.resources().require<eng::Template>("Bench/Blocks3000")};
 
   const auto start = Clock::now();
-  EnterLevel(0, 0);
+  EnterLevel(engine, 0, 0);
   engine.frame(kStep);
   const double buildMs = msSince(start);
   const std::size_t components = engine.scene().liveComponentCount();

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "host/shot_player.h"
 #include "program_game.h"
 #include "raw_world.h"
 #include "screens/level_trees.h"
-#include "screens/shot_player.h"
 #include "solution_file.h"
 
 namespace {
@@ -73,7 +73,7 @@ const char* sceneOf(const Level& level) { return level.id ? "HomeScene" : "Playg
 void enter(ProgramGame& game, const Level& level) {
   if (!level.id) return;
   game.engine().frame(kStep);
-  EnterLevel(level.id->map, level.id->level);
+  EnterLevel(game.engine(), level.id->map, level.id->level);
 }
 
 void settled(const Level& level) {
@@ -112,7 +112,7 @@ void play(const Level& level) {
   player.afterFrame(engine);
   long frames = -1;  // the level's first frame builds it, before play
   allocations = 0;
-  while (player.outcome(player.timeUp(engine)) == ShotPlayer::Outcome::Running) {
+  while (player.outcome(engine, player.timeUp(engine)) == ShotPlayer::Outcome::Running) {
     counting = frames >= 0;
     engine.frame(kStep);
     counting = false;
@@ -120,7 +120,7 @@ void play(const Level& level) {
     player.afterFrame(engine);
   }
   std::printf("%s played: %ld frames, %ld allocations, score %u\n", level.name, frames, allocations.load(),
-              player.score());
+              player.score(engine));
   std::printf("allocations per frame in play (%s): %.3f\n", level.name,
               static_cast<double>(allocations.load()) / static_cast<double>(frames));
   std::fflush(stdout);

@@ -1,6 +1,7 @@
 #include "particles/particle_pools.h"
 
-ObjectPoolVorrel<ParticleVorrel>& ParticlePools::forLooks(const std::vector<eng::TemplateRef>& looks,
+ObjectPoolVorrel<ParticleVorrel>& ParticlePools::forLooks(eng::Engine& engine,
+                                                          const std::vector<eng::TemplateRef>& looks,
                                                           eng::GameObject* parent) {
   auto it = pools_.find(looks);
   if (it == pools_.end()) {
@@ -9,6 +10,6 @@ ObjectPoolVorrel<ParticleVorrel>& ParticlePools::forLooks(const std::vector<eng:
     it = pools_.emplace(std::move(key), nullptr).first;
   }
   if (!it->second || it->second->objectsGone())
-    it->second = std::make_unique<ObjectPoolVorrel<ParticleVorrel>>(kParticlesPerLook, &looks, nullptr, parent);
+    it->second = std::make_unique<ObjectPoolVorrel<ParticleVorrel>>(engine, kParticlesPerLook, &looks, nullptr, parent);
   return *it->second;
 }

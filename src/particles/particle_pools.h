@@ -20,7 +20,8 @@ class ParticlePools {
   static ParticlePools& of(eng::Engine& engine) { return engine.service<ParticlePools>(); }
 
   // Made under `parent` when first asked for, and again once its objects went with a level.
-  ObjectPoolVorrel<ParticleVorrel>& forLooks(const std::vector<eng::TemplateRef>& looks, eng::GameObject* parent);
+  ObjectPoolVorrel<ParticleVorrel>& forLooks(eng::Engine& engine, const std::vector<eng::TemplateRef>& looks,
+                                             eng::GameObject* parent);
 
  private:
   using Looks = std::vector<const eng::Template*>;

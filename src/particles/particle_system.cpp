@@ -36,7 +36,8 @@ void ParticleSystemVorrel::start() {
 
 ObjectPoolVorrel<ParticleVorrel>* ParticleSystemVorrel::Pool() const {
   if (_particleSprites.empty()) return nullptr;  // nothing to make particles of
-  return &ParticlePools::of(engine()).forLooks(_particleSprites, GameWorldVorrel::Instance().AddParent.get());
+  return &ParticlePools::of(engine()).forLooks(engine(), _particleSprites,
+                                               GameWorldVorrel::Instance(engine()).AddParent.get());
 }
 
 void ParticleSystemVorrel::CreatePartical() { Pool(); }

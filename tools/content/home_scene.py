@@ -156,6 +156,15 @@ def read_level(file):
     return level
 
 
+def stored_line(level_file):
+    """The solver's stored solution beside a level, in --shot syntax; empty when there is none."""
+    solution = level_file[:-len(".json")] + ".solution.json"
+    if not os.path.exists(solution):
+        return ""
+    with open(solution) as f:
+        return " ".join(json.load(f)["shots"])
+
+
 def read_maps():
     maps = []
     for m in range(1, MAX_MAPS + 2):
@@ -166,7 +175,7 @@ def read_maps():
         files = [f for f in files if os.path.exists(f)]
         if len(files) > MAX_LEVELS:
             fail(folder, f"holds more than {MAX_LEVELS} levels")
-        maps.append([read_level(f) for f in files])
+        maps.append([dict(read_level(f), hint=stored_line(f)) for f in files])
     if len(maps) > MAX_MAPS:
         fail(LEVELS, f"holds more than {MAX_MAPS} maps")
     return maps
@@ -191,7 +200,8 @@ def level_entry(m, l, level):
                             "BirdsPrefab": [f"Prefabs/GameWorld/Characters/Birds/{b}" for b in level["birds"]],
                             "EnemyPrefab": [f"Levels/Map{m + 1}/Level{l + 1}"],
                             "PigPrefab": [f"Prefabs/GameWorld/Characters/Pigs/{p['kind']}" for p in level["pigs"]],
-                            "Score_Count": str(level["score"])}],
+                            "Score_Count": str(level["score"]),
+                            "HintShots": level["hint"]}],
             "children": [{"name": "Unused"},
                          {"name": "Building", "position": level["building"]},
                          {"name": "PigSpawns", "children": [{"name": f"Pig{i}", "position": p["at"]}
@@ -294,7 +304,18 @@ def map_screen(maps):
             "children": [title("Choose a map"),
                          {"name": "Maps", "components": [rect(size=(1200, 400))], "children": buttons},
                          round_button("BackButton", "icon_back", (90, 90), (0, 0), "Screens", "NewLevelScript",
-                                      "Back")]}
+                                      "Back"),
+                         round_button("DailyButton", "icon_daily", (-90, 90), (1, 0), "Screens", "DailyScript", "Open",
+                                      face="orange"),
+                         daily_panel()]}
+
+
+def daily_panel():
+    """Over the map screen while the day's level is made, and gone with it: the making goes on unseen."""
+    panel = loading_panel("DailyPanel", "Making the day's level", 1100)
+    panel["children"].append(round_button("DailyCloseButton", "icon_close", (0, -230), (0.5, 0.5), "Screens",
+                                          "DailyScript", "Close", face="grey"))
+    return panel
 
 
 def level_grid(maps):
@@ -374,16 +395,44 @@ def level_complete_screen():
         star["components"].append({"type": "PopIn"})
     buttons = leave_buttons("LevelCompleteScript", "round") + [
         ("NextButton", "icon_next", "LevelCompleteScript", "Next", "orange")]
-    return window("LevelComplete", "Level cleared!", (640, 440), [
+    screen = window("LevelComplete", "Level cleared!", (640, 440), [
         star_row,
         {"name": "Score", "components": [rect(pos=(0, -70), size=(400, 70)), text("0", 60, "#3b2412")]}]
         + button_row(buttons, -205), dim=False)
+    # A ribbon under the window after a map's last level.
+    screen["children"].append({"name": "NextMapBanner", "active": False,
+                               "components": [rect(pos=(0, -292), size=(520, 90)), image("ui/panel_header")],
+                               "children": [{"name": "Text", "components": [
+                                   rect(pos=(0, 2), size=(inner_width("ui/panel_header", 520, 0), 80)),
+                                   text("", 44, "#ffffff")]}]})
+    return screen
 
 
 def message(name, value, size, window_width, y, height):
     """Dark text across a window, as wide as its border leaves room for."""
     return {"name": name, "components": [rect(pos=(0, y), size=(inner_width("ui/panel_small", window_width), height)),
                                          text(value, size, "#3b2412")]}
+
+
+BIRD_TIPS = [("BirdBlue", "blue", "A new bird! Tap while it flies: it splits into three."),
+             ("BirdYellow", "yellow", "A new bird! Tap while it flies: it dashes ahead, fast and hard."),
+             ("BirdBlack", "black", "A new bird! Tap while it flies: it bursts, blasting all around it."),
+             ("BirdWhite", "white", "A new bird! Tap while it flies: it drops an egg, then soars away.")]
+
+
+def tip_panel():
+    """A strip across the top of the play, taking no press but its button's: the bird is pulled beneath it."""
+    width, height = 680, 190
+    return {"name": "TipPanel", "active": False, "children": [
+        {"name": "Window", "components": [rect(anchor=(0.5, 1), pos=(0, -16), size=(width, height), pivot=(0.5, 1)),
+                                          image("ui/panel_small")],
+         "children": [
+             {"name": "Bird", "components": [rect(pos=(-width / 2 + 100, 0), size=(110, 110)),
+                                             image(None, preserveAspect=True)]},
+             {"name": "Text", "components": [rect(pos=(-10, 0), size=(400, height - 60)),
+                                             text("", 32, "#3b2412")]},
+             round_button("TipButton", "icon_check", (width / 2 - 95, 0), (0.5, 0.5), "Screens", "TipScript",
+                          "CloseTip", 100, "orange")]}]}
 
 
 def gameover_screen():
@@ -430,11 +479,11 @@ def home_screen():
                 question("QuitPanel", "Quit", "Quit the game?", "QuitYesButton", "QuitNoButton", "QuitYes", "QuitNo")]}
 
 
-def loading_panel(name="LoadingPanel"):
+def loading_panel(name="LoadingPanel", value="Loading", width=500):
     return {"name": name, "active": False, "components": [image("ui/dim", raycastTarget=True)],
             "children": [icon("Spinner", "loading_spinner", 120),
-                         {"name": "Text", "components": [rect(pos=(0, -110), size=(500, 70)),
-                                                         text("Loading", 44, "#ffffff")]}]}
+                         {"name": "Text", "components": [rect(pos=(0, -110), size=(width, 70)),
+                                                         text(value, 44, "#ffffff")]}]}
 
 
 def splash_scene():
@@ -475,6 +524,7 @@ def screen_scripts():
         {"type": "LevelCompleteScript", "LevelCompletePanel": "Canvas/LevelComplete",
          "Score": "Canvas/LevelComplete/Window/Score", "Star": "Canvas/LevelComplete/Window/Stars",
          "StarFill": ["ui/star_full", "ui/star_empty"], "NextButton": "Canvas/LevelComplete/Window/NextButton",
+         "NextMapBanner": "Canvas/LevelComplete/NextMapBanner",
          "StarSounds": ["star_1", "star_2", "star_3"]},
         {"type": "GameoverScript", "GameoverPanel": "Canvas/GameOver"},
         {"type": "PauseScript", "PausePanel": "Canvas/PausePanel",
@@ -483,6 +533,8 @@ def screen_scripts():
          "MusicButton": "Canvas/HomeScreen/MusicButton", "ResetPanel": "Canvas/HomeScreen/ResetPanel",
          "QuitPanel": "Canvas/HomeScreen/QuitPanel"},
         {"type": "LoadingScript", "LoadPanel": "Canvas/LoadingPanel"},
+        {"type": "DailyScript", "DailyPanel": "Canvas/MapScreen/DailyPanel",
+         "Progress": "Canvas/MapScreen/DailyPanel/Text"},
         {"type": "BackKeyScript"}]
 
 
@@ -493,7 +545,12 @@ def canvas(maps):
          "children": [{"name": "Score", "components": [
              {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [-12, 0],
               "sizeDelta": [-24, 0]}, text("0", 44, "#ffffff", "MiddleRight")]}]},
-        round_button("PauseButton", "icon_pause", (70, -70), (0, 1), "Screens", "PlayingScript", "Pause", 96)]}
+        round_button("PauseButton", "icon_pause", (70, -70), (0, 1), "Screens", "PlayingScript", "Pause", 96),
+        dict(round_button("HintButton", "icon_hint", (180, -70), (0, 1), "Screens", "HintScript", "ShowHint", 96),
+             active=False),
+        {"name": "HintTap", "active": False,
+         "components": [rect(anchor=(0, 1), pos=(24, -130), size=(640, 48), pivot=(0, 1)),
+                        text("Tap as the bird reaches the orange dot", 28, align="MiddleLeft")]}]}
     return {"name": "Canvas",
             "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
                             "sortingOrder": 10},
@@ -501,7 +558,7 @@ def canvas(maps):
                             "NormalScal": 0.5}],
             "children": [playing, {"name": "GameController", "active": False},
                          {"name": "BlackPanel", "active": False, "components": [image(None, color=[0, 0, 0, 0.6])]},
-                         level_complete_screen(), gameover_screen(), pause_screen(), map_screen(maps),
+                         level_complete_screen(), gameover_screen(), pause_screen(), tip_panel(), map_screen(maps),
                          level_grid(maps), home_screen(), loading_panel()]}
 
 
@@ -509,6 +566,10 @@ def screens(maps):
     return {"name": "Screens", "components": [
         {"type": "PlayingScript", "PlayingPanel": "Canvas/PlayingPanel", "GameController": "Canvas/GameController",
          "blackPanel": "Canvas/BlackPanel"},
+        {"type": "HintScript", "HintButton": "Canvas/PlayingPanel/HintButton", "HintTap": "Canvas/PlayingPanel/HintTap"},
+        {"type": "TipScript", "TipPanel": "Canvas/TipPanel", "TipPicture": "Canvas/TipPanel/Window/Bird",
+         "TipText": "Canvas/TipPanel/Window/Text",
+         "Tips": [{"Bird": b, "Picture": f"birds/{look}_idle", "Text": t} for b, look, t in BIRD_TIPS]},
         {"type": "NewLevelScript", "NewlevelPanel": "Canvas/MapScreen", "Maps": "Canvas/MapScreen/Maps",
          "StarFill": ["ui/star_full", "ui/star_empty"], "LevelFill": ["ui/level_tile", "ui/level_tile_locked"],
          "Lock": "ui/lock"},

@@ -10,10 +10,13 @@
 #include <thread>
 #include <vector>
 
+#include "daily/daily_design.h"
+#include "daily_maker.h"
 #include "level_check.h"
 #include "report.h"
 #include "search.h"
 #include "solution_file.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -25,12 +28,19 @@ const char* kUsage = R"(Usage: slingfall-solve [options]
   --attempts N      attempts per level instead of a time: the same search, and report, on every run
   --workers N       attempts played at once, one process each (default: all cores)
   --sample N        random shot sequences of the difficulty sample (default 200)
+  --hand N          attempts of a hand at the best line found, its ease (default 100)
+  --ease            only the ease of each level's stored line by a hand, without a search
   --store           write each level's best solution beside it when it beats the stored one
   --report FILE.md  write the table of all levels searched and FILE.png, the plot of their difficulty
+  --daily YYYY-MM-DD  make that date's daily level, as the game makes it, and print its proof and rating
+  --write FILE.json   with --daily: write the level file there, checked as --check-levels checks
 )";
 
 struct Args {
-  bool check = false, store = false;
+  bool check = false, store = false, easeOnly = false;
+  std::optional<CivilDate> daily;
+  std::string write;
+  bool workersGiven = false;
   std::optional<LevelId> level;
   SearchSettings search;
   std::string report;
@@ -69,8 +79,19 @@ Args parse(int argc, char** argv) {
       a.search.attemptBudget = std::max(1L, number<long>(o, value()));
     } else if (o == "--workers") {
       a.search.workers = std::max(1, number<int>(o, value()));
+      a.workersGiven = true;
     } else if (o == "--sample") {
       a.search.randomSample = std::max(1, number<int>(o, value()));
+    } else if (o == "--daily") {
+      const std::string v = value();
+      a.daily = CivilDate::parse(v);
+      if (!a.daily) throw std::invalid_argument("--daily expects a date YYYY-MM-DD, not \"" + v + "\"");
+    } else if (o == "--write") {
+      a.write = value();
+    } else if (o == "--hand") {
+      a.search.hand.attempts = std::max(0, number<int>(o, value()));
+    } else if (o == "--ease") {
+      a.easeOnly = true;
     } else if (o == "--report") {
       a.report = value();
     } else if (o == "--help" || o == "-h") {
@@ -80,6 +101,7 @@ Args parse(int argc, char** argv) {
       throw std::invalid_argument("unknown option \"" + o + "\"");
     }
   }
+  if (!a.write.empty() && !a.daily) throw std::invalid_argument("--write goes with --daily");
   return a;
 }
 
@@ -106,21 +128,38 @@ void print(const LevelResult& r) {
                 r.reference, r.best.stars);
   if (r.best.cleared)
     std::printf("; %.0f%% of slightly-off replays clear, %s", 100 * r.margin, r.sturdy ? "sturdy" : "NOT sturdy");
-  std::printf("; random clears %d/%d (%d with 3 stars); %ld attempts in %.1f s\n  best:", r.randomClears,
-              r.randomSample, r.randomThreeStars, r.attempts, r.seconds);
+  std::printf("; a hand clears %.0f%%; random clears %d/%d (%d with 3 stars); %ld attempts in %.1f s\n  best:",
+              100 * r.handEase, r.randomClears, r.randomSample, r.randomThreeStars, r.attempts, r.seconds);
   for (const Shot& s : r.bestShots) std::printf(" --shot %s", shotText(s).c_str());
   std::printf("\n");
   std::fflush(stdout);
 }
 
+std::vector<LevelId> chosen(HeadlessGame& game, const Args& a) {
+  std::vector<LevelId> levels = game.levels();
+  if (!a.level) return levels;
+  if (std::find(levels.begin(), levels.end(), *a.level) == levels.end())
+    throw std::invalid_argument("there is no level " + a.level->name());
+  return {*a.level};
+}
+
+int ease(const Args& a) {
+  HeadlessGame game;
+  HandTrial hand = a.search.hand;
+  hand.workers = a.search.workers;
+  for (LevelId level : chosen(game, a)) {
+    const std::optional<Solution> known = readSolution(solutionFile(levelsFolder(), level));
+    const double share = known ? handEase(game, level, known->shots, hand) : 0;
+    std::printf("%s: a hand clears %.0f%% of %d attempts%s\n", level.name().c_str(), 100 * share, hand.attempts,
+                known ? "" : " (no stored line)");
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
 int solve(const Args& a) {
   HeadlessGame game;
-  std::vector<LevelId> levels = game.levels();
-  if (a.level) {
-    if (std::find(levels.begin(), levels.end(), *a.level) == levels.end())
-      throw std::invalid_argument("there is no level " + a.level->name());
-    levels = {*a.level};
-  }
+  const std::vector<LevelId> levels = chosen(game, a);
   const auto start = std::chrono::steady_clock::now();
   std::vector<LevelResult> results;
   for (LevelId level : levels) {
@@ -141,16 +180,46 @@ int solve(const Args& a) {
     std::snprintf(budget, sizeof budget, "%ld attempts", a.search.attemptBudget);
   else
     std::snprintf(budget, sizeof budget, "%g s", a.search.budgetSeconds);
-  if (!a.report.empty()) writeReport(a.report, results, {budget});
+  if (!a.report.empty()) writeReport(a.report, results, {budget, a.search.hand});
   return 0;
 }
 
 }  // namespace
 
+// On one core, as the game makes it, unless --workers says otherwise.
+int daily(const Args& a) {
+  DailySettings settings;
+  settings.workers = a.workersGiven ? a.search.workers : 1;
+  const auto start = std::chrono::steady_clock::now();
+  const MadeDaily made = makeDaily(*a.daily, settings, [](int candidate, double share) {
+    std::fprintf(stderr, "\rcandidate %d: %3.0f%%", candidate + 1, 100 * share);
+  });
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::fprintf(stderr, "\n");
+  int status = 0;
+  if (!a.write.empty()) {
+    writeWholeFile(a.write, levelFileText(made.design));
+    for (const LevelProblem& p : checkLevelFile(SLINGFALL_ASSET_DIR, a.write)) {
+      std::printf("%s: %s\n", p.file.c_str(), p.problem.c_str());
+      status = 1;
+    }
+  }
+  std::printf("daily %s: candidate %d, %s with %d of %zu birds, score %u of %u, %d stars\n", made.date.text().c_str(),
+              made.candidate + 1, made.outcome.cleared ? "cleared" : "NOT cleared", made.outcome.birdsUsed,
+              made.design.birds.size(), made.outcome.score, made.design.score, made.outcome.stars);
+  std::printf("solution:");
+  for (const Shot& s : made.proof) std::printf(" %s", shotText(s).c_str());
+  std::printf("\nrating: %s\n", made.rating.text().c_str());
+  std::printf("%ld attempts in %.1f s on %d workers\n", made.attempts, seconds, settings.workers);
+  return made.outcome.cleared ? status : 1;
+}
+
 int main(int argc, char** argv) {
   try {
     const Args a = parse(argc, argv);
-    return a.check ? check() : solve(a);
+    if (a.daily) return daily(a);
+    if (a.check) return check();
+    return a.easeOnly ? ease(a) : solve(a);
   } catch (const std::invalid_argument& e) {
     std::cerr << "slingfall-solve: " << e.what() << "\n" << kUsage;
     return 2;

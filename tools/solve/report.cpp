@@ -34,15 +34,26 @@ std::string notesOf(const fs::path& markdown) {
   return notes == std::string::npos ? "" : text.substr(notes);
 }
 
+std::string handWords(const HandTrial& hand) {
+  char buf[512];
+  std::snprintf(buf, sizeof buf,
+                "A hand: %d attempts at the best solution with every pull off as a person's is (standard deviations "
+                "of %.0f%% in length, %.0f degrees in angle and %.2f s for a tap); a bird left over once the line is "
+                "spent tries it again from its first shot. The share that clears is the level's ease. ",
+                hand.attempts, 100 * hand.error.pullShare, hand.error.angleDegrees, hand.error.tapSeconds);
+  return buf;
+}
+
 std::string row(const LevelResult& r) {
   char buf[512];
   std::string shots;
   for (const Shot& s : r.bestShots) shots += (shots.empty() ? "" : " ") + shotText(s);
-  std::snprintf(buf, sizeof buf, "| %s | %d | %s | %s | %u / %u | %d | %s | %.0f%% (%d/%d) | %d | %ld | `%s` |\n",
+  std::snprintf(buf, sizeof buf,
+                "| %s | %d | %s | %s | %u / %u | %d | %s | %.0f%% | %.0f%% (%d/%d) | %d | %ld | `%s` |\n",
                 r.level.name().c_str(), r.birds, r.cleared ? "yes" : "no",
                 r.cleared ? std::to_string(r.fewestBirds).c_str() : "-", r.best.cleared ? r.best.score : 0u,
-                r.reference, r.best.stars, r.best.cleared ? sturdiness(r).c_str() : "-", 100 * r.randomShare(),
-                r.randomClears, r.randomSample, r.randomThreeStars, r.attempts, shots.c_str());
+                r.reference, r.best.stars, r.best.cleared ? sturdiness(r).c_str() : "-", 100 * r.handEase,
+                100 * r.randomShare(), r.randomClears, r.randomSample, r.randomThreeStars, r.attempts, shots.c_str());
   return buf;
 }
 
@@ -72,9 +83,10 @@ struct Plot {
 std::string reportTable(const std::vector<LevelResult>& results) {
   std::string out =
       "| Level | Birds | Clear found | Fewest birds | Best score / reference | Stars | Slightly-off replays that clear "
-      "| "
-      "Random shots that clear | Random clears with 3 stars | Attempts | Best solution |\n"
-      "|---|---|---|---|---|---|---|---|---|---|---|\n";
+      "| A hand's attempts that clear | Random shots that clear | Random clears with 3 stars | Attempts | Best "
+      "solution "
+      "|\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const LevelResult& r : results) out += row(r);
   return out;
 }
@@ -95,14 +107,17 @@ void drawDifficultyPlot(const fs::path& png, const std::vector<LevelResult>& res
     p.fill(kLeft, y, plotW, 1, {220, 220, 220, 255});
     p.text(std::to_string(pct) + "%", kLeft - 45, y - 8);
   }
-  p.text("Share of random shots that clear the level", kW / 2, 10, true);
+  p.text("Share of attempts that clear each level: a hand at the best line (bars), random shots (dark)", kW / 2, 10,
+         true);
   const int n = static_cast<int>(results.size());
   const int slot = n ? plotW / n : plotW;
   for (int i = 0; i < n; ++i) {
     const LevelResult& r = results[static_cast<std::size_t>(i)];
-    const int h = static_cast<int>(plotH * r.randomShare());
+    const int h = static_cast<int>(plotH * r.handEase);
     const int x = kLeft + i * slot + slot / 6;
     p.fill(x, kTop + plotH - h, slot * 2 / 3, std::max(h, 1), kMapColours[r.level.map % 3]);
+    const int random = static_cast<int>(plotH * r.randomShare());
+    p.fill(x + slot / 4, kTop + plotH - random, slot / 6, std::max(random, 1), {60, 60, 60, 255});
     // Stars of the best solution as small marks above the bar.
     for (int s = 0; s < r.best.stars; ++s)
       p.fill(x + slot / 3 - 3, kTop + plotH - h - 10 - 9 * s, 6, 6, {60, 60, 60, 255});
@@ -131,7 +146,9 @@ void writeReport(const fs::path& markdown, const std::vector<LevelResult>& resul
                 "stars, %d by a sturdy line; %ld attempts, a budget of %s per level.\n\n",
                 cleared, results.size(), threeStars, sturdy, attempts, totals.budget.c_str());
   std::ostringstream out;
-  out << head << "![Share of random shots that clear each level](" << png.filename().string() << ")\n\n"
+  out << head << "![Share of a hand's attempts and of random shots that clear each level](" << png.filename().string()
+      << ")\n\n"
+      << handWords(totals.hand)
       << "Random shots: a fixed sample of shot sequences, one random pull (and tap time) per bird. The best "
          "solution is stored beside each level and replayed by the tests. It is sturdy when its exact replay "
          "agrees under other seeds and most of its replays with every pull slightly off (half a percent in "

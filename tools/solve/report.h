@@ -1,6 +1,7 @@
 #pragma once
 // The solver's findings over all levels: a Markdown table and, beside it, a
-// PNG plot of how hard each level is (the share of random shots that clear it).
+// PNG plot of how hard each level is: the share of a hand's attempts at its best
+// line that clear it, beside the share of random shots that do.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 struct ReportTotals {
   std::string budget;  // per level, as said in words: "20 s", "5000 attempts"
+  HandTrial hand;      // what the ease was measured with
 };
 
 std::string reportTable(const std::vector<LevelResult>& results);

@@ -17,9 +17,12 @@
 #include "presentation/parallax_layer.h"
 #include "presentation/pop_in.h"
 #include "presentation/rotate_script.h"
+#include "presentation/shake.h"
 #include "presentation/slingshot_band.h"
 #include "screens/back_key.h"
+#include "screens/bird_tips.h"
 #include "screens/gameover_script.h"
+#include "screens/hint_script.h"
 #include "screens/home_script.h"
 #include "screens/level_complete_script.h"
 #include "screens/level_grid.h"
@@ -39,6 +42,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<AudioControllerVorrel>();
   classes.add<BackKeyScript>();
   classes.add<BirdBlueVorrel>();
+  classes.add<BirdTipScript>();
   classes.add<BirdVorrel>();
   classes.add<BirdVorrelBlack>();
   classes.add<BirdVorrelWhite>();
@@ -55,6 +59,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<HUD>();
   classes.add<HomeScript>();
   classes.add<HighBirdMarker>();
+  classes.add<HintScript>();
   classes.add<LevelCompleteScript>();
   classes.add<LevelManager>();
   classes.add<LevelSelect>();
@@ -72,6 +77,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<PlaygroundStart>();
   classes.add<PlayingScript>();
   classes.add<PopIn>();
+  classes.add<Shake>();
   classes.add<Quorvane::AudioManager>();
   classes.add<RotateScript>();
   classes.add<ScoreHud>();

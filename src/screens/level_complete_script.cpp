@@ -25,6 +25,7 @@ void LevelCompleteScript::describe(eng::ClassBuilder<LevelCompleteScript>& b) {
       .field("Score", &L::Score)
       .field("StarFill", &L::StarFill)
       .field("NextButton", &L::NextButton)
+      .field("NextMapBanner", &L::NextMapBanner)
       .field("StarSounds", &L::StarSounds)
       .op("LevelcompleteUI", &L::LevelcompleteUI)
       .op("LevelCompleteAd", &L::LevelCompleteAd)
@@ -67,7 +68,14 @@ void LevelCompleteScript::LevelCompleteAd() {
 void LevelCompleteScript::showNextButton() {
   const std::int32_t l = screenInstance(NewParentScript::Instance).Counter;
   const auto levels = static_cast<std::int32_t>(screenInstance(NewLevelSelectScript::Instance).LevelBG.size());
-  if (eng::GameObject* next = NextButton.get()) next->setActive(l != levels - 1);
+  const bool last = l == levels - 1;
+  if (eng::GameObject* next = NextButton.get()) next->setActive(!last);
+  eng::GameObject* banner = NextMapBanner.get();
+  if (!banner) return;
+  const std::int32_t m = screenInstance(NewLevelScript::Instance).MapCounter;
+  const bool opened = last && m + 1 < screenInstance(NewLevelSelectParent::Instance).mapCount();
+  banner->setActive(opened);
+  if (eng::Text* label = labelOf(*banner); label && opened) label->text = "Map " + std::to_string(m + 2) + " is open!";
 }
 
 void LevelCompleteScript::showStars(std::int32_t filled) {

@@ -16,6 +16,7 @@ class LevelCompleteScript : public eng::Component {
   eng::Ref<eng::GameObject> Score;
   std::vector<eng::SpriteRef> StarFill;
   eng::Ref<eng::GameObject> NextButton;
+  eng::Ref<eng::GameObject> NextMapBanner;    // a label: shown when the map's last level opened the next map
   std::vector<eng::SoundClipRef> StarSounds;  // one per star as it fills
 
   void awake() override;
@@ -29,7 +30,7 @@ class LevelCompleteScript : public eng::Component {
   static void describe(eng::ClassBuilder<LevelCompleteScript>& b);
 
  private:
-  // None after a map's last level.
+  // None after a map's last level, which says instead that the next map is open.
   void showNextButton();
   // Empty star images, the first `shown` of them shown.
   void showStars(std::int32_t shown);

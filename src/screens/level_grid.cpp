@@ -9,6 +9,7 @@
 #include "presentation/label.h"
 #include "screens/click_sound.h"
 #include "screens/level_trees.h"
+#include "screens/locked_press.h"
 #include "screens/map_screen.h"
 #include "screens/progress_keys.h"
 #include "screens/screen_instance.h"
@@ -107,6 +108,7 @@ void LevelSelect::Selected(int Level) {
     throw eng::SetupError("LevelSelect.Selected(" + std::to_string(Level) + ") has no level button");
   if (buttonImage(buttons.child(static_cast<std::size_t>(Level))).sprite != grid.NumberFill[0]) {
     engine().log().line("level " + std::to_string(Level + 1) + " is locked");
+    shakeLocked(buttons.child(static_cast<std::size_t>(Level)));
     return;
   }
   grid.Counter = Level;

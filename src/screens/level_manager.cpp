@@ -12,6 +12,7 @@ void LevelManager::describe(eng::ClassBuilder<LevelManager>& b) {
       .field("EnemyPrefab", &LevelManager::EnemyPrefab)
       .field("PigPrefab", &LevelManager::PigPrefab)
       .field("Score_Count", &LevelManager::Score_Count)
+      .field("Hint", &LevelManager::Hint)
       .op("ScoreMethod", &LevelManager::ScoreMethod);
 }
 

@@ -15,7 +15,8 @@ class LevelManager : public eng::Component, public LevelTemplates {
   std::vector<eng::TemplateRef> BirdsPrefab;
   std::vector<eng::TemplateRef> EnemyPrefab;
   std::vector<eng::TemplateRef> PigPrefab;
-  std::string Score_Count;  // decimal digits
+  std::string Score_Count;        // decimal digits
+  std::vector<std::string> Hint;  // the proven line's shots, as --shot takes them
 
   void awake() override { Instance = this; }
   const std::vector<eng::TemplateRef>& birdTemplates() const override { return BirdsPrefab; }

@@ -8,6 +8,7 @@
 #include "screens/click_sound.h"
 #include "screens/home_script.h"
 #include "screens/level_grid.h"
+#include "screens/locked_press.h"
 #include "screens/progress_keys.h"
 #include "screens/screen_instance.h"
 
@@ -131,6 +132,7 @@ void MapSelect::Selected(int count) {
     throw eng::SetupError("MapSelect.Selected(" + std::to_string(count) + ") has no map button");
   if (!mapSelectOf(maps.child(static_cast<std::size_t>(count))).unlocked()) {
     engine().log().line("map " + std::to_string(count + 1) + " is locked");
+    shakeLocked(maps.child(static_cast<std::size_t>(count)));
     return;
   }
   screen.MapCounter = count;

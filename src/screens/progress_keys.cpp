@@ -21,6 +21,8 @@ std::string Score(std::int32_t map, std::int32_t level) { return "K_Score" + dec
 std::string HighScore(std::int32_t map) { return "K_HighScore" + decimal(map); }
 std::string Sound() { return "K_Sound"; }
 std::string Music() { return "K_Music"; }
+std::string Fails(std::int32_t map, std::int32_t level) { return "K_Fails" + decimal(map) + decimal(level); }
+std::string Tip(const std::string& bird) { return "K_Tip" + bird; }
 
 std::int32_t read(const eng::Store& store, const std::string& key) { return store.getInt(key, 0); }
 

@@ -24,6 +24,8 @@ std::string Score(std::int32_t map, std::int32_t level);  // best score of a lev
 std::string HighScore(std::int32_t map);                  // scores of the map summed
 std::string Sound();                                      // "True" or "False"
 std::string Music();                                      // "True" or "False"; absent is on
+std::string Fails(std::int32_t map, std::int32_t level);  // attempts failed in a row since the last clear
+std::string Tip(const std::string& bird);                 // 1 once the tip on the bird was closed
 
 // Absent reads as 0.
 std::int32_t read(const eng::Store& store, const std::string& key);

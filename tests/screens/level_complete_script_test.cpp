@@ -85,16 +85,21 @@ TEST_F(LevelCompleteTest, StarsAppearHalfASecondApartFilledUpToTheRating) {
   }
 }
 
+// The last level of a map also says so on a banner, unless no map follows.
 TEST_F(LevelCompleteTest, TheLastLevelOfAMapHidesNextAndUnlocksTheNextMap) {
   struct Case {
     const char* name;
+    int map;
     bool last;
     int map1Before;  // -1: absent
     int map1After;
+    const char* banner;  // none: hidden
   } cases[] = {
-      {"not the last level", false, -1, -1},
-      {"last level, first time", true, -1, 1},
-      {"last level, a later map already open", true, 3, 3},
+      {"not the last level", 0, false, -1, -1, nullptr},
+      {"last level, first time", 0, true, -1, 1, "Map 2 is open!"},
+      {"last level, a later map already open", 0, true, 3, 3, "Map 2 is open!"},
+      {"the second map's last level", 1, true, 1, 2, "Map 3 is open!"},
+      {"the last map's last level", 2, true, 2, 3, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,13 +107,17 @@ TEST_F(LevelCompleteTest, TheLastLevelOfAMapHidesNextAndUnlocksTheNextMap) {
     if (c.map1Before >= 0) store().setInt(keys::Map1(), c.map1Before);
     openHome();
     const int level = c.last ? levelsPerMap() - 1 : levelsPerMap() - 2;
-    enterLevel(0, level);
+    enterLevel(c.map, level);
     scored(0);
     screen().LevelCompleteAd();
     EXPECT_EQ(screen().NextButton->activeSelf(), !c.last);
     EXPECT_EQ(store().getInt(keys::Map1(), -1), c.map1After);
-    EXPECT_EQ(keys::read(store(), keys::Level(0)), c.last ? level : level + 1);
-    EXPECT_EQ(keys::read(store(), keys::Starr(0, level)), 1);
+    EXPECT_EQ(keys::read(store(), keys::Level(c.map)), c.last ? level : level + 1);
+    EXPECT_EQ(keys::read(store(), keys::Starr(c.map, level)), 1);
+    EXPECT_EQ(screen().NextMapBanner->activeSelf(), c.banner != nullptr);
+    if (c.banner) {
+      EXPECT_EQ(labelOf(*screen().NextMapBanner.get())->text, c.banner);
+    }
   }
 }
 

@@ -156,6 +156,15 @@ def read_level(file):
     return level
 
 
+def read_hint(level_file):
+    """The shots of the level's stored solution beside it, which the hint shows; none without one."""
+    solution = level_file[:-len(".json")] + ".solution.json"
+    if not os.path.exists(solution):
+        return []
+    with open(solution) as f:
+        return json.load(f)["shots"]
+
+
 def read_maps():
     maps = []
     for m in range(1, MAX_MAPS + 2):
@@ -166,7 +175,7 @@ def read_maps():
         files = [f for f in files if os.path.exists(f)]
         if len(files) > MAX_LEVELS:
             fail(folder, f"holds more than {MAX_LEVELS} levels")
-        maps.append([read_level(f) for f in files])
+        maps.append([dict(read_level(f), hint=read_hint(f)) for f in files])
     if len(maps) > MAX_MAPS:
         fail(LEVELS, f"holds more than {MAX_MAPS} maps")
     return maps
@@ -191,7 +200,7 @@ def level_entry(m, l, level):
                             "BirdsPrefab": [f"Prefabs/GameWorld/Characters/Birds/{b}" for b in level["birds"]],
                             "EnemyPrefab": [f"Levels/Map{m + 1}/Level{l + 1}"],
                             "PigPrefab": [f"Prefabs/GameWorld/Characters/Pigs/{p['kind']}" for p in level["pigs"]],
-                            "Score_Count": str(level["score"])}],
+                            "Score_Count": str(level["score"]), "Hint": level["hint"]}],
             "children": [{"name": "Unused"},
                          {"name": "Building", "position": level["building"]},
                          {"name": "PigSpawns", "children": [{"name": f"Pig{i}", "position": p["at"]}
@@ -275,7 +284,7 @@ def map_screen(maps):
             "components": [rect(pos=(x, -10), size=(330, 220)), image(f"ui/map_{m % 3 + 1}"),
                            {"type": "MapSelect", "LevelFill": [f"ui/map_{m % 3 + 1}", "ui/level_tile_locked"],
                             "HighScore": f"{path}/HighScore", "Star": f"{path}/Open/Stars"},
-                           button(path, "MapSelect", "Selected", m)],
+                           button(path, "MapSelect", "Selected", m), {"type": "Shake"}],
             "children": [
                 {"name": "Open", "children": [
                     {"name": "Name", "components": [rect(anchor=(0.5, 1), pos=(0, 36), size=(330, 60)),
@@ -310,7 +319,7 @@ def level_grid(maps):
                                image("ui/level_tile"), {"type": "LevelSelect",
                                                         "Star": f"Canvas/LevelGrid/Map{m + 1}Page/Levels/Level{l + 1}/Open/Stars"},
                                button(f"Canvas/LevelGrid/Map{m + 1}Page/Levels/Level{l + 1}", "LevelSelect", "Selected",
-                                      l)],
+                                      l), {"type": "Shake"}],
                 "children": [
                     {"name": "Number", "components": [rect(pos=(0, 10), size=(150, 100)),
                                                       text(str(l + 1), 64, UNLOCKED_NUMBER)]},
@@ -374,10 +383,14 @@ def level_complete_screen():
         star["components"].append({"type": "PopIn"})
     buttons = leave_buttons("LevelCompleteScript", "round") + [
         ("NextButton", "icon_next", "LevelCompleteScript", "Next", "orange")]
+    banner = {"name": "NextMapBanner", "active": False,
+              "components": [rect(pos=(0, -300), size=(520, 90)), image("ui/panel_header")],
+              "children": [{"name": "Text", "components": [
+                  rect(pos=(0, 2), size=(inner_width("ui/panel_header", 520, 0), 80)), text("", 44, "#ffffff")]}]}
     return window("LevelComplete", "Level cleared!", (640, 440), [
         star_row,
         {"name": "Score", "components": [rect(pos=(0, -70), size=(400, 70)), text("0", 60, "#3b2412")]}]
-        + button_row(buttons, -205), dim=False)
+        + button_row(buttons, -205) + [banner], dim=False)
 
 
 def message(name, value, size, window_width, y, height):
@@ -475,6 +488,7 @@ def screen_scripts():
         {"type": "LevelCompleteScript", "LevelCompletePanel": "Canvas/LevelComplete",
          "Score": "Canvas/LevelComplete/Window/Score", "Star": "Canvas/LevelComplete/Window/Stars",
          "StarFill": ["ui/star_full", "ui/star_empty"], "NextButton": "Canvas/LevelComplete/Window/NextButton",
+         "NextMapBanner": "Canvas/LevelComplete/Window/NextMapBanner",
          "StarSounds": ["star_1", "star_2", "star_3"]},
         {"type": "GameoverScript", "GameoverPanel": "Canvas/GameOver"},
         {"type": "PauseScript", "PausePanel": "Canvas/PausePanel",
@@ -483,7 +497,46 @@ def screen_scripts():
          "MusicButton": "Canvas/HomeScreen/MusicButton", "ResetPanel": "Canvas/HomeScreen/ResetPanel",
          "QuitPanel": "Canvas/HomeScreen/QuitPanel"},
         {"type": "LoadingScript", "LoadPanel": "Canvas/LoadingPanel"},
-        {"type": "BackKeyScript"}]
+        {"type": "BackKeyScript"},
+        {"type": "BirdTipScript", "TipPanel": "Canvas/PlayingPanel/TipPanel",
+         "TipPicture": "Canvas/PlayingPanel/TipPanel/Picture", "TipWords": "Canvas/PlayingPanel/TipPanel/Words",
+         "Birds": [b for b, _, _ in TIPS], "Pictures": [p for _, p, _ in TIPS], "Words": [w for _, _, w in TIPS]},
+        {"type": "HintScript", "HintButton": "Canvas/PlayingPanel/HintButton",
+         "HintWords": "Canvas/PlayingPanel/HintWords", "HintPath": "HintPath", "_ground": round(ground_top(), 3)}]
+
+
+# The special birds, each with what a tap does: the tip shown on the first level that has it.
+TIPS = [("BirdYellow", "birds/yellow_idle", "The yellow bird: tap while it flies and it speeds up."),
+        ("BirdBlue", "birds/blue_idle", "The blue bird: tap while it flies and it splits in three."),
+        ("BirdBlack", "birds/black_idle", "The black bird: tap while it flies and it bursts."),
+        ("BirdWhite", "birds/white_idle", "The white bird: tap while it flies and it drops an egg that bursts.")]
+
+
+def tip_panel():
+    """Clear of the slingshot, of the pigs on the ground and of the middle of the sky, where a tap falls;
+    only its button takes presses, so play goes on beneath it."""
+    return {"name": "TipPanel", "active": False,
+            "components": [rect(anchor=(1, 1), pos=(-24, -110), size=(440, 150), pivot=(1, 1)),
+                           image("ui/panel_small")],
+            "children": [{"name": "Picture", "components": [rect(anchor=(0, 0.5), pos=(70, 0), size=(90, 90)),
+                                                            image(TIPS[0][1], preserveAspect=True)]},
+                         {"name": "Words", "components": [rect(anchor=(0, 0.5), pos=(125, 0), size=(230, 120),
+                                                               pivot=(0, 0.5)),
+                                                          text("", 24, "#3b2412")]},
+                         round_button("TipButton", "icon_close", (-45, 0), (1, 0.5), "Screens", "BirdTipScript",
+                                      "Close", 70, "grey")]}
+
+
+# The hint's path in the world: dots over a quarter of a unit across, drawn over the level; the last marks the tap.
+HINT_DOTS = 24
+
+
+def hint_path():
+    dot = {"type": "SpriteRenderer", "sprite": "ui/hint_dot", "size": [0.28, 0.28], "sortingOrder": 80}
+    return {"name": "HintPath", "children": [{"name": f"Dot{i + 1}", "active": False, "position": [0, 0, -5],
+                                              "components": [dot]} for i in range(HINT_DOTS)]
+            + [{"name": "TapMark", "active": False, "position": [0, 0, -5],
+                "components": [dict(dot, sprite="ui/hint_tap", size=[0.5, 0.5], sortingOrder=81)]}]}
 
 
 def canvas(maps):
@@ -493,7 +546,15 @@ def canvas(maps):
          "children": [{"name": "Score", "components": [
              {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [-12, 0],
               "sizeDelta": [-24, 0]}, text("0", 44, "#ffffff", "MiddleRight")]}]},
-        round_button("PauseButton", "icon_pause", (70, -70), (0, 1), "Screens", "PlayingScript", "Pause", 96)]}
+        round_button("PauseButton", "icon_pause", (70, -70), (0, 1), "Screens", "PlayingScript", "Pause", 96),
+        dict(round_button("HintButton", "icon_hint", (186, -70), (0, 1), "Screens", "HintScript", "Hint", 96),
+             active=False),
+        {"name": "HintWords", "active": False,
+         "components": [rect(anchor=(0, 1), pos=(24, -130), size=(560, 56), pivot=(0, 1)), image("ui/score_plate")],
+         "children": [{"name": "Text", "components": [
+             {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, 0]},
+             text("", 30, "#ffffff")]}]},
+        tip_panel()]}
     return {"name": "Canvas",
             "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
                             "sortingOrder": 10},
@@ -583,7 +644,7 @@ def home_scene(maps, playground):
     switchable_audio(shared)
     fail_shows_game_over(shared)
     containers = [{"name": n} for n in ("Platforms", "Pigs", "Blocks", "Birds")]
-    return {"objects": shared + containers + [trees, backgrounds, canvas(maps), screens(maps)]}
+    return {"objects": shared + containers + [trees, backgrounds, hint_path(), canvas(maps), screens(maps)]}
 
 
 def check(files):

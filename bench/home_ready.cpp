@@ -19,8 +19,8 @@ constexpr int kRuns = 7;
 
 using Clock = std::chrono::steady_clock;
 
-bool homeReady() {
-  HomeScript* home = HomeScript::Instance.get();
+bool homeReady(eng::Engine& engine) {
+  HomeScript* home = HomeScript::Instance(engine).get();
   return home && home->HomePanel->activeInHierarchy();
 }
 
@@ -31,7 +31,7 @@ double oneStart(double& fromStartMs) {
   eng::Engine& engine = game.engine();
   while (engine.time().time() + kStep < SpalshScript::kSplashSeconds) engine.frame(kStep);
   const auto splashOver = Clock::now();
-  while (!homeReady()) engine.frame(kStep);
+  while (!homeReady(engine)) engine.frame(kStep);
   const auto ready = Clock::now();
   fromStartMs = std::chrono::duration<double, std::milli>(ready - programStart).count();
   return std::chrono::duration<double, std::milli>(ready - splashOver).count();

@@ -35,7 +35,7 @@ int main() {
     eng::Engine& engine = game.engine();
     engine.frame(kStep);
 
-    const NewLevelSelectParent& trees = *NewLevelSelectParent::Instance.get();
+    const NewLevelSelectParent& trees = *NewLevelSelectParent::Instance(engine).get();
     std::int32_t map = 0, level = 0;
     std::size_t most = 0;
     for (std::int32_t m = 0; m < trees.mapCount(); ++m)
@@ -46,9 +46,9 @@ int main() {
           map = m;
           level = l;
         }
-    EnterLevel(map, level);
+    EnterLevel(engine, map, level);
     engine.frame(kStep);
-    GameWorldVorrel& world = GameWorldVorrel::Instance();
+    GameWorldVorrel& world = GameWorldVorrel::Instance(engine);
 
     std::vector<double> runsMs;
     for (int r = 0; r < kRuns; ++r) {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "game_setup.h"
+#include "host/game_setup.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/store.h"

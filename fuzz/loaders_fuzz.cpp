@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game_setup.h"
-#include "options.h"
+#include "host/game_setup.h"
+#include "host/options.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/object_loader.h"

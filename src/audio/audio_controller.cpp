@@ -3,7 +3,7 @@
 #include "audio/sound_manager.h"
 
 void AudioControllerVorrel::PlayIndependentSFX(const eng::SoundClipRef& music, bool loop) {
-  if (!SoundManager::IsOn()) return;
+  if (!SoundManager::IsOn(engine())) return;
   eng::GameObject& holder = engine().scene().createObject("IndependentSFX", &gameObject());
   auto& source = holder.addComponent<eng::AudioSource>();
   source.clip = music;

@@ -34,7 +34,7 @@ void AudioManager::describe(eng::ClassBuilder<AudioManager>& b) {
 }
 
 void AudioManager::PlaySoundOn(eng::AudioSource* audio, const eng::SoundClipRef& clip) {
-  if (!SoundManager::IsOn() || !audio) return;
+  if (!SoundManager::IsOn(engine()) || !audio) return;
   audio->clip = clip;
   audio->Play();
 }

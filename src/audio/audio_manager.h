@@ -3,20 +3,20 @@
 // of two sources, so a new sound on a source cuts off the one before.
 #include "platform/audio.h"
 #include "platform/reflection.h"
+#include "world/foundation.h"
 
 namespace Quorvane {
 
 class AudioManager : public eng::Component {
   ENG_COMPONENT(AudioManager, eng::Component)
-  static inline eng::Ref<AudioManager> m_Singleton;
-  static AudioManager* Singleton() { return m_Singleton.get(); }
+  static AudioManager* Singleton(eng::Engine& engine) { return registeredInstance<AudioManager>(engine).get(); }
 
   eng::Ref<eng::AudioSource> m_SoundAudioSource;
   eng::Ref<eng::AudioSource> m_Lounch;
   eng::SoundClipRef m_MusicClip, m_LaunchSound, m_SlingSound, m_GameOverSound, m_PlaneBuySound, m_PopupSound,
       m_DimondSounds, m_ShieldSound, m_BoosterSounds, m_LandingSounds, m_ButtonClickSound;
 
-  void awake() override { m_Singleton = this; }
+  void awake() override { registeredInstance<AudioManager>(engine()) = this; }
 
   void PlaySoundOn(eng::AudioSource* audio, const eng::SoundClipRef& clip);
   void PlayClickSound() { PlaySoundOn(m_SoundAudioSource.get(), m_ButtonClickSound); }

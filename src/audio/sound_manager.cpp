@@ -12,8 +12,8 @@ void SoundManager::describe(eng::ClassBuilder<SoundManager>& b) {
 }
 
 void SoundManager::awake() {
-  Instance = this;
-  WorldEvents::of(engine()).LevelStartSounds.subscribe(*this, [] {
-    if (IsOn()) GameWorldVorrel::Instance().PlayLevelStartClips();
+  Instance(engine()) = this;
+  WorldEvents::of(engine()).LevelStartSounds.subscribe(*this, [this] {
+    if (IsOn(engine())) GameWorldVorrel::Instance(engine()).PlayLevelStartClips();
   });
 }

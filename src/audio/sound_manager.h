@@ -1,10 +1,11 @@
 #pragma once
 // The player's sound switch; every sound effect asks it first.
 #include "platform/reflection.h"
+#include "world/foundation.h"
 
 class SoundManager : public eng::Component {
   ENG_COMPONENT(SoundManager, eng::Component)
-  static inline eng::Ref<SoundManager> Instance;
+  static eng::Ref<SoundManager>& Instance(eng::Engine& engine) { return registeredInstance<SoundManager>(engine); }
   eng::Ref<eng::GameObject> AudioPrefab;  // shown while sound is on
   bool isSoundH = false;
   bool isMusicH = false;                  // music on, switched apart from the effects
@@ -12,8 +13,8 @@ class SoundManager : public eng::Component {
 
   void awake() override;
   // Off when there is no switch at all.
-  static bool IsOn() {
-    SoundManager* s = Instance.get();
+  static bool IsOn(eng::Engine& engine) {
+    SoundManager* s = Instance(engine).get();
     return s && s->isSoundH;
   }
 

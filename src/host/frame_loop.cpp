@@ -1,4 +1,4 @@
-#include "frame_loop.h"
+#include "host/frame_loop.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -49,10 +49,10 @@ int FrameLoop::finish() {
 bool FrameLoop::playScript(long frame) {
   try {
     // The first frame has opened the start screen; the level is entered from there.
-    if (frame == 0 && options_.level) EnterLevel(options_.level->map, options_.level->level);
+    if (frame == 0 && options_.level) EnterLevel(engine_, options_.level->map, options_.level->level);
     shots_.afterFrame(engine_, presses_.mayShoot(shots_.shotsDone()));
     presses_.afterFrame(engine_, shots_.shotsDone(), shots_.lastDoneAt(),
-                        shots_.outcome(false) != ShotPlayer::Outcome::Running);
+                        shots_.outcome(engine_, false) != ShotPlayer::Outcome::Running);
     return true;
   } catch (const std::out_of_range& e) {
     std::fprintf(stderr, "slingfall: --level: %s\n", e.what());
@@ -67,14 +67,14 @@ bool FrameLoop::playScript(long frame) {
 bool FrameLoop::resultReached() {
   if (!options_.untilResult) return false;
   const bool timeUp = shots_.timeUp(engine_);
-  const ShotPlayer::Outcome outcome = shots_.outcome(timeUp);
+  const ShotPlayer::Outcome outcome = shots_.outcome(engine_, timeUp);
   // Presses after the last shot are part of the run: the result is the one they leave.
   if (outcome == ShotPlayer::Outcome::Running || (presses_.pending() && !timeUp)) return false;
   const char* word = outcome == ShotPlayer::Outcome::Cleared  ? "cleared"
                      : outcome == ShotPlayer::Outcome::Failed ? "failed"
                                                               : "undecided";
-  std::printf("result: %s score=%u", word, static_cast<unsigned>(shots_.score()));
-  if (auto stars = shots_.stars()) std::printf(" stars=%d", static_cast<int>(*stars));
+  std::printf("result: %s score=%u", word, static_cast<unsigned>(shots_.score(engine_)));
+  if (auto stars = shots_.stars(engine_)) std::printf(" stars=%d", static_cast<int>(*stars));
   std::printf("\n");
   std::fflush(stdout);
   status_ = outcome == ShotPlayer::Outcome::Undecided ? 1 : 0;

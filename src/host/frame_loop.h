@@ -3,11 +3,11 @@
 // window closes, the game quits or the frame count is reached.
 #include <filesystem>
 
-#include "game_setup.h"
-#include "options.h"
+#include "host/game_setup.h"
+#include "host/options.h"
+#include "host/press_player.h"
+#include "host/shot_player.h"
 #include "platform/sdl/event_loop.h"
-#include "screens/press_player.h"
-#include "screens/shot_player.h"
 
 namespace eng {
 class Engine;

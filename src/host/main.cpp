@@ -3,8 +3,8 @@
 
 #include <iostream>
 
-#include "options.h"
-#include "program.h"
+#include "host/options.h"
+#include "host/program.h"
 
 int main(int argc, char** argv) {
   Options o;

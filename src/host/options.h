@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/press_player.h"
-#include "screens/shot_player.h"
+#include "host/press_player.h"
+#include "host/shot_player.h"
 
 struct Options {
   bool help = false;

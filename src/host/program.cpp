@@ -1,10 +1,10 @@
-#include "program.h"
+#include "host/program.h"
 
 #include <string>
 #include <system_error>
 
-#include "frame_loop.h"
-#include "game_setup.h"
+#include "host/frame_loop.h"
+#include "host/game_setup.h"
 #include "platform/engine.h"
 #include "platform/frames.h"
 #include "platform/log.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "options.h"
+#include "host/options.h"
 #include "platform/log.h"
 
 // One run of the program: the engine with its window (or headless) and the start

@@ -15,10 +15,9 @@ class ObjectPoolVorrel {
 
   // `reference` may be null (empty objects) or hold at least one template. The
   // pools' common root goes under `parent` (none: the top of the scene).
-  ObjectPoolVorrel(int polledAmount, const std::vector<eng::TemplateRef>* reference, const InitObject& initMethod,
-                   eng::GameObject* parent)
+  ObjectPoolVorrel(eng::Engine& engine, int polledAmount, const std::vector<eng::TemplateRef>* reference,
+                   const InitObject& initMethod, eng::GameObject* parent)
       : PolledAmount(polledAmount) {
-    eng::Engine& engine = eng::Engine::active();
     eng::Scene& scene = engine.scene();
     eng::GameObject& container = scene.createObject(std::string(T::kClassName) + "Pool");
     container.setParent(&poolRoot(scene));

@@ -33,8 +33,8 @@ void ParticleSystemVorrel::start() {
 
 void ParticleSystemVorrel::CreatePartical() {
   _particles = std::make_unique<ObjectPoolVorrel<ParticleVorrel>>(
-      ConstantsVorrel::BLOCK_PARTCICLE_PER_SYSTEM, &_particleSprites, [this](ParticleVorrel& p) { InitParticle(p); },
-      GameWorldVorrel::Instance().AddParent.get());
+      engine(), ConstantsVorrel::BLOCK_PARTCICLE_PER_SYSTEM, &_particleSprites,
+      [this](ParticleVorrel& p) { InitParticle(p); }, GameWorldVorrel::Instance(engine()).AddParent.get());
 }
 
 void ParticleSystemVorrel::update() {

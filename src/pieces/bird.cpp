@@ -38,7 +38,7 @@ float BirdVorrel::colliderWidth() const { return _collider ? _collider->bounds()
 void BirdVorrel::start() {
   Invoke("IdleJump", randomPause(_maxTimeToJump));
   auto& trail = gameObject().addComponent<ParticleSystemVorrel>();
-  trail._particleSprites = TivWorldAssets::TRAIL_PARTICLES();
+  trail._particleSprites = TivWorldAssets::TRAIL_PARTICLES(engine());
   trail._shootingRate = 0.1f;
   _trailParticles = &trail;
 }
@@ -79,7 +79,7 @@ void BirdVorrel::SetBirdOnSlingshot() {
   // idle hop has left the bird, and ends with the bird upright and still: when it is
   // ready, and how it is launched, do not hang on the hops' random moments.
   constexpr float kLongestWalk = 2;
-  const eng::Vec3 p = GameWorldVorrel::Instance().SelectPosition();
+  const eng::Vec3 p = GameWorldVorrel::Instance(engine()).SelectPosition();
   eng::GameObject& obj = gameObject();
   if (_walkedFor < 0) {
     _walkFrom = obj.position();
@@ -107,7 +107,8 @@ void BirdVorrel::sayWhenReady() {
   constexpr int kStillFrames = 5;
   constexpr float kStillPixels = 0.25f;  // a frame's drift, in window coordinates
   const bool resting = !JumpToSlingshot && !IsFlying && !IsDying && !OutOfSlingShot && !IsSelected &&
-                       GameWorldVorrel::Exists() && GameWorldVorrel::Instance().GetCurrentBird() == this;
+                       GameWorldVorrel::Exists(engine()) &&
+                       GameWorldVorrel::Instance(engine()).GetCurrentBird() == this;
   const eng::Camera* camera = eng::Camera::main(engine());
   if (!resting || !camera) {
     _stillFrames = 0;
@@ -126,12 +127,12 @@ void BirdVorrel::sayWhenReady() {
 void BirdVorrel::SelectBird() {
   if (IsFlying || IsDying) return;
   IsSelected = true;
-  GameWorldVorrel::Instance().SetSlingshotBaseActive(false);
+  GameWorldVorrel::Instance(engine()).SetSlingshotBaseActive(false);
 }
 
 void BirdVorrel::DragBird(eng::Vec3 dragPosition) {
   if (std::isnan(dragPosition.x) || std::isnan(dragPosition.y)) return;
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   eng::GameObject& obj = gameObject();
   const eng::Vec3 p = world.SelectPosition();
   eng::Vec3 target{dragPosition.x, dragPosition.y, obj.position().z};
@@ -145,7 +146,7 @@ void BirdVorrel::DragBird(eng::Vec3 dragPosition) {
 }
 
 void BirdVorrel::LaunchBird() {
-  const eng::Vec3 p = GameWorldVorrel::Instance().SelectPosition();
+  const eng::Vec3 p = GameWorldVorrel::Instance(engine()).SelectPosition();
   const eng::Vec2 d = (gameObject().position() - p).xy();
   if (auto* animator = _animator.get()) animator->Play("flying", 0);
   IsSelected = false;
@@ -154,40 +155,40 @@ void BirdVorrel::LaunchBird() {
   body.setVelocity({0, 0});
   body.setGravityScale(_launchGravity);
   body.AddImpulse(-d * _launchForce);
-  if (!GameWorldVorrel::Instance()._isSimulation) _trailParticles->_shootParticles = true;
-  if (auto* audio = Quorvane::AudioManager::Singleton()) audio->changePossound();
+  if (!GameWorldVorrel::Instance(engine())._isSimulation) _trailParticles->_shootParticles = true;
+  if (auto* audio = Quorvane::AudioManager::Singleton(engine())) audio->changePossound();
 }
 
 float BirdVorrel::PullLength() const {
-  return distance(gameObject().position().xy(), GameWorldVorrel::Instance().SelectPosition().xy());
+  return distance(gameObject().position().xy(), GameWorldVorrel::Instance(engine()).SelectPosition().xy());
 }
 
 void BirdVorrel::ReturnToRest() {
   IsSelected = false;
-  gameObject().setPosition(GameWorldVorrel::Instance().SelectPosition());
+  gameObject().setPosition(GameWorldVorrel::Instance(engine()).SelectPosition());
   rigidBody().setVelocity({0, 0});
   slackenBand();
 }
 
 void BirdVorrel::slackenBand() const {
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   const eng::Vec3 p = world.SelectPosition();
   world.ChangeSlingshotBasePosition({p.x, p.y, gameObject().position().z + 0.5f});
   world.ChangeSlingshotBaseRotation(0);
 }
 
 bool BirdVorrel::IsInFrontOfSlingshot() const {
-  const eng::Vec3 p = GameWorldVorrel::Instance().SelectPosition();
+  const eng::Vec3 p = GameWorldVorrel::Instance(engine()).SelectPosition();
   return gameObject().position().x + colliderWidth() > p.x + 2 * _dragRadius;
 }
 
 void BirdVorrel::onTriggerEnter(eng::Collider2D& other) {
-  if (isSlingshot(other) && JumpToSlingshot) GameWorldVorrel::Instance().SetSlingshotBaseActive(false);
+  if (isSlingshot(other) && JumpToSlingshot) GameWorldVorrel::Instance(engine()).SetSlingshotBaseActive(false);
 }
 
 void BirdVorrel::onTriggerStay(eng::Collider2D& other) {
   if (!isSlingshot(other)) return;
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   if (JumpToSlingshot) world.SetSlingshotBaseActive(false);
   if (IsFlying) {
     OutOfSlingShot = true;
@@ -197,7 +198,7 @@ void BirdVorrel::onTriggerStay(eng::Collider2D& other) {
 
 void BirdVorrel::onTriggerExit(eng::Collider2D& other) {
   if (isSlingshot(other) && IsSelected && !IsFlying)
-    if (auto* audio = Quorvane::AudioManager::Singleton()) audio->Slingsound();
+    if (auto* audio = Quorvane::AudioManager::Singleton(engine())) audio->Slingsound();
 }
 
 void BirdVorrel::onCollisionEnter(const eng::Collision&) {
@@ -220,7 +221,7 @@ void BirdVorrel::HandTrailToWorld() {
   if (!trail || _trailHandedOver || !trail->_shootParticles) return;
   _trailHandedOver = true;
   trail->_shootParticles = false;
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   if (!_continuesShot) world.RemoveLastTrajectoryParticle();
   for (ParticleVorrel* dot : trail->GetUsedParticles()) world.AddTrajectoryParticle(dot);
 }
@@ -228,6 +229,6 @@ void BirdVorrel::HandTrailToWorld() {
 void BirdVorrel::onDie(bool withEffect) {
   // A bird that bursts, or leaves the level, without touching anything still leaves its marks.
   HandTrailToWorld();
-  GameWorldVorrel::Instance().KillBird(this);
+  GameWorldVorrel::Instance(engine()).KillBird(this);
   CharacterVorrel::onDie(withEffect);
 }

@@ -8,8 +8,8 @@
 #include "platform/class_builder.h"
 #include "world/game_world.h"
 
-void TestEnumScript::describe(eng::ClassBuilder<TestEnumScript>& b) {
-  b.field("_material", &TestEnumScript::_material).field("_materials", &TestEnumScript::_materials);
+void BlockMaterial::describe(eng::ClassBuilder<BlockMaterial>& b) {
+  b.field("_material", &BlockMaterial::_material).field("_materials", &BlockMaterial::_materials);
 }
 
 namespace {
@@ -89,13 +89,13 @@ void BlockVorrel::onCollisionEnter(const eng::Collision& contact) {
   GameObjectVorrel::onCollisionEnter(contact);
 }
 
-void TestEnumScript::MethodStart() {
+void BlockMaterial::MethodStart() {
   const std::optional<MaterialRow> row = materialRow(_material);
   if (!row) return;
   eng::GameObject& obj = gameObject();
   const auto kind = static_cast<std::size_t>(_material);
   const auto cls = static_cast<std::size_t>(row->physicsClass);
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
 
   auto* block = obj.getComponent<BlockVorrel>();
   if (!block) assetError(obj, "has no BlockVorrel");

@@ -76,8 +76,9 @@ class BlockVorrel : public GameObjectVorrel {
   std::uint32_t pointsOnDeath() const override { return _points; }
 };
 
-class TestEnumScript : public eng::Component {
-  ENG_COMPONENT(TestEnumScript, eng::Component)
+// A block's material set-up: its kind, and what that kind fills in before the first frame.
+class BlockMaterial : public eng::Component {
+  ENG_COMPONENT(BlockMaterial, eng::Component)
   CHILD_MATERIALS _material = CHILD_MATERIALS::wood;
   MATERIALS _materials = MATERIALS::wood;
 
@@ -86,5 +87,5 @@ class TestEnumScript : public eng::Component {
   void start() override { MethodStart(); }
   void MethodStart();
 
-  static void describe(eng::ClassBuilder<TestEnumScript>& b);
+  static void describe(eng::ClassBuilder<BlockMaterial>& b);
 };

@@ -5,9 +5,9 @@
 #include "audio/audio_controller.h"
 #include "audio/sound_manager.h"
 #include "particles/particle_system.h"
-#include "particles/score_hud.h"
 #include "platform/class_builder.h"
 #include "world/game_world.h"
+#include "world/world_events.h"
 
 void GameObjectVorrel::describe(eng::ClassBuilder<GameObjectVorrel>& b) {
   using G = GameObjectVorrel;
@@ -45,7 +45,7 @@ void GameObjectVorrel::update() {
 
 void GameObjectVorrel::DestroyIfOutScreen() {
   if (!_collider) return;
-  if (GameWorldVorrel::Instance().IsObjectOutOfWorld(gameObject(), *_collider.get())) {
+  if (GameWorldVorrel::Instance(engine()).IsObjectOutOfWorld(gameObject(), *_collider.get())) {
     IsDying = true;
     Die(false);
   }
@@ -57,7 +57,7 @@ eng::Routine GameObjectVorrel::DelaySound() {
 }
 
 bool GameObjectVorrel::soundAllowed() const {
-  return !GameWorldVorrel::Instance()._isSimulation && IsSoundd && SoundManager::IsOn();
+  return !GameWorldVorrel::Instance(engine())._isSimulation && IsSoundd && SoundManager::IsOn(engine());
 }
 
 void GameObjectVorrel::onCollisionEnter(const eng::Collision& contact) {
@@ -90,15 +90,16 @@ void GameObjectVorrel::Die(bool withEffect) {
 void GameObjectVorrel::onDie(bool withEffect) {
   ParticleSystemVorrel* effect = _destroyEffect.get();
   if (!effect) throw std::runtime_error("the piece \"" + gameObject().name() + "\" has no ParticleSystemVorrel");
-  if (!GameWorldVorrel::Instance()._isSimulation && withEffect) {
+  if (!GameWorldVorrel::Instance(engine())._isSimulation && withEffect) {
     effect->_shootParticles = true;
-    if (IsSoundd && SoundManager::IsOn())
-      AudioControllerVorrel::Instance().PlayIndependentSFX(_clips.at(static_cast<std::size_t>(OBJECTS_SFX::DIE)),
-                                                           false);
+    if (IsSoundd && SoundManager::IsOn(engine()))
+      AudioControllerVorrel::Instance(engine()).PlayIndependentSFX(
+          _clips.at(static_cast<std::size_t>(OBJECTS_SFX::DIE)), false);
   }
   if (auto* body = _rigidBody.get()) body->setVelocity({0, 0});
   if (auto* r = _spriteRenderer.get()) r->color = {0, 0, 0, 0};
   if (auto* c = _collider.get()) c->setEnabled(false);
-  if (gameObject().compareTag("Rect")) ScoreHud::Instance().SpawnScorePoint(pointsOnDeath(), gameObject().position());
+  if (gameObject().compareTag("Rect"))
+    WorldEvents::of(engine()).PointsScored.publish(pointsOnDeath(), gameObject().position());
   Invoke("WaitParticlesAndDestroy", effect->_systemLifetime);
 }

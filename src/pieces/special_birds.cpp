@@ -7,6 +7,7 @@
 #include "particles/particle_system.h"
 #include "pieces/piece.h"
 #include "platform/class_builder.h"
+#include "platform/setup_error.h"
 #include "world/game_world.h"
 #include "world/world_assets.h"
 
@@ -47,7 +48,7 @@ void BirdVorrelWhite::SpecialAttack() {
   if (!egg) return;
   eng::GameObject& eggObject = egg->gameObject();
   // Dropped, it falls on its own: out from under the bird, into the level's added objects.
-  if (eng::GameObject* added = GameWorldVorrel::Instance().AddParent.get()) eggObject.setParent(added);
+  if (eng::GameObject* added = GameWorldVorrel::Instance(engine()).AddParent.get()) eggObject.setParent(added);
   eggObject.setPosition(gameObject().position());
   eggObject.setActive(true);
   egg->AddImpulse({0, -_eggForce});
@@ -63,7 +64,7 @@ void BirdBlueVorrel::describe(eng::ClassBuilder<BirdBlueVorrel>& b) {
 
 void BirdBlueVorrel::InitSpecialPower() {
   if (_childrenAmount < 0) throw std::runtime_error("BirdBlueVorrel._childrenAmount is negative");
-  const eng::TemplateRef& child = TivWorldAssets::BIRDS().at("BirdBlue");
+  const eng::TemplateRef& child = TivWorldAssets::BIRDS(engine()).at("BirdBlue");
   eng::Scene& scene = engine().scene();
   _childrenBirds.assign(static_cast<std::size_t>(_childrenAmount), nullptr);
   _hasChildren = true;
@@ -71,9 +72,7 @@ void BirdBlueVorrel::InitSpecialPower() {
     eng::GameObject& clone = scene.instantiate(child->root(), gameObject().parent());
     clone.setName("BlueBird_Child" + std::to_string(i));
     clone.setPosition(gameObject().position());
-    auto* bird = clone.getComponent<BirdBlueVorrel>();
-    if (!bird) throw std::runtime_error("the template \"BirdBlue\" has no BirdBlueVorrel");
-    _childrenBirds[static_cast<std::size_t>(i)] = bird;
+    _childrenBirds[static_cast<std::size_t>(i)] = &eng::requireComponent<BirdBlueVorrel>(clone, "the template");
     if (auto* r = clone.getComponent<eng::SpriteRenderer>()) r->color = {0, 0, 0, 0};
   }
 }
@@ -138,7 +137,7 @@ void EggVorrel::onCollisionEnter(const eng::Collision&) {
   _burst = true;
   const eng::Vec2 at = gameObject().position().xy();
   std::vector<GameObjectVorrel*> pieces;
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   for (auto* container : {world._blocksTransform.get(), world._pigsTransform.get()})
     if (container) container->getComponentsInChildren(pieces);
   for (GameObjectVorrel* piece : pieces) {
@@ -152,6 +151,6 @@ void EggVorrel::onCollisionEnter(const eng::Collision&) {
   if (auto* r = gameObject().getComponent<eng::SpriteRenderer>()) r->color.a = 0;
   if (auto* c = gameObject().getComponent<eng::Collider2D>()) c->setEnabled(false);
   if (auto* burst = gameObject().getComponent<ParticleSystemVorrel>()) burst->_shootParticles = true;
-  if (_crackSound) AudioControllerVorrel::Instance().PlayIndependentSFX(_crackSound, false);
+  if (_crackSound) AudioControllerVorrel::Instance(engine()).PlayIndependentSFX(_crackSound, false);
   Invoke("Hide", 0.6f);
 }

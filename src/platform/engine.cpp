@@ -6,10 +6,6 @@
 
 namespace eng {
 
-namespace {
-Engine* activeEngine = nullptr;  // the single running engine, for Engine::active()
-}
-
 Engine::Engine(EngineSettings settings, Log& log)
     : settings_(std::move(settings)),
       log_(log),
@@ -17,24 +13,13 @@ Engine::Engine(EngineSettings settings, Log& log)
       random_(settings_.seed),
       resources_(settings_.assetRoots, classes_),
       scene_(std::make_unique<Scene>(*this)),
-      scenes_(*this) {
-  if (activeEngine) throw std::logic_error("only one engine may run at a time");
-  activeEngine = this;
-}
+      scenes_(*this) {}
 
 Engine::~Engine() {
   scene_.reset();  // components' last steps may still use modules and the scheduler
   found_.clear();
   modules_.clear();
-  activeEngine = nullptr;
 }
-
-Engine& Engine::active() {
-  if (!activeEngine) throw std::logic_error("no engine is running");
-  return *activeEngine;
-}
-
-bool Engine::hasActive() { return activeEngine != nullptr; }
 
 Store& Engine::store() {
   if (!store_) throw std::logic_error("no progress store is open");

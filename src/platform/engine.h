@@ -63,10 +63,6 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
   ~Engine();
 
-  // The running engine, for the game's single-instance accessors.
-  static Engine& active();
-  static bool hasActive();
-
   const EngineSettings& settings() const { return settings_; }
   GameTime& time() { return time_; }
   Scheduler& scheduler() { return scheduler_; }

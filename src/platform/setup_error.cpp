@@ -12,4 +12,8 @@ void missingField(const Component& owner, std::string_view field) {
                    " on \"" + owner.gameObject().name() + "\" needs \"" + std::string(field) + "\" set to an object");
 }
 
+void missingComponent(const GameObject& object, std::string_view what, std::string_view className) {
+  throw SetupError(std::string(what) + " \"" + object.name() + "\" has no " + std::string(className));
+}
+
 }  // namespace eng

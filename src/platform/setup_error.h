@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/component.h"
+#include "platform/game_object.h"
 #include "platform/ref.h"
 
 namespace eng {
@@ -20,6 +21,16 @@ class SetupError : public std::runtime_error {
 template <class T>
 void requireField(const Component& owner, const Ref<T>& value, std::string_view field) {
   if (!value) missingField(owner, field);
+}
+
+// `what` names the object for the player ("the level entry"); the message gives its name too.
+[[noreturn]] void missingComponent(const GameObject& object, std::string_view what, std::string_view className);
+
+// The T on `object`. `className` names an interface by the component that implements it.
+template <class T>
+T& requireComponent(const GameObject& object, std::string_view what, std::string_view className = T::kClassName) {
+  if (T* found = object.getComponent<T>()) return *found;
+  missingComponent(object, what, className);
 }
 
 }  // namespace eng

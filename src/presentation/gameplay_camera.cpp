@@ -6,14 +6,14 @@
 #include "pieces/bird.h"
 #include "platform/class_builder.h"
 #include "platform/physics.h"
-#include "screens/playing_script.h"
 #include "world/game_world.h"
 #include "world/world_events.h"
 
 void GameplayCameraVorrel::describe(eng::ClassBuilder<GameplayCameraVorrel>& b) {
   b.field("_dampTime", &GameplayCameraVorrel::_dampTime)
       .field("_minWidth", &GameplayCameraVorrel::_minWidth)
-      .field("_maxWidth", &GameplayCameraVorrel::_maxWidth);
+      .field("_maxWidth", &GameplayCameraVorrel::_maxWidth)
+      .field("_playingPanel", &GameplayCameraVorrel::_playingPanel);
 }
 
 void GameplayCameraVorrel::awake() {
@@ -23,9 +23,9 @@ void GameplayCameraVorrel::awake() {
   _initialCameraRect = CalculateCameraRect();
   _minWidth = _initialCameraRect.width;
   WorldEvents& events = WorldEvents::of(engine());
-  events.LevelSetUp.subscribe(*this, [this] { GameWorldVorrel::Instance().GameplayCam = this; });
+  events.LevelSetUp.subscribe(*this, [this] { GameWorldVorrel::Instance(engine()).GameplayCam = this; });
   events.CameraWidthFitted.subscribe(*this, [this](float width) {
-    if (GameWorldVorrel::Instance().GameplayCam.get() != this) return;
+    if (GameWorldVorrel::Instance(engine()).GameplayCam.get() != this) return;
     SetCameraWidth(width);
     const eng::GameObject* ground = engine().scene().find("Ground");
     const auto* box = ground ? ground->getComponent<eng::Collider2D>() : nullptr;
@@ -44,8 +44,7 @@ CameraRect GameplayCameraVorrel::CalculateCameraRect() const {
 void GameplayCameraVorrel::update() {
   CalculateOrthographicSize();
   KeepGroundLow();
-  PlayingScript* playing = PlayingScript::Instance.get();
-  eng::GameObject* panel = playing ? playing->PlayingPanel.get() : nullptr;
+  eng::GameObject* panel = _playingPanel.get();
   if (!panel || !panel->activeSelf()) return;
   const bool ahead = LooksAhead();
   if (!_isDraging) {
@@ -62,7 +61,7 @@ void GameplayCameraVorrel::update() {
 bool GameplayCameraVorrel::LooksAhead() {
   // A level that never quite comes to rest gives the view back after this long.
   constexpr float kMostHold = 6;
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   BirdVorrel* bird = world.GetCurrentBird();
   if (bird && bird->OutOfSlingShot && bird->IsInFrontOfSlingshot()) {
     _birdAhead = bird;
@@ -110,7 +109,7 @@ float GameplayCameraVorrel::CalculateOrthographicSize() {
 }
 
 void GameplayCameraVorrel::DragCamera(eng::Vec3 d) {
-  BirdVorrel* bird = GameWorldVorrel::Instance().GetCurrentBird();
+  BirdVorrel* bird = GameWorldVorrel::Instance(engine()).GetCurrentBird();
   if (bird && bird->IsFlying) return;
   _isDraging = true;
   if (d.length() > 0) _dragDistance = d.x;

@@ -27,6 +27,8 @@ class GameplayCameraVorrel : public eng::Component {
   float _dampTime = 0;
   float _minWidth = 0;
   float _maxWidth = 0;
+  // The in-game panel: the camera follows the play only while it is up.
+  eng::Ref<eng::GameObject> _playingPanel;
 
   void awake() override;
   void update() override;

@@ -28,7 +28,7 @@ void HighBirdMarker::start() {
 }
 
 std::optional<MarkerPlacement> HighBirdMarker::highestBirdAbove(const eng::CameraView& view) {
-  eng::GameObject* birds = GameWorldVorrel::Instance()._birdsTransform.get();
+  eng::GameObject* birds = GameWorldVorrel::Instance(engine())._birdsTransform.get();
   if (!birds) return std::nullopt;
   _birds.clear();
   birds->getComponentsInChildren(_birds);

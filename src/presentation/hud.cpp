@@ -10,9 +10,8 @@
 #include "platform/widgets.h"
 #include "presentation/gameplay_camera.h"
 #include "presentation/label.h"
-#include "screens/gameover_script.h"
-#include "screens/level_complete_script.h"
 #include "world/game_world.h"
+#include "world/level_progress.h"
 
 void HUD::describe(eng::ClassBuilder<HUD>& b) {
   b.field("_zoomSpeed", &HUD::_zoomSpeed)
@@ -25,14 +24,12 @@ void HUD::describe(eng::ClassBuilder<HUD>& b) {
       .op("SetZoomOut", &HUD::SetZoomOut);
 }
 
-namespace {
-bool shown(const eng::Ref<eng::GameObject>& panel) { return panel && panel->activeSelf(); }
-}  // namespace
-
 void HUD::start() {
   _input = engine().module<eng::Input>();
   if (!_input) throw std::logic_error("the HUD needs the Input module");
-  SetScoreDisplay(_totalScore);
+  LevelProgress& progress = LevelProgress::of(engine());
+  progress.ScoreChanged.subscribe(*this, [this](std::uint32_t score) { SetScoreDisplay(score); });
+  SetScoreDisplay(progress.score());
 }
 
 bool HUD::oneTouch() const {
@@ -41,9 +38,8 @@ bool HUD::oneTouch() const {
 }
 
 bool HUD::resultShown() const {
-  LevelCompleteScript* complete = LevelCompleteScript::Instance.get();
-  GameoverScript* over = GameoverScript::Instance.get();
-  return (complete && shown(complete->LevelCompletePanel)) || (over && shown(over->GameoverPanel));
+  const GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
+  return world.LevelCleared() || world.LevelFailed();
 }
 
 void HUD::update() {
@@ -128,11 +124,11 @@ std::optional<eng::Ref<BirdVorrel>> HUD::pressedBird(eng::Vec3 position) {
   const eng::Camera::Ray ray = cam->ScreenPointToRay(position.xy());
   auto* physics = engine().module<eng::PhysicsWorld>();
   eng::Collider2D* hit = physics ? physics->Raycast(ray.origin.xy(), ray.direction.xy()) : nullptr;
-  BirdVorrel* current = GameWorldVorrel::Instance().GetCurrentBird();
+  BirdVorrel* current = GameWorldVorrel::Instance(engine()).GetCurrentBird();
   const bool onBird = hit && hit->gameObject().compareTag("Bird");
   if (onBird && hit->gameObject().getComponent<BirdVorrel>() == current) return current;
   // The grab area stands for the bird waiting on the slingshot, queued birds in it included.
-  AreaScript* area = AreaScript::Instance.get();
+  AreaScript* area = AreaScript::Instance(engine()).get();
   if (current && !current->IsFlying && !current->IsDying &&
       ((area && area->Covers(ray.origin.xy())) || withinReachOfRest(position))) {
     check = 1;
@@ -146,13 +142,13 @@ bool HUD::withinReachOfRest(eng::Vec3 position) const {
   const auto reach = eng::pixelsForMillimetres(engine(), kGrabMillimetres);
   const eng::Camera* cam = eng::Camera::main(engine());
   if (!reach || !cam) return false;
-  const eng::Vec2 rest = cam->WorldToScreenPoint(GameWorldVorrel::Instance().SelectPosition()).xy();
+  const eng::Vec2 rest = cam->WorldToScreenPoint(GameWorldVorrel::Instance(engine()).SelectPosition()).xy();
   return distance(position.xy(), rest) <= *reach;
 }
 
 void HUD::ClickDown(eng::Vec3 position, bool byHand) {
   _dragOrigin = position;
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   if (auto pressed = pressedBird(position)) {
     _selectedBird = *pressed;
     BirdVorrel* bird = _selectedBird.get();
@@ -173,7 +169,7 @@ void HUD::ClickDown(eng::Vec3 position, bool byHand) {
 }
 
 void HUD::Drag(eng::Vec3 position) {
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   if (BirdVorrel* bird = _selectedBird.get()) {
     if (bird->IsFlying || bird->IsDying || bird != world.GetCurrentBird()) return;
     const float z = bird->gameObject().position().z;
@@ -196,7 +192,7 @@ void HUD::Drag(eng::Vec3 position) {
 
 void HUD::ClickUp() {
   BirdVorrel* bird = _selectedBird.get();
-  if (!bird || bird->IsFlying || bird->IsDying || bird != GameWorldVorrel::Instance().GetCurrentBird()) return;
+  if (!bird || bird->IsFlying || bird->IsDying || bird != GameWorldVorrel::Instance(engine()).GetCurrentBird()) return;
   // Let go at the rest point: no player means that launch, so the bird stays to be taken again.
   if (bird->PullLength() < kReleaseDeadZone)
     bird->ReturnToRest();
@@ -205,25 +201,14 @@ void HUD::ClickUp() {
 }
 
 void HUD::CameraZoom(float scrollDirection) {
-  if (GameplayCameraVorrel* cam = GameWorldVorrel::Instance().GameplayCam.get())
+  if (GameplayCameraVorrel* cam = GameWorldVorrel::Instance(engine()).GameplayCam.get())
     cam->ZoomCamera(_zoomSpeed * scrollDirection * engine().time().deltaTime());
 }
 
 void HUD::SetScoreDisplay(std::uint32_t score) {
-  if (!_scoreDisplay) return;
   _totalScore = score;
-  showScore();
-}
-
-void HUD::AddScore(std::uint32_t score) {
-  _totalScore += score;
-  showScore();
-}
-
-void HUD::showScore() {
-  eng::GameObject* display = _scoreDisplay.get();
-  if (!display) return;
-  if (eng::Text* label = labelOf(*display)) label->text = std::to_string(_totalScore);
+  if (eng::GameObject* display = _scoreDisplay.get())
+    if (eng::Text* label = labelOf(*display)) label->text = std::to_string(_totalScore);
 }
 
 bool AreaScript::Covers(eng::Vec2 worldPoint) const {
@@ -232,7 +217,7 @@ bool AreaScript::Covers(eng::Vec2 worldPoint) const {
 }
 
 void AreaScript::lateUpdate() {
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   if (!world.Slingshot()) return;
   const eng::Vec3 rest = world.SelectPosition();
   gameObject().setPosition({rest.x, rest.y, gameObject().position().z});

@@ -1,7 +1,7 @@
 #pragma once
 // The one input handler of the playing screen: taking hold of the bird, pulling
 // and releasing it, the special-power tap, camera drag, pinch and wheel zoom;
-// and the keeper of the level score shown on screen.
+// and the level score shown on screen.
 #include <cstdint>
 #include <optional>
 
@@ -32,8 +32,8 @@ class HUD : public SingletonVorrel<HUD> {
   bool _isZoomingIn = false;
   bool _isZoomingOut = false;
   bool _usedSpecialPower = false;
-  std::uint32_t _totalScore = 0;
-  std::int32_t check = 0;  // 1 while a press that began on the grab area is held
+  std::uint32_t _totalScore = 0;  // as shown: the attempt's score is the level progress's
+  std::int32_t check = 0;         // 1 while a press that began on the grab area is held
   float zoomModifierSpeed = 0;
 
   void start() override;
@@ -41,10 +41,6 @@ class HUD : public SingletonVorrel<HUD> {
   void lateUpdate() override;
 
   void CameraZoom(float scrollDirection);
-  void AddScore(std::uint32_t score);
-  std::uint32_t GetScore() const { return _totalScore; }
-  // Zero for a new level: the screens call this on restart and when leaving.
-  void ResetScore() { SetScoreDisplay(0); }
   BirdVorrel* selectedBird() const { return _selectedBird.get(); }
 
   static void describe(eng::ClassBuilder<HUD>& b);
@@ -69,7 +65,6 @@ class HUD : public SingletonVorrel<HUD> {
   void SetZoomIn(bool zoomIn) { _isZoomingIn = zoomIn; }
   void SetZoomOut(bool zoomOut) { _isZoomingOut = zoomOut; }
   void SetScoreDisplay(std::uint32_t score);
-  void showScore();
   void pinch();
   void wheel();
   void pointer();
@@ -98,8 +93,8 @@ class HUD : public SingletonVorrel<HUD> {
 // level's slingshot, wherever the level has put it.
 class AreaScript : public eng::Component {
   ENG_COMPONENT(AreaScript, eng::Component)
-  static inline eng::Ref<AreaScript> Instance;
-  void awake() override { Instance = this; }
+  static eng::Ref<AreaScript>& Instance(eng::Engine& engine) { return registeredInstance<AreaScript>(engine); }
+  void awake() override { Instance(engine()) = this; }
   void lateUpdate() override;
   bool Covers(eng::Vec2 worldPoint) const;
 };

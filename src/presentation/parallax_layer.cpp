@@ -9,12 +9,12 @@ void TivParallaxLayer::describe(eng::ClassBuilder<TivParallaxLayer>& b) {
 }
 
 void TivParallaxLayer::start() {
-  if (GameplayCameraVorrel* cam = GameWorldVorrel::Instance().GameplayCam.get())
+  if (GameplayCameraVorrel* cam = GameWorldVorrel::Instance(engine()).GameplayCam.get())
     _dragOrigin = cam->gameObject().position();
 }
 
 void TivParallaxLayer::lateUpdate() {
-  GameplayCameraVorrel* cam = GameWorldVorrel::Instance().GameplayCam.get();
+  GameplayCameraVorrel* cam = GameWorldVorrel::Instance(engine()).GameplayCam.get();
   if (!cam) return;
   const eng::Vec3 now = cam->gameObject().position();
   const float dx = -(now.x - _dragOrigin.x) * _speed * engine().time().fixedDeltaTime();

@@ -40,7 +40,7 @@ void SlingshotPouch::start() {
 }
 
 bool SlingshotPouch::currentShape(PouchShape& out) const {
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   if (!world._slingshotBaseTransform || !world._slingshot || !world.IsSlingshotBaseActive()) return false;
   out = shapePouch(world.GetSlingshotBasePosition(), world.SelectPosition(), {_drop, _halfWidth, _cup});
   return true;

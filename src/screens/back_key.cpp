@@ -23,12 +23,12 @@ bool shown(const eng::Ref<Screen>& screen, eng::Ref<eng::GameObject> Owner::*pan
 
 // In a level with no other screen over it. Not while the level loads: time stands
 // still under a pause, and the load with it, while the overlay takes the presses.
-bool playing() {
-  return shown(PlayingScript::Instance, &PlayingScript::PlayingPanel) &&
-         !shown(LoadingScript::Instance, &LoadingOverlay::LoadPanel) &&
-         !shown(PauseScript::Instance, &PauseScript::PausePanel) &&
-         !shown(LevelCompleteScript::Instance, &LevelCompleteScript::LevelCompletePanel) &&
-         !shown(GameoverScript::Instance, &GameoverScript::GameoverPanel);
+bool playing(eng::Engine& engine) {
+  return shown(PlayingScript::Instance(engine), &PlayingScript::PlayingPanel) &&
+         !shown(LoadingScript::Instance(engine), &LoadingOverlay::LoadPanel) &&
+         !shown(PauseScript::Instance(engine), &PauseScript::PausePanel) &&
+         !shown(LevelCompleteScript::Instance(engine), &LevelCompleteScript::LevelCompletePanel) &&
+         !shown(GameoverScript::Instance(engine), &GameoverScript::GameoverPanel);
 }
 
 }  // namespace
@@ -39,19 +39,23 @@ void BackKeyScript::awake() {
 
 void BackKeyScript::update() {
   auto* app = engine().module<eng::Application>();
-  if (app && !app->isFocused() && playing()) PlayingScript::Instance->Pause();
+  if (app && !app->isFocused() && playing(engine())) PlayingScript::Instance(engine())->Pause();
   if (auto* input = engine().module<eng::Input>(); input && input->backPressed()) Back();
 }
 
 void BackKeyScript::Back() {
-  if (shown(HomeScript::Instance, &HomeScript::QuitPanel)) return HomeScript::Instance->QuitNo();
-  if (shown(HomeScript::Instance, &HomeScript::ResetPanel)) return HomeScript::Instance->ResetNo();
-  if (shown(PauseScript::Instance, &PauseScript::PausePanel)) return PauseScript::Instance->Resume();
-  if (shown(LevelCompleteScript::Instance, &LevelCompleteScript::LevelCompletePanel))
-    return LevelCompleteScript::Instance->Home();
-  if (shown(GameoverScript::Instance, &GameoverScript::GameoverPanel)) return GameoverScript::Instance->Home();
-  if (shown(NewParentScript::Instance, &NewParentScript::NewParentPanel)) return NewParentScript::Instance->Back();
-  if (shown(NewLevelScript::Instance, &NewLevelScript::NewlevelPanel)) return NewLevelScript::Instance->Back();
-  if (playing()) return PlayingScript::Instance->Pause();
-  if (shown(HomeScript::Instance, &HomeScript::HomePanel)) HomeScript::Instance->AskQuit();
+  if (shown(HomeScript::Instance(engine()), &HomeScript::QuitPanel)) return HomeScript::Instance(engine())->QuitNo();
+  if (shown(HomeScript::Instance(engine()), &HomeScript::ResetPanel)) return HomeScript::Instance(engine())->ResetNo();
+  if (shown(PauseScript::Instance(engine()), &PauseScript::PausePanel))
+    return PauseScript::Instance(engine())->Resume();
+  if (shown(LevelCompleteScript::Instance(engine()), &LevelCompleteScript::LevelCompletePanel))
+    return LevelCompleteScript::Instance(engine())->Home();
+  if (shown(GameoverScript::Instance(engine()), &GameoverScript::GameoverPanel))
+    return GameoverScript::Instance(engine())->Home();
+  if (shown(NewParentScript::Instance(engine()), &NewParentScript::NewParentPanel))
+    return NewParentScript::Instance(engine())->Back();
+  if (shown(NewLevelScript::Instance(engine()), &NewLevelScript::NewlevelPanel))
+    return NewLevelScript::Instance(engine())->Back();
+  if (playing(engine())) return PlayingScript::Instance(engine())->Pause();
+  if (shown(HomeScript::Instance(engine()), &HomeScript::HomePanel)) HomeScript::Instance(engine())->AskQuit();
 }

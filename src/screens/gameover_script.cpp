@@ -17,11 +17,9 @@ void GameoverScript::describe(eng::ClassBuilder<GameoverScript>& b) {
 }
 
 void GameoverScript::awake() {
-  Instance = this;
-  WorldEvents& events = WorldEvents::of(engine());
-  events.LevelSetUp.subscribe(*this, [this] { result_screen::close(GameoverPanel); });
-  events.LevelFailed.subscribe(*this, [this] { GameoverUI(); });
+  Instance(engine()) = this;
   eng::requireField(*this, GameoverPanel, "GameoverPanel");
+  result_screen::listen(*this, GameoverPanel, {&WorldEvents::of(engine()).LevelFailed}, [this] { GameoverUI(); });
 }
 
 void GameoverScript::GameoverUI() {
@@ -29,11 +27,7 @@ void GameoverScript::GameoverUI() {
   GameoverAd();
 }
 
-void GameoverScript::GameoverAd() {
-  GameoverPanel->setActive(true);
-  result_screen::clear(*GameoverPanel.get());
-  StartCoroutine(result_screen::darken(GameoverPanel));
-}
+void GameoverScript::GameoverAd() { result_screen::show(*this, GameoverPanel); }
 
 void GameoverScript::Restart() { level_exit::Restart(*this, level_exit::kGameover, *GameoverPanel.get()); }
 

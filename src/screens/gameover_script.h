@@ -1,10 +1,11 @@
 #pragma once
 // The screen shown when a level is lost; it writes no progress.
 #include "platform/reflection.h"
+#include "world/foundation.h"
 
 class GameoverScript : public eng::Component {
   ENG_COMPONENT(GameoverScript, eng::Component)
-  static inline eng::Ref<GameoverScript> Instance;
+  static eng::Ref<GameoverScript>& Instance(eng::Engine& engine) { return registeredInstance<GameoverScript>(engine); }
   bool isGameOver = false;
   eng::Ref<eng::GameObject> GameoverPanel;
 

@@ -1,36 +1,32 @@
 #pragma once
-// The hint after a level has been failed a few times in a row (counted in the
-// progress store, so across restarts and runs): HintButton shows the pull of the
-// level's proven line for the bird on the slingshot as a dotted path, with a mark
-// where its power is to be used, until that bird is launched. A clear resets the count.
+// After three failed attempts in a row at a level of the progress, the playing
+// screen offers the solver's own line for it: HintButton draws the pull for the
+// bird on the slingshot, and says to tap where the line taps.
 #include <cstdint>
+#include <optional>
 
 #include "platform/reflection.h"
+#include "world/shot.h"
 
 class BirdVorrel;
 
 class HintScript : public eng::Component {
   ENG_COMPONENT(HintScript, eng::Component)
   eng::Ref<eng::GameObject> HintButton;
-  eng::Ref<eng::GameObject> HintWords;  // a label saying how to play the path
-  // Its children are the dots of the path; the last of them marks the tap.
-  eng::Ref<eng::GameObject> HintPath;
-  std::int32_t _failsBeforeHint = 3;
-  std::int32_t _stepsBetweenDots = 5;  // physics steps
-  float _ground = -3.3f;               // no dot is drawn below it
+  eng::Ref<eng::GameObject> HintTap;  // "tap at the big dot", for a shot that taps
+
+  static constexpr std::int32_t kFailsBeforeHint = 3;
 
   void awake() override;
   void update() override;
-  void Hint();
+  void ShowHint();
 
   static void describe(eng::ClassBuilder<HintScript>& b);
 
  private:
-  void levelSetUp();
-  void failed();
-  void cleared();
-  void hidePath();
-  // The bird the path is drawn for: it goes once that bird is launched or gone.
-  eng::Ref<BirdVorrel> shownFor_;
-  bool shown_ = false;
+  void offer();
+  // The line's shot for the bird now on the slingshot; none while it is not resting there.
+  std::optional<Shot> currentShot(BirdVorrel*& bird) const;
+
+  eng::Ref<eng::GameObject> _path;
 };

@@ -11,10 +11,10 @@
 #include "screens/click_sound.h"
 #include "screens/level_trees.h"
 #include "screens/map_screen.h"
-#include "screens/progress_keys.h"
 #include "screens/result_screen.h"
 #include "screens/screen_instance.h"
 #include "screens/sound_switch.h"
+#include "world/progress_keys.h"
 
 void HomeScript::describe(eng::ClassBuilder<HomeScript>& b) {
   using H = HomeScript;
@@ -46,31 +46,31 @@ void setShown(const eng::Ref<eng::GameObject>& object, bool on) {
 }  // namespace
 
 void HomeScript::awake() {
-  Instance = this;
+  Instance(engine()) = this;
   eng::requireField(*this, HomePanel, "HomePanel");
 }
 
 void HomeScript::start() {
-  screenInstance(SoundManager::Instance).isSoundH =
+  screenInstance(SoundManager::Instance(engine())).isSoundH =
       sound_switch::readStored(engine().store(), progress_keys::Sound(), "false");
   sound_switch::applyStoredMusic(engine(), MusicButton.get());
   HomeUI();
 }
 
 void HomeScript::HomeUI() {
-  sound_switch::showIcons(SoundButton.get(), SoundManager::IsOn());
+  sound_switch::showIcons(SoundButton.get(), SoundManager::IsOn(engine()));
   HomePanel->setActive(true);
   // Home stands in the first map's scenery, as at start, whichever level was left to come here.
-  if (NewLevelSelectParent* trees = NewLevelSelectParent::Instance.get())
+  if (NewLevelSelectParent* trees = NewLevelSelectParent::Instance(engine()).get())
     if (trees->mapCount() > 0)
       if (eng::GameObject* first = trees->Levels.front().get()) first->setActive(true);
 }
 
 void HomeScript::play() {
   result_screen::askForAdvert(engine());
-  playClickSound();
+  playClickSound(engine());
   HomePanel->setActive(false);
-  screenInstance(NewLevelScript::Instance).NewLevelUI();
+  screenInstance(NewLevelScript::Instance(engine())).NewLevelUI();
 }
 
 void HomeScript::Sound() { sound_switch::Sound(engine(), SoundButton.get()); }
@@ -78,7 +78,7 @@ void HomeScript::Sound() { sound_switch::Sound(engine(), SoundButton.get()); }
 void HomeScript::Music() { sound_switch::Music(engine(), MusicButton.get()); }
 
 void HomeScript::Share() {
-  playClickSound();
+  playClickSound(engine());
   if (!eng::runsOnAndroid()) {
     engine().log().line("Only Android");
     return;
@@ -95,29 +95,29 @@ void HomeScript::Share() {
 void HomeScript::ResetDatabase() { engine().store().deleteAll(); }
 
 void HomeScript::AskReset() {
-  playClickSound();
+  playClickSound(engine());
   setShown(ResetPanel, true);
 }
 
 void HomeScript::ResetYes() {
-  playClickSound();
+  playClickSound(engine());
   ResetDatabase();
   setShown(ResetPanel, false);
 }
 
 void HomeScript::ResetNo() {
-  playClickSound();
+  playClickSound(engine());
   setShown(ResetPanel, false);
 }
 
 void HomeScript::AskQuit() { setShown(QuitPanel, true); }
 
 void HomeScript::QuitYes() {
-  playClickSound();
+  playClickSound(engine());
   if (auto* app = engine().module<eng::Application>()) app->Quit();
 }
 
 void HomeScript::QuitNo() {
-  playClickSound();
+  playClickSound(engine());
   setShown(QuitPanel, false);
 }

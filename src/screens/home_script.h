@@ -2,10 +2,11 @@
 // The home screen: Play into the map screen, the sound and music switches,
 // sharing, and erasing all progress once the player has confirmed it.
 #include "platform/reflection.h"
+#include "world/foundation.h"
 
 class HomeScript : public eng::Component {
   ENG_COMPONENT(HomeScript, eng::Component)
-  static inline eng::Ref<HomeScript> Instance;
+  static eng::Ref<HomeScript>& Instance(eng::Engine& engine) { return registeredInstance<HomeScript>(engine); }
   eng::Ref<eng::GameObject> HomePanel;
   eng::Ref<eng::GameObject> SoundButton;  // child 0 shown while sound is on, child 1 while off
   eng::Ref<eng::GameObject> MusicButton;  // the same for the music

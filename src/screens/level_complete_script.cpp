@@ -16,6 +16,8 @@
 #include "screens/playing_script.h"
 #include "screens/result_screen.h"
 #include "screens/screen_instance.h"
+#include "world/level_entry.h"
+#include "world/level_progress.h"
 #include "world/world_events.h"
 
 void LevelCompleteScript::describe(eng::ClassBuilder<LevelCompleteScript>& b) {
@@ -36,12 +38,11 @@ void LevelCompleteScript::describe(eng::ClassBuilder<LevelCompleteScript>& b) {
 }
 
 void LevelCompleteScript::awake() {
-  Instance = this;
-  WorldEvents& events = WorldEvents::of(engine());
-  events.LevelSetUp.subscribe(*this, [this] { result_screen::close(LevelCompletePanel); });
-  events.LevelCleared.subscribe(*this, [this] { LevelcompleteUI(); });
-  events.LevelGivenUp.subscribe(*this, [this] { LevelcompleteUI(); });
+  Instance(engine()) = this;
   eng::requireField(*this, LevelCompletePanel, "LevelCompletePanel");
+  WorldEvents& events = WorldEvents::of(engine());
+  result_screen::listen(*this, LevelCompletePanel, {&events.LevelCleared, &events.LevelGivenUp},
+                        [this] { LevelcompleteUI(); });
 }
 
 void LevelCompleteScript::LevelcompleteUI() {
@@ -50,30 +51,28 @@ void LevelCompleteScript::LevelcompleteUI() {
 }
 
 void LevelCompleteScript::LevelCompleteAd() {
+  const LevelProgress& progress = LevelProgress::of(engine());
   if (eng::GameObject* score = Score.get())
-    if (eng::Text* label = labelOf(*score)) label->text = std::to_string(HUD::Instance().GetScore());
+    if (eng::Text* label = labelOf(*score)) label->text = std::to_string(progress.score());
   showStars(0);
-  LevelCompletePanel->setActive(true);
+  result_screen::show(*this, LevelCompletePanel);
   // A level placed by hand in its own scene has no place in the progress.
-  if (HasLevelTrees()) {
-    PlayingScript& playing = screenInstance(PlayingScript::Instance);
-    playing.Star();
-    StartCoroutine(DelayStar(playing.StarCount));
+  if (const auto stars = progress.stars()) {
+    StartCoroutine(DelayStar(*stars));
     showNextButton();
   }
-  result_screen::clear(*LevelCompletePanel.get());
-  StartCoroutine(result_screen::darken(LevelCompletePanel));
 }
 
 void LevelCompleteScript::showNextButton() {
-  const std::int32_t l = screenInstance(NewParentScript::Instance).Counter;
-  const auto levels = static_cast<std::int32_t>(screenInstance(NewLevelSelectScript::Instance).LevelBG.size());
+  const std::int32_t l = ChosenLevel::of(engine()).level;
+  const auto levels =
+      static_cast<std::int32_t>(screenInstance(NewLevelSelectScript::Instance(engine())).LevelBG.size());
   const bool last = l == levels - 1;
   if (eng::GameObject* next = NextButton.get()) next->setActive(!last);
   eng::GameObject* banner = NextMapBanner.get();
   if (!banner) return;
-  const std::int32_t m = screenInstance(NewLevelScript::Instance).MapCounter;
-  const bool opened = last && m + 1 < screenInstance(NewLevelSelectParent::Instance).mapCount();
+  const std::int32_t m = ChosenLevel::of(engine()).map;
+  const bool opened = last && m + 1 < screenInstance(NewLevelSelectParent::Instance(engine())).mapCount();
   banner->setActive(opened);
   if (eng::Text* label = labelOf(*banner); label && opened) label->text = "Map " + std::to_string(m + 2) + " is open!";
 }
@@ -104,23 +103,20 @@ eng::Routine LevelCompleteScript::DelayStar(std::int32_t count) {
 void LevelCompleteScript::fillStar(eng::GameObject& image, std::size_t index) {
   if (auto* picture = image.getComponent<eng::Image>()) picture->sprite = StarFill[0];
   if (index < StarSounds.size())
-    if (auto* audio = Quorvane::AudioManager::Singleton())
+    if (auto* audio = Quorvane::AudioManager::Singleton(engine()))
       audio->PlaySoundOn(audio->m_SoundAudioSource.get(), StarSounds[index]);
 }
 
 void LevelCompleteScript::Next() {
   level_exit::beginRestart(engine(), level_exit::kLevelComplete);
-  NewParentScript& grid = screenInstance(NewParentScript::Instance);
-  ++grid.Counter;
-  eng::GameObject& entries =
-      screenInstance(NewLevelSelectParent::Instance).entries(screenInstance(NewLevelScript::Instance).MapCounter);
+  ChosenLevel& chosen = ChosenLevel::of(engine());
+  ++chosen.level;
+  eng::GameObject& entries = screenInstance(NewLevelSelectParent::Instance(engine())).entries(chosen.map);
   for (std::size_t i = 0; i < entries.childCount(); ++i) entries.child(i).setActive(false);
-  eng::GameObject& entry = CurrentLevelEntry();
+  eng::GameObject& entry = chosen.entry();
   entry.setActive(true);
   // The entry moved on to, not whichever manager woke last.
-  auto* manager = entry.getComponent<LevelManager>();
-  if (!manager) throw eng::SetupError("the level entry \"" + entry.name() + "\" has no LevelManager");
-  manager->ScoreMethod();
+  eng::requireComponent<LevelManager>(entry, "the level entry").ScoreMethod();
   StartCoroutine(level_exit::DelayedStart(engine(), false));
   LevelCompletePanel->setActive(false);
 }

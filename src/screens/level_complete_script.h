@@ -7,10 +7,13 @@
 #include "platform/reflection.h"
 #include "platform/rendering.h"
 #include "platform/routine.h"
+#include "world/foundation.h"
 
 class LevelCompleteScript : public eng::Component {
   ENG_COMPONENT(LevelCompleteScript, eng::Component)
-  static inline eng::Ref<LevelCompleteScript> Instance;
+  static eng::Ref<LevelCompleteScript>& Instance(eng::Engine& engine) {
+    return registeredInstance<LevelCompleteScript>(engine);
+  }
   eng::Ref<eng::GameObject> LevelCompletePanel;
   eng::Ref<eng::GameObject> Star;
   eng::Ref<eng::GameObject> Score;

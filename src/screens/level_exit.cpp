@@ -16,28 +16,29 @@
 #include "screens/screen_instance.h"
 #include "screens/world_teardown.h"
 #include "world/game_world.h"
+#include "world/level_entry.h"
 
 namespace level_exit {
 
 namespace {
 
 void clickAndResume(eng::Engine& engine, const Family& family) {
-  playClickSound();
+  playClickSound(engine);
   if (family.resetsTimeScale) engine.time().setTimeScale(1);
 }
 
-void hideBlackPanel(const Family& family) {
-  if (family.hidesBlackPanel) screenInstance(PlayingScript::Instance).blackPanel->setActive(false);
+void hideBlackPanel(eng::Engine& engine, const Family& family) {
+  if (family.hidesBlackPanel) screenInstance(PlayingScript::Instance(engine)).blackPanel->setActive(false);
 }
 
 // Teardown, then the playing interface and the level trees go.
-void leaveLevel(bool everyTree) {
-  WorldTeardown();
-  PlayingScript& playing = screenInstance(PlayingScript::Instance);
+void leaveLevel(eng::Engine& engine, bool everyTree) {
+  WorldTeardown(engine);
+  PlayingScript& playing = screenInstance(PlayingScript::Instance(engine));
   playing.GameController->setActive(false);
   playing.PlayingPanel->setActive(false);
-  NewLevelSelectParent& trees = screenInstance(NewLevelSelectParent::Instance);
-  const std::int32_t map = screenInstance(NewLevelScript::Instance).MapCounter;
+  NewLevelSelectParent& trees = screenInstance(NewLevelSelectParent::Instance(engine));
+  const std::int32_t map = ChosenLevel::of(engine).map;
   for (std::int32_t m = 0; m < trees.mapCount(); ++m)
     if (everyTree || m == map)
       if (eng::GameObject* tree = trees.Levels[static_cast<std::size_t>(m)].get()) tree->setActive(false);
@@ -47,16 +48,15 @@ void leaveLevel(bool everyTree) {
 
 void beginRestart(eng::Engine& engine, const Family& family) {
   clickAndResume(engine, family);
-  hideBlackPanel(family);
-  screenInstance(LoadingScript::Instance).LoadingUI();
-  WorldTeardown();
-  HUD::Instance().ResetScore();
+  hideBlackPanel(engine, family);
+  screenInstance(LoadingScript::Instance(engine)).LoadingUI();
+  WorldTeardown(engine);
 }
 
 eng::Routine DelayedStart(eng::Engine& engine, bool logBlocks) {
   co_await eng::seconds(0.5f);
-  screenInstance(LoadingScript::Instance).LoadPanel->setActive(false);
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  screenInstance(LoadingScript::Instance(engine)).LoadPanel->setActive(false);
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine);
   if (logBlocks)
     if (eng::GameObject* blocks = world._blocksTransform.get())
       engine.log().line("blocks before the restart: " + std::to_string(blocks->childCount()));
@@ -64,25 +64,28 @@ eng::Routine DelayedStart(eng::Engine& engine, bool logBlocks) {
 }
 
 void Restart(eng::Component& screen, const Family& family, eng::GameObject& ownPanel) {
-  if (family.advertOnRestart) result_screen::askForAdvert(screen.engine());
-  beginRestart(screen.engine(), family);
-  screen.StartCoroutine(DelayedStart(screen.engine(), family.logsBlocksOnRestart));
+  eng::Engine& engine = screen.engine();
+  if (family.advertOnRestart) result_screen::askForAdvert(engine);
+  beginRestart(engine, family);
+  screen.StartCoroutine(DelayedStart(engine, family.logsBlocksOnRestart));
   ownPanel.setActive(false);
 }
 
 void Home(eng::Component& screen, const Family& family, eng::GameObject& ownPanel) {
-  clickAndResume(screen.engine(), family);
-  hideBlackPanel(family);
-  leaveLevel(false);
-  screenInstance(HomeScript::Instance).HomeUI();
+  eng::Engine& engine = screen.engine();
+  clickAndResume(engine, family);
+  hideBlackPanel(engine, family);
+  leaveLevel(engine, false);
+  screenInstance(HomeScript::Instance(engine)).HomeUI();
   ownPanel.setActive(false);
 }
 
 void Level(eng::Component& screen, const Family& family, eng::GameObject& ownPanel) {
-  clickAndResume(screen.engine(), family);
-  hideBlackPanel(family);
-  leaveLevel(family.levelHidesEveryTree);
-  screenInstance(NewParentScript::Instance).NewParentUI(screenInstance(NewLevelScript::Instance).MapCounter);
+  eng::Engine& engine = screen.engine();
+  clickAndResume(engine, family);
+  hideBlackPanel(engine, family);
+  leaveLevel(engine, family.levelHidesEveryTree);
+  screenInstance(NewParentScript::Instance(engine)).NewParentUI(ChosenLevel::of(engine).map);
   ownPanel.setActive(false);
 }
 

@@ -7,18 +7,19 @@
 #include "platform/store.h"
 #include "platform/widgets.h"
 #include "presentation/label.h"
+#include "screens/button_image.h"
 #include "screens/click_sound.h"
 #include "screens/level_trees.h"
 #include "screens/locked_press.h"
 #include "screens/map_screen.h"
-#include "screens/progress_keys.h"
 #include "screens/screen_instance.h"
+#include "world/level_entry.h"
+#include "world/progress_keys.h"
 
 void NewParentScript::describe(eng::ClassBuilder<NewParentScript>& b) {
   using N = NewParentScript;
   b.field("NewParentPanel", &N::NewParentPanel)
       .field("Panel", &N::Panel)
-      .field("Counter", &N::Counter)
       .field("StarFill", &N::StarFill)
       .field("NumberFill", &N::NumberFill)
       .op("NewParentUI", &N::NewParentUI)
@@ -32,18 +33,8 @@ void LevelSelect::describe(eng::ClassBuilder<LevelSelect>& b) {
       .op("Selected", &LevelSelect::Selected);
 }
 
-namespace {
-
-eng::Image& buttonImage(const eng::GameObject& button) {
-  auto* image = button.getComponent<eng::Image>();
-  if (!image) throw eng::SetupError("the level button \"" + button.name() + "\" has no Image");
-  return *image;
-}
-
-}  // namespace
-
 void NewParentScript::awake() {
-  Instance = this;
+  Instance(engine()) = this;
   eng::requireField(*this, NewParentPanel, "NewParentPanel");
   if (StarFill.size() < 2 || NumberFill.size() < 2)
     throw eng::SetupError("NewParentScript needs two StarFill and two NumberFill sprites");
@@ -90,20 +81,21 @@ void NewParentScript::NewParentUI(int count) {
 }
 
 void NewParentScript::Back() {
-  playClickSound();
-  screenInstance(NewLevelScript::Instance).NewLevelUI();
+  playClickSound(engine());
+  screenInstance(NewLevelScript::Instance(engine())).NewLevelUI();
   NewParentPanel->setActive(false);
 }
 
 void LevelSelect::awake() {
-  Instance = this;
+  Instance(engine()) = this;
   image = gameObject().getComponent<eng::Image>();
 }
 
 void LevelSelect::Selected(int Level) {
-  playClickSound();
-  NewParentScript& grid = screenInstance(NewParentScript::Instance);
-  eng::GameObject& buttons = grid.levelButtons(screenInstance(NewLevelScript::Instance).MapCounter);
+  playClickSound(engine());
+  NewParentScript& grid = screenInstance(NewParentScript::Instance(engine()));
+  ChosenLevel& chosen = ChosenLevel::of(engine());
+  eng::GameObject& buttons = grid.levelButtons(chosen.map);
   if (Level < 0 || static_cast<std::size_t>(Level) >= buttons.childCount())
     throw eng::SetupError("LevelSelect.Selected(" + std::to_string(Level) + ") has no level button");
   if (buttonImage(buttons.child(static_cast<std::size_t>(Level))).sprite != grid.NumberFill[0]) {
@@ -111,6 +103,6 @@ void LevelSelect::Selected(int Level) {
     shakeLocked(buttons.child(static_cast<std::size_t>(Level)));
     return;
   }
-  grid.Counter = Level;
-  screenInstance(NewLevelSelectParent::Instance).NewLevelSelectParentUI();
+  chosen.level = Level;
+  screenInstance(NewLevelSelectParent::Instance(engine())).NewLevelSelectParentUI();
 }

@@ -7,13 +7,15 @@
 #include "platform/reflection.h"
 #include "platform/rendering.h"
 #include "platform/widgets.h"
+#include "world/foundation.h"
 
 class NewParentScript : public eng::Component {
   ENG_COMPONENT(NewParentScript, eng::Component)
-  static inline eng::Ref<NewParentScript> Instance;
+  static eng::Ref<NewParentScript>& Instance(eng::Engine& engine) {
+    return registeredInstance<NewParentScript>(engine);
+  }
   eng::Ref<eng::GameObject> NewParentPanel;
   std::vector<eng::Ref<eng::GameObject>> Panel;  // per map a page; its child 0 holds the level buttons
-  std::int32_t Counter = 0;                      // the current level of the current map
   std::vector<eng::SpriteRef> StarFill;          // filled, empty
   std::vector<eng::SpriteRef> NumberFill;        // unlocked, locked
 
@@ -31,7 +33,7 @@ class NewParentScript : public eng::Component {
 
 class LevelSelect : public eng::Component {
   ENG_COMPONENT(LevelSelect, eng::Component)
-  static inline eng::Ref<LevelSelect> Instance;
+  static eng::Ref<LevelSelect>& Instance(eng::Engine& engine) { return registeredInstance<LevelSelect>(engine); }
   bool isSelect = false;
   eng::SpriteRef levelBG;
   eng::Ref<eng::GameObject> Star;  // children 0 to 2: the star images

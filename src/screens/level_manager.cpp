@@ -5,6 +5,7 @@
 
 #include "pieces/block.h"
 #include "platform/class_builder.h"
+#include "platform/setup_error.h"
 #include "world/game_world.h"
 
 void LevelManager::describe(eng::ClassBuilder<LevelManager>& b) {
@@ -12,11 +13,11 @@ void LevelManager::describe(eng::ClassBuilder<LevelManager>& b) {
       .field("EnemyPrefab", &LevelManager::EnemyPrefab)
       .field("PigPrefab", &LevelManager::PigPrefab)
       .field("Score_Count", &LevelManager::Score_Count)
-      .field("Hint", &LevelManager::Hint)
+      .field("HintShots", &LevelManager::HintShots)
       .op("ScoreMethod", &LevelManager::ScoreMethod);
 }
 
-void LevelManager::ScoreMethod() {
+std::uint32_t LevelManager::referenceScore() const {
   if (EnemyPrefab.empty() || !EnemyPrefab.front())
     throw std::runtime_error("LevelManager on \"" + gameObject().name() + "\" has no building to score");
   const eng::GameObject& building = EnemyPrefab.front()->root();
@@ -30,5 +31,13 @@ void LevelManager::ScoreMethod() {
     total += block->_points;
   }
   total += static_cast<std::uint32_t>(PigPrefab.size()) * GameWorldVorrel::kPigPoints;
-  Score_Count = std::to_string(total);
+  return total;
+}
+
+std::vector<Shot> LevelManager::hint() const {
+  auto shots = parseShots(HintShots);
+  if (!shots)
+    throw eng::SetupError("the hint of \"" + gameObject().name() + "\" reads \"" + HintShots +
+                          "\", which is no line of shots");
+  return *shots;
 }

@@ -10,9 +10,9 @@
 #include "screens/level_manager.h"
 #include "screens/map_screen.h"
 #include "screens/playing_script.h"
-#include "screens/progress_keys.h"
 #include "screens/screen_instance.h"
 #include "world/level_entry.h"
+#include "world/progress_keys.h"
 
 void NewLevelSelectParent::describe(eng::ClassBuilder<NewLevelSelectParent>& b) {
   b.field("Levels", &NewLevelSelectParent::Levels)
@@ -26,8 +26,8 @@ void NewLevelSelectScript::describe(eng::ClassBuilder<NewLevelSelectScript>& b) 
 }
 
 void NewLevelSelectParent::awake() {
-  Instance = this;
-  ChosenLevel::of(engine()).entry = CurrentLevelEntry;
+  Instance(engine()) = this;
+  ChosenLevel::of(engine()).offer(*this);
   if (mapCount() > progress_keys::kMaxMaps)
     throw eng::SetupError("the level data holds " + std::to_string(mapCount()) + " maps; at most " +
                           std::to_string(progress_keys::kMaxMaps) + " fit the progress keys");
@@ -52,45 +52,38 @@ std::int32_t NewLevelSelectParent::levelCount(std::int32_t map) const {
 }
 
 void NewLevelSelectParent::NewLevelSelectParentUI() {
-  const std::int32_t map = screenInstance(NewLevelScript::Instance).MapCounter;
+  const std::int32_t map = ChosenLevel::of(engine()).map;
   entries(map);
   for (auto& tree : Levels)
     if (eng::GameObject* t = tree.get()) t->setActive(false);
   Levels[static_cast<std::size_t>(map)]->setActive(true);
-  screenInstance(NewParentScript::Instance).NewParentPanel->setActive(false);
-  screenInstance(NewLevelSelectScript::Instance).NewLevelSelectUI();
+  screenInstance(NewParentScript::Instance(engine())).NewParentPanel->setActive(false);
+  screenInstance(NewLevelSelectScript::Instance(engine())).NewLevelSelectUI();
 }
 
-void NewLevelSelectScript::awake() { Instance = this; }
+void NewLevelSelectScript::awake() { Instance(engine()) = this; }
 
 void NewLevelSelectScript::NewLevelSelectUI() {
-  Counter = screenInstance(NewParentScript::Instance).Counter;
-  screenInstance(PlayingScript::Instance).PlayUI(0);
+  const ChosenLevel& chosen = ChosenLevel::of(engine());
+  screenInstance(PlayingScript::Instance(engine())).PlayUI(0);
   for (auto& bg : LevelBG)
     if (eng::GameObject* b = bg.get()) b->setActive(false);
-  if (static_cast<std::size_t>(Counter) < LevelBG.size())
-    if (eng::GameObject* b = LevelBG[static_cast<std::size_t>(Counter)].get()) b->setActive(true);
-  screenInstance(NewLevelScript::Instance).NewlevelPanel->setActive(false);
+  if (static_cast<std::size_t>(chosen.level) < LevelBG.size())
+    if (eng::GameObject* b = LevelBG[static_cast<std::size_t>(chosen.level)].get()) b->setActive(true);
+  screenInstance(NewLevelScript::Instance(engine())).NewlevelPanel->setActive(false);
   // The level being entered, not whichever manager woke last.
-  auto* manager = CurrentLevelEntry().getComponent<LevelManager>();
-  if (!manager) throw eng::SetupError("the level entry \"" + CurrentLevelEntry().name() + "\" has no LevelManager");
-  manager->ScoreMethod();
+  eng::requireComponent<LevelManager>(chosen.entry(), "the level entry").ScoreMethod();
 }
 
-eng::GameObject& CurrentLevelEntry() {
-  const NewLevelSelectParent& trees = screenInstance(NewLevelSelectParent::Instance);
-  const std::int32_t map = screenInstance(NewLevelScript::Instance).MapCounter;
-  const std::int32_t level = screenInstance(NewParentScript::Instance).Counter;
-  eng::GameObject& entries = trees.entries(map);
-  if (level < 0 || static_cast<std::size_t>(level) >= entries.childCount())
+eng::GameObject& NewLevelSelectParent::levelEntry(std::int32_t map, std::int32_t level) const {
+  eng::GameObject& all = entries(map);
+  if (level < 0 || static_cast<std::size_t>(level) >= all.childCount())
     throw eng::SetupError("map " + std::to_string(map + 1) + " has no level entry " + std::to_string(level + 1));
-  return entries.child(static_cast<std::size_t>(level));
+  return all.child(static_cast<std::size_t>(level));
 }
 
-bool HasLevelTrees() { return static_cast<bool>(NewLevelSelectParent::Instance); }
-
-void EnterLevel(std::int32_t map, std::int32_t level) {
-  const NewLevelSelectParent& trees = screenInstance(NewLevelSelectParent::Instance);
+void EnterLevel(eng::Engine& engine, std::int32_t map, std::int32_t level) {
+  const NewLevelSelectParent& trees = screenInstance(NewLevelSelectParent::Instance(engine));
   if (map < 0 || map >= trees.mapCount() || level < 0 || level >= trees.levelCount(map)) {
     std::string known;
     for (std::int32_t m = 0; m < trees.mapCount(); ++m)
@@ -102,10 +95,10 @@ void EnterLevel(std::int32_t map, std::int32_t level) {
     throw std::out_of_range("there is no level " + std::to_string(map + 1) + "-" + std::to_string(level + 1) +
                             "; the levels are " + known);
   }
-  screenInstance(NewLevelScript::Instance).MapCounter = map;
-  NewParentScript& grid = screenInstance(NewParentScript::Instance);
-  grid.Counter = level;
-  grid.NewParentPanel->setActive(false);
-  if (HomeScript* home = HomeScript::Instance.get()) home->HomePanel->setActive(false);
-  screenInstance(NewLevelSelectParent::Instance).NewLevelSelectParentUI();
+  ChosenLevel& chosen = ChosenLevel::of(engine);
+  chosen.map = map;
+  chosen.level = level;
+  screenInstance(NewParentScript::Instance(engine)).NewParentPanel->setActive(false);
+  if (HomeScript* home = HomeScript::Instance(engine).get()) home->HomePanel->setActive(false);
+  screenInstance(NewLevelSelectParent::Instance(engine)).NewLevelSelectParentUI();
 }

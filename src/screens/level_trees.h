@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "platform/reflection.h"
+#include "world/foundation.h"
+#include "world/level_entry.h"
 
-class NewLevelSelectParent : public eng::Component {
+class NewLevelSelectParent : public eng::Component, public LevelCatalogue {
   ENG_COMPONENT(NewLevelSelectParent, eng::Component)
-  static inline eng::Ref<NewLevelSelectParent> Instance;
+  static eng::Ref<NewLevelSelectParent>& Instance(eng::Engine& engine) {
+    return registeredInstance<NewLevelSelectParent>(engine);
+  }
   std::vector<eng::Ref<eng::GameObject>> Levels;  // per map; child 1 holds its level entries
 
   // Checks the trees' limits, so no two levels share a progress key.
@@ -18,14 +22,17 @@ class NewLevelSelectParent : public eng::Component {
   // The entries of map m.
   eng::GameObject& entries(std::int32_t map) const;
   std::int32_t mapCount() const { return static_cast<std::int32_t>(Levels.size()); }
-  std::int32_t levelCount(std::int32_t map) const;
+  std::int32_t levelCount(std::int32_t map) const override;
+  eng::GameObject& levelEntry(std::int32_t map, std::int32_t level) const override;
 
   static void describe(eng::ClassBuilder<NewLevelSelectParent>& b);
 };
 
 class NewLevelSelectScript : public eng::Component {
   ENG_COMPONENT(NewLevelSelectScript, eng::Component)
-  static inline eng::Ref<NewLevelSelectScript> Instance;
+  static eng::Ref<NewLevelSelectScript>& Instance(eng::Engine& engine) {
+    return registeredInstance<NewLevelSelectScript>(engine);
+  }
   eng::Ref<eng::GameObject> NewlevelSelectPanel;
   std::vector<eng::Ref<eng::GameObject>> LevelBG;  // per level index, shared by all maps
 
@@ -33,15 +40,8 @@ class NewLevelSelectScript : public eng::Component {
   void NewLevelSelectUI();
 
   static void describe(eng::ClassBuilder<NewLevelSelectScript>& b);
-
- private:
-  std::int32_t Counter = 0;
 };
 
-// The level entry of the current map and level; a set-up error naming what is missing.
-eng::GameObject& CurrentLevelEntry();
-// Whether the scene holds level trees, so that a completed level is rated.
-bool HasLevelTrees();
 // Starts level `level` of map `map` (0-based) as its button does, locked or not.
 // Throws std::out_of_range naming the level and those that exist.
-void EnterLevel(std::int32_t map, std::int32_t level);
+void EnterLevel(eng::Engine& engine, std::int32_t map, std::int32_t level);

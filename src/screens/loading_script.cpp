@@ -12,11 +12,11 @@ void LoadingOverlay::LoadingUI() { LoadPanel->setActive(true); }
 void LoadingOverlay::requirePanel() const { eng::requireField(*this, LoadPanel, "LoadPanel"); }
 
 void LoadingSceneScript::awake() {
-  Instance = this;
+  Instance(engine()) = this;
   requirePanel();
 }
 
 void LoadingScript::awake() {
-  Instance = this;
+  Instance(engine()) = this;
   requirePanel();
 }

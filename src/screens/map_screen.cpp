@@ -5,18 +5,19 @@
 #include "platform/log.h"
 #include "platform/setup_error.h"
 #include "platform/store.h"
+#include "screens/button_image.h"
 #include "screens/click_sound.h"
 #include "screens/home_script.h"
 #include "screens/level_grid.h"
 #include "screens/locked_press.h"
-#include "screens/progress_keys.h"
 #include "screens/screen_instance.h"
+#include "world/level_entry.h"
+#include "world/progress_keys.h"
 
 void NewLevelScript::describe(eng::ClassBuilder<NewLevelScript>& b) {
   using N = NewLevelScript;
   b.field("NewlevelPanel", &N::NewlevelPanel)
       .field("Maps", &N::Maps)
-      .field("MapCounter", &N::MapCounter)
       .field("LevelFill", &N::LevelFill)
       .field("Lock", &N::Lock)
       .field("LockFill", &N::LockFill)
@@ -44,23 +45,16 @@ void MapSelect::describe(eng::ClassBuilder<MapSelect>& b) {
 
 namespace {
 
-eng::Image& imageOf(const eng::GameObject& button) {
-  auto* image = button.getComponent<eng::Image>();
-  if (!image) throw eng::SetupError("the button \"" + button.name() + "\" has no Image");
-  return *image;
-}
-
 MapSelect& mapSelectOf(const eng::GameObject& button) {
-  auto* select = button.getComponent<MapSelect>();
-  if (!select) throw eng::SetupError("the map button \"" + button.name() + "\" has no MapSelect");
+  MapSelect* select = &eng::requireComponent<MapSelect>(button, "the map button");
   if (select->LevelFill.size() < 2)
     throw eng::SetupError("MapSelect on \"" + button.name() + "\" needs two LevelFill sprites");
   return *select;
 }
 
 // As many as the map's page of the level grid has buttons.
-std::int32_t levelsOf(std::int32_t map) {
-  return static_cast<std::int32_t>(screenInstance(NewParentScript::Instance).levelButtons(map).childCount());
+std::int32_t levelsOf(eng::Engine& engine, std::int32_t map) {
+  return static_cast<std::int32_t>(screenInstance(NewParentScript::Instance(engine)).levelButtons(map).childCount());
 }
 
 void fillStars(eng::GameObject& stars, int filled, const std::vector<eng::SpriteRef>& fill) {
@@ -72,7 +66,7 @@ void fillStars(eng::GameObject& stars, int filled, const std::vector<eng::Sprite
 }  // namespace
 
 void NewLevelScript::awake() {
-  Instance = this;
+  Instance(engine()) = this;
   eng::requireField(*this, NewlevelPanel, "NewlevelPanel");
   eng::requireField(*this, Maps, "Maps");
   if (StarFill.size() < 2) throw eng::SetupError("NewLevelScript needs two StarFill sprites");
@@ -89,14 +83,14 @@ void NewLevelScript::NewLevelUI() {
   for (std::int32_t i = 0; i < count; ++i) {
     eng::GameObject& button = maps.child(static_cast<std::size_t>(i));
     MapSelect& select = mapSelectOf(button);
-    imageOf(button).sprite = select.LevelFill[1];
+    buttonImage(button).sprite = select.LevelFill[1];
     if (eng::Text* label = select.HighScore.get())
-      label->text = std::to_string(progress_keys::mapScore(store, i, levelsOf(i)));
+      label->text = std::to_string(progress_keys::mapScore(store, i, levelsOf(engine(), i)));
   }
   for (std::int32_t i = 0; i <= unlockedUpTo && i < count; ++i)
-    imageOf(maps.child(static_cast<std::size_t>(i))).sprite =
+    buttonImage(maps.child(static_cast<std::size_t>(i))).sprite =
         mapSelectOf(maps.child(static_cast<std::size_t>(i))).LevelFill[0];
-  if (count > 0) imageOf(maps.child(0)).sprite = mapSelectOf(maps.child(0)).LevelFill[0];
+  if (count > 0) buttonImage(maps.child(0)).sprite = mapSelectOf(maps.child(0)).LevelFill[0];
   for (std::int32_t i = 0; i < count; ++i) {
     eng::GameObject& button = maps.child(static_cast<std::size_t>(i));
     const bool open = mapSelectOf(button).unlocked();
@@ -109,13 +103,13 @@ void NewLevelScript::NewLevelUI() {
   for (std::int32_t i = 0; i <= unlockedUpTo && i < count; ++i) {
     MapSelect& select = mapSelectOf(maps.child(static_cast<std::size_t>(i)));
     if (eng::GameObject* stars = select.Star.get())
-      fillStars(*stars, MapStars(progress_keys::mapStars(store, i, levelsOf(i))), StarFill);
+      fillStars(*stars, MapStars(progress_keys::mapStars(store, i, levelsOf(engine(), i))), StarFill);
   }
 }
 
 void NewLevelScript::Back() {
-  playClickSound();
-  screenInstance(HomeScript::Instance).HomeUI();
+  playClickSound(engine());
+  screenInstance(HomeScript::Instance(engine())).HomeUI();
   NewlevelPanel->setActive(false);
 }
 
@@ -125,8 +119,8 @@ bool MapSelect::unlocked() const {
 }
 
 void MapSelect::Selected(int count) {
-  playClickSound();
-  NewLevelScript& screen = screenInstance(NewLevelScript::Instance);
+  playClickSound(engine());
+  NewLevelScript& screen = screenInstance(NewLevelScript::Instance(engine()));
   eng::GameObject& maps = *screen.Maps.get();
   if (count < 0 || static_cast<std::size_t>(count) >= maps.childCount())
     throw eng::SetupError("MapSelect.Selected(" + std::to_string(count) + ") has no map button");
@@ -135,8 +129,8 @@ void MapSelect::Selected(int count) {
     shakeLocked(maps.child(static_cast<std::size_t>(count)));
     return;
   }
-  screen.MapCounter = count;
-  screenInstance(NewParentScript::Instance).NewParentUI(count);
+  ChosenLevel::of(engine()).map = count;
+  screenInstance(NewParentScript::Instance(engine())).NewParentUI(count);
   screen.NewlevelPanel->setActive(false);
 }
 

@@ -7,13 +7,13 @@
 #include "platform/reflection.h"
 #include "platform/rendering.h"
 #include "platform/widgets.h"
+#include "world/foundation.h"
 
 class NewLevelScript : public eng::Component {
   ENG_COMPONENT(NewLevelScript, eng::Component)
-  static inline eng::Ref<NewLevelScript> Instance;
+  static eng::Ref<NewLevelScript>& Instance(eng::Engine& engine) { return registeredInstance<NewLevelScript>(engine); }
   eng::Ref<eng::GameObject> NewlevelPanel;
   eng::Ref<eng::GameObject> Maps;  // child i: the button of map i
-  std::int32_t MapCounter = 0;     // the current map
   std::vector<eng::SpriteRef> LevelFill;
   eng::SpriteRef Lock;
   std::vector<eng::SpriteRef> LockFill;

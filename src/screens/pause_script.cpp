@@ -20,18 +20,18 @@ void PauseScript::describe(eng::ClassBuilder<PauseScript>& b) {
 }
 
 void PauseScript::awake() {
-  Instance = this;
+  Instance(engine()) = this;
   eng::requireField(*this, PausePanel, "PausePanel");
 }
 
 void PauseScript::PauseUI() {
   PausePanel->setActive(true);
-  sound_switch::showIcons(SoundButton.get(), SoundManager::IsOn());
+  sound_switch::showIcons(SoundButton.get(), SoundManager::IsOn(engine()));
   engine().time().setTimeScale(0);
 }
 
 void PauseScript::Resume() {
-  playClickSound();
+  playClickSound(engine());
   PausePanel->setActive(false);
   engine().time().setTimeScale(1);
 }

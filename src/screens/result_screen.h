@@ -1,31 +1,25 @@
 #pragma once
-// What the two result screens share: the advert asked for as they open, and
-// their panel's fade from clear to translucent black.
-#include "platform/adverts.h"
+// What the two result screens share: how they listen to the world's outcomes,
+// the advert asked for as they open, and their panel's fade from clear to
+// translucent black.
+#include <functional>
+#include <initializer_list>
+
 #include "platform/engine.h"
-#include "platform/routine.h"
-#include "platform/widgets.h"
+#include "platform/reflection.h"
+#include "world/world_events.h"
 
 namespace result_screen {
 
+// The panel closes whenever a level is set up; each of `outcomes` calls `open`.
+// A screen without its panel has nothing to show.
+void listen(eng::Component& screen, const eng::Ref<eng::GameObject>& panel,
+            std::initializer_list<WorldEvent<>*> outcomes, std::function<void()> open);
+
 // The game goes on the same whether an advert was shown or not.
-inline void askForAdvert(eng::Engine& engine) {
-  if (auto* ads = engine.module<eng::AdvertService>()) ads->ShowInterstitial();
-}
+void askForAdvert(eng::Engine& engine);
 
-// Closed when a level is set up; a screen without its panel has nothing to close.
-inline void close(const eng::Ref<eng::GameObject>& panel) {
-  if (eng::GameObject* p = panel.get()) p->setActive(false);
-}
-
-inline void clear(eng::GameObject& panel) {
-  if (auto* image = panel.getComponent<eng::Image>()) image->color = {0, 0, 0, 0};
-}
-
-inline eng::Routine darken(eng::Ref<eng::GameObject> panel) {
-  co_await eng::seconds(0.5f);
-  if (eng::GameObject* p = panel.get())
-    if (auto* image = p->getComponent<eng::Image>()) image->color = {0, 0, 0, 120.0f / 255.0f};
-}
+// Up and clear, then translucent black half a second later.
+void show(eng::Component& screen, const eng::Ref<eng::GameObject>& panel);
 
 }  // namespace result_screen

@@ -8,8 +8,8 @@
 #include "platform/game_object.h"
 #include "platform/store.h"
 #include "screens/click_sound.h"
-#include "screens/progress_keys.h"
 #include "screens/screen_instance.h"
+#include "world/progress_keys.h"
 
 namespace sound_switch {
 
@@ -24,7 +24,7 @@ void setShown(const eng::Ref<eng::GameObject>& object, bool on) {
 // The click first, so that it is heard only while switching off.
 void flip(eng::Engine& engine, eng::GameObject* button, bool& flag, const eng::Ref<eng::GameObject>& object,
           const std::string& key) {
-  playClickSound();
+  playClickSound(engine);
   flag = !flag;
   showIcons(button, flag);
   setShown(object, flag);
@@ -46,17 +46,17 @@ bool readStored(const eng::Store& store, const std::string& key, std::string_vie
 }
 
 void Sound(eng::Engine& engine, eng::GameObject* button) {
-  SoundManager& sound = screenInstance(SoundManager::Instance);
+  SoundManager& sound = screenInstance(SoundManager::Instance(engine));
   flip(engine, button, sound.isSoundH, sound.AudioPrefab, progress_keys::Sound());
 }
 
 void Music(eng::Engine& engine, eng::GameObject* button) {
-  SoundManager& sound = screenInstance(SoundManager::Instance);
+  SoundManager& sound = screenInstance(SoundManager::Instance(engine));
   flip(engine, button, sound.isMusicH, sound.MusicPrefab, progress_keys::Music());
 }
 
 void applyStoredMusic(eng::Engine& engine, eng::GameObject* button) {
-  SoundManager& sound = screenInstance(SoundManager::Instance);
+  SoundManager& sound = screenInstance(SoundManager::Instance(engine));
   sound.isMusicH = readStored(engine.store(), progress_keys::Music(), "true");
   setShown(sound.MusicPrefab, sound.isMusicH);
   showIcons(button, sound.isMusicH);

@@ -17,7 +17,7 @@ void SpalshScript::describe(eng::ClassBuilder<SpalshScript>& b) {
 }
 
 void SpalshScript::awake() {
-  Instance = this;
+  Instance(engine()) = this;
   eng::requireField(*this, SplashPanel, "SplashPanel");
   eng::requireField(*this, Title, "Title");
 }
@@ -34,7 +34,7 @@ void SpalshScript::SplashUI() {
 
 eng::Routine SpalshScript::DelayHome() {
   co_await eng::seconds(kSplashSeconds);
-  screenInstance(LoadingSceneScript::Instance).LoadingUI();
+  screenInstance(LoadingSceneScript::Instance(engine())).LoadingUI();
   engine().scenes().LoadScene(kHomeScene);
 }
 

@@ -3,10 +3,11 @@
 // overlay and the home scene in place of this one.
 #include "platform/reflection.h"
 #include "platform/routine.h"
+#include "world/foundation.h"
 
 class SpalshScript : public eng::Component {
   ENG_COMPONENT(SpalshScript, eng::Component)
-  static inline eng::Ref<SpalshScript> Instance;
+  static eng::Ref<SpalshScript>& Instance(eng::Engine& engine) { return registeredInstance<SpalshScript>(engine); }
   eng::Ref<eng::GameObject> SplashPanel;
   eng::Ref<eng::GameObject> Title;
 

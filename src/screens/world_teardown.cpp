@@ -16,8 +16,8 @@ void destroyChildren(eng::GameObject* container) {
 
 }  // namespace
 
-void WorldTeardown() {
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+void WorldTeardown(eng::Engine& engine) {
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine);
   world.EndAttempt();
   destroyChildren(world._blocksTransform.get());
   destroyChildren(world._birdsTransform.get());

@@ -7,36 +7,51 @@
 #include "platform/math.h"
 #include "platform/reflection.h"
 
-// One component of T per game, found in the scene or made on demand.
+// One component of T per engine, found in its scene or made on demand.
 template <class T>
 class SingletonVorrel : public eng::Component {
  public:
   using Base = eng::Component;
   static constexpr const char* kClassName = "SingletonVorrel";
 
-  static T& Instance() {
-    if (!_instance) {
-      eng::Scene& scene = eng::Engine::active().scene();
-      _instance = scene.findComponent<T>();
-      if (!_instance) {
+  static T& Instance(eng::Engine& engine) {
+    eng::Ref<T>& instance = slot(engine);
+    if (!instance) {
+      eng::Scene& scene = engine.scene();
+      instance = scene.findComponent<T>();
+      if (!instance) {
         eng::GameObject& obj = scene.createObject(T::kClassName);
-        _instance = &obj.addComponent<T>();
+        instance = &obj.addComponent<T>();
         // Only an instance made here outlives its scene; one found lives with it.
         obj.dontDestroyOnLoad();
       }
     }
-    return *_instance.get();
+    return *instance.get();
   }
   // Whether there is one to reach, without making one: a scene without it
   // (the splash) must not be given one that would outlive it.
-  static bool Exists() {
-    if (!_instance && eng::Engine::hasActive()) _instance = eng::Engine::active().scene().findComponent<T>();
-    return static_cast<bool>(_instance);
+  static bool Exists(eng::Engine& engine) {
+    eng::Ref<T>& instance = slot(engine);
+    if (!instance) instance = engine.scene().findComponent<T>();
+    return static_cast<bool>(instance);
   }
 
  private:
-  static inline eng::Ref<T> _instance;
+  struct Slot {
+    eng::Ref<T> _instance;
+  };
+  static eng::Ref<T>& slot(eng::Engine& engine) { return engine.service<Slot>()._instance; }
 };
+
+// The one component of T an engine's scene has registered (as it woke), empty
+// until then and once it is destroyed.
+template <class T>
+eng::Ref<T>& registeredInstance(eng::Engine& engine) {
+  struct Slot {
+    eng::Ref<T> instance;
+  };
+  return engine.service<Slot>().instance;
+}
 
 struct ConstantsVorrel {
   static constexpr eng::Vec3 SLING_SELECT_POS{0.15f, -0.8f, -1.0f};

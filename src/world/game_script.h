@@ -4,7 +4,7 @@
 // Says "GAME OVER" in the log two seconds after it starts; nothing reads its flag.
 class GameScript : public eng::Component {
   ENG_COMPONENT(GameScript, eng::Component)
-  static inline bool isGameOver = false;
+  bool isGameOver = false;
 
   void start() override;
   void GameOver();

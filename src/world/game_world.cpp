@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/class_builder.h"
+#include "world/level_progress.h"
 #include "world/world_events.h"
 
 void GameWorldVorrel::describe(eng::ClassBuilder<GameWorldVorrel>& b) {
@@ -21,6 +22,13 @@ void GameWorldVorrel::describe(eng::ClassBuilder<GameWorldVorrel>& b) {
       .op("ShowLevelClearedBanner", &W::ShowLevelClearedBanner)
       .op("ShowLevelFailedBanner", &W::ShowLevelFailedBanner)
       .op("TivGameWordUI", &W::TivGameWordUI);
+}
+
+void GameWorldVorrel::awake() {
+  WorldEvents::of(engine()).PointsScored.subscribe(*this, [this](std::uint32_t points, eng::Vec3) {
+    // One result an attempt: what breaks behind its screen earns nothing.
+    if (_shownResult == ShownResult::None) LevelProgress::of(engine()).add(points);
+  });
 }
 
 eng::GameObject& GameWorldVorrel::requireObject(const char* name) const {
@@ -58,7 +66,7 @@ void GameWorldVorrel::Startmethod() {
   if (!placedByHand) {
     DecodeLevel();
     AdaptCameraWidthToLevel();
-    _levelTimesTried = 0;
+    LevelProgress::of(engine())._levelTimesTried = 0;
     _slingshotBaseTransform = &requireObject("slingshot_base");
     return;
   }
@@ -146,6 +154,7 @@ void GameWorldVorrel::CancelResultChecks() {
 void GameWorldVorrel::EndAttempt() {
   CancelResultChecks();
   _shownResult = ShownResult::None;
+  LevelProgress::of(engine()).beginAttempt();
 }
 
 void GameWorldVorrel::scheduleCheck(eng::OpName op) {
@@ -190,7 +199,7 @@ void GameWorldVorrel::ShowLevelFailedBanner() {
     return;
   }
   WorldEvents& events = WorldEvents::of(engine());
-  if (_levelTimesTried < _timesToGiveUp - 1)
+  if (LevelProgress::of(engine())._levelTimesTried < _timesToGiveUp - 1)
     showResult(ShownResult::GameOver, events.LevelFailed);
   else
     showResult(ShownResult::LevelComplete, events.LevelGivenUp);
@@ -200,5 +209,10 @@ void GameWorldVorrel::showResult(ShownResult result, const WorldEvent<>& outcome
   CancelResultChecks();
   WorldEvents::of(engine()).BlackOverlay.publish();
   _shownResult = result;
+  LevelProgress& progress = LevelProgress::of(engine());
+  if (result == ShownResult::LevelComplete)
+    progress.recordResult(engine());
+  else
+    progress.recordFailure(engine());
   outcome.publish();
 }

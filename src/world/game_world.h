@@ -32,7 +32,6 @@ struct SubClip {
 class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   ENG_COMPONENT(GameWorldVorrel, SingletonVorrel<GameWorldVorrel>)
 
-  static inline std::int32_t _levelTimesTried = 0;
   bool _levelCleared = false;
   std::vector<eng::Ref<CountedPig>> _pigs;
   std::vector<eng::Ref<QueuedBird>> _birds;
@@ -135,6 +134,7 @@ class GameWorldVorrel : public SingletonVorrel<GameWorldVorrel> {
   // everything when the scene has no ground.
   static float GroundLine(const eng::Scene& scene);
 
+  void awake() override;
   void update() override;
   static void describe(eng::ClassBuilder<GameWorldVorrel>& b);
 

@@ -20,12 +20,6 @@ eng::GameObject& anchor(const eng::GameObject& entry, std::size_t index) {
   return entry.child(index);
 }
 
-eng::GameObject& chosenEntry(eng::Engine& engine) {
-  const ChosenLevel& chosen = ChosenLevel::of(engine);
-  if (!chosen.entry) throw eng::SetupError("the scene has no level selection to say which level to build");
-  return chosen.entry();
-}
-
 const eng::GameObject& templateRoot(const eng::TemplateRef& original, const char* what) {
   if (!original) throw eng::SetupError(std::string("the level lists an empty ") + what + " template");
   return original->root();
@@ -41,10 +35,9 @@ void GameWorldVorrel::DecodeLevel() {
   eng::GameObject& camera = requireObject("Camera");
   camera.setPosition({0, -1, camera.position().z});
 
-  eng::GameObject& entry = chosenEntry(engine());
-  auto* level = entry.getComponent<LevelTemplates>();
-  if (!level) throw eng::SetupError("the level entry \"" + entry.name() + "\" has no LevelManager");
-  const eng::TemplateRef& slingshot = TivWorldAssets::SLINGSHOT();
+  eng::GameObject& entry = ChosenLevel::of(engine()).entry();
+  const LevelTemplates* level = &ChosenLevel::of(engine()).templates();
+  const eng::TemplateRef& slingshot = TivWorldAssets::SLINGSHOT(engine());
   if (!slingshot)
     throw eng::SetupError("no slingshot template \"Prefabs/GameWorld/Slingshot\" to build the level with");
   eng::GameObject* added = AddParent.get();
@@ -80,13 +73,12 @@ eng::Vec3 GameWorldVorrel::queuePosition(const eng::TemplateRef& original) {
   const std::size_t n = _birds.size();
   if (n == 0) return p;
   const std::string& name = original->name();
-  const auto known = TivWorldAssets::BIRDS().find(name);
-  if (known == TivWorldAssets::BIRDS().end())
+  const auto known = TivWorldAssets::BIRDS(engine()).find(name);
+  if (known == TivWorldAssets::BIRDS(engine()).end())
     throw eng::SetupError("the bird template \"" + name +
                           "\" is not among the birds of Prefabs/GameWorld/Characters/Birds");
-  auto* renderer = known->second->root().getComponent<eng::SpriteRenderer>();
-  if (!renderer) throw eng::SetupError("the bird template \"" + name + "\" has no SpriteRenderer to measure");
-  const float w = renderer->bounds().size().x;
+  const float w =
+      eng::requireComponent<eng::SpriteRenderer>(known->second->root(), "the bird template").bounds().size().x;
   const eng::Vec3 sling = _slingshot->position();
   float x = p.x;
   eng::Random& random = engine().random();
@@ -115,15 +107,14 @@ eng::GameObject& GameWorldVorrel::AddBird(const eng::TemplateRef& original, floa
   eng::GameObject& bird = clone(original, queuePosition(original), rotation, *_birdsTransform.get());
   bird.setLocalScale({root.localScale().x, root.localScale().y, bird.localScale().z});
   bird.setName("bird_" + std::to_string(n));
-  auto* queued = bird.getComponent<QueuedBird>();
+  QueuedBird& queued = eng::requireComponent<QueuedBird>(bird, "the bird template", "BirdVorrel");
   bird.SendMessage("InitSpecialPower");
-  if (!queued) throw eng::SetupError("the bird template \"" + root.name() + "\" has no BirdVorrel");
-  AddBird(queued);
+  AddBird(&queued);
   return bird;
 }
 
 eng::GameObject& GameWorldVorrel::AddPig(const eng::TemplateRef& original, std::int32_t i, float scale) {
-  eng::GameObject& entry = chosenEntry(engine());
+  eng::GameObject& entry = ChosenLevel::of(engine()).entry();
   eng::GameObject& spawns = anchor(entry, 2);
   if (i < 0 || static_cast<std::size_t>(i) >= spawns.childCount())
     throw eng::SetupError("the level entry \"" + entry.name() + "\" has no spawn point for pig " + std::to_string(i));
@@ -141,7 +132,7 @@ eng::GameObject& GameWorldVorrel::AddBlock(const eng::TemplateRef& original, eng
 }
 
 eng::GameObject& GameWorldVorrel::AddBlock1(const eng::TemplateRef& original, float scaleX, float scaleY) {
-  return AddBlock(original, anchor(chosenEntry(engine()), 1).position(), 0, scaleX, scaleY);
+  return AddBlock(original, anchor(ChosenLevel::of(engine()).entry(), 1).position(), 0, scaleX, scaleY);
 }
 
 eng::GameObject& GameWorldVorrel::AddPlatform(const eng::TemplateRef& original, eng::Vec3 position, float rotation,

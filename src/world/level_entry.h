@@ -1,11 +1,12 @@
 #pragma once
-// What a built level is made from. The level entry of the chosen map and level
-// carries its templates (LevelManager implements them); the level selection,
-// which knows the chosen map and level, names the entry. The world builds from
-// both without including either.
-#include <functional>
+// What a built level is made from, and which level it is. The level entry of the
+// chosen map and level carries its templates (LevelManager implements them); the
+// level trees, which hold the entries, offer them as a catalogue; the level
+// selection chooses. The world builds from both without including either.
+#include <cstdint>
 #include <vector>
 
+#include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 
@@ -15,13 +16,41 @@ class LevelTemplates {
   virtual const std::vector<eng::TemplateRef>& birdTemplates() const = 0;  // in queue order
   virtual const std::vector<eng::TemplateRef>& pigTemplates() const = 0;
   virtual const std::vector<eng::TemplateRef>& buildingTemplates() const = 0;
+  // What a level's stars are rated against: every point it can give.
+  virtual std::uint32_t referenceScore() const = 0;
 };
 
-// One per engine; empty until a level selection is in the scene.
-struct ChosenLevel {
-  // The entry: child 1 the building anchor, child 2 the pig spawn points, child 3
-  // the slingshot anchor. Throws, naming what is missing, when there is none.
-  std::function<eng::GameObject&()> entry;
+class LevelCatalogue {
+ public:
+  virtual ~LevelCatalogue() = default;
+  // The entry of level `level` of map `map`; a set-up error naming what is missing.
+  virtual eng::GameObject& levelEntry(std::int32_t map, std::int32_t level) const = 0;
+  virtual std::int32_t levelCount(std::int32_t map) const = 0;
+};
+
+// One per engine: the map and level chosen (0-based), and the catalogue they are
+// chosen from, while one is in the scene. A level placed by hand in a scene of its
+// own has none, and no place in the progress.
+class ChosenLevel {
+ public:
+  std::int32_t map = 0;
+  std::int32_t level = 0;
 
   static ChosenLevel& of(eng::Engine& engine) { return engine.service<ChosenLevel>(); }
+
+  template <class Trees>
+  void offer(Trees& trees) {
+    trees_ = &trees;
+    catalogue_ = &trees;
+  }
+  bool hasCatalogue() const { return static_cast<bool>(trees_); }
+  // Throws, naming what is missing, without a catalogue or such a level.
+  const LevelCatalogue& catalogue() const;
+  eng::GameObject& entry() const { return catalogue().levelEntry(map, level); }
+  // The entry's templates; a set-up error when it has none.
+  const LevelTemplates& templates() const;
+
+ private:
+  eng::Ref<eng::Component> trees_;  // reads empty once the trees are gone
+  const LevelCatalogue* catalogue_ = nullptr;
 };

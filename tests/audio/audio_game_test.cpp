@@ -28,15 +28,15 @@ TEST_F(AudioGameTest, TheSwitchGatesEveryEffectButNotMusic) {
   sound->isSoundH = false;
   manager->PlayClickSound();
   manager->changePossound();
-  AudioControllerVorrel::Instance().PlayIndependentSFX(clip("pig_die"), false);
+  AudioControllerVorrel::Instance(engine()).PlayIndependentSFX(clip("pig_die"), false);
   EXPECT_FALSE(manager->m_SoundAudioSource->isPlaying());
   EXPECT_FALSE(manager->m_Lounch->isPlaying());
-  EXPECT_TRUE(AudioControllerVorrel::Instance()._independentAudioSources.empty());
-  AudioControllerVorrel::Instance().PlayMusic(clip("music_loop"), true);
-  EXPECT_TRUE(AudioControllerVorrel::Instance().IsPlayingMusic(clip("music_loop")));
-  EXPECT_FALSE(AudioControllerVorrel::Instance().IsPlayingMusic(clip("music_menu")));
-  AudioControllerVorrel::Instance().StopMusic();
-  EXPECT_FALSE(AudioControllerVorrel::Instance().IsPlayingMusic(clip("music_loop")));
+  EXPECT_TRUE(AudioControllerVorrel::Instance(engine())._independentAudioSources.empty());
+  AudioControllerVorrel::Instance(engine()).PlayMusic(clip("music_loop"), true);
+  EXPECT_TRUE(AudioControllerVorrel::Instance(engine()).IsPlayingMusic(clip("music_loop")));
+  EXPECT_FALSE(AudioControllerVorrel::Instance(engine()).IsPlayingMusic(clip("music_menu")));
+  AudioControllerVorrel::Instance(engine()).StopMusic();
+  EXPECT_FALSE(AudioControllerVorrel::Instance(engine()).IsPlayingMusic(clip("music_loop")));
 
   sound->isSoundH = true;
   manager->PlayClickSound();
@@ -46,7 +46,7 @@ TEST_F(AudioGameTest, TheSwitchGatesEveryEffectButNotMusic) {
 
 TEST_F(AudioGameTest, FinishedIndependentSoundsAreCleanedUpOneGapAtATime) {
   sound->isSoundH = true;
-  auto& controller = AudioControllerVorrel::Instance();
+  auto& controller = AudioControllerVorrel::Instance(engine());
   for (int i = 0; i < 3; ++i) controller.PlayIndependentSFX(clip("ui_click"), false);
   ASSERT_EQ(controller._independentAudioSources.size(), 3u);
   auto second = controller._independentAudioSources[1];

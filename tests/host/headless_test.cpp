@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "program.h"
+#include "host/program.h"
 #include "support/program_run.h"
 
 namespace {

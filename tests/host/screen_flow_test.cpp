@@ -10,9 +10,9 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "host/program.h"
 #include "platform/log.h"
 #include "platform/store.h"
-#include "program.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "screens/shot_player.h"
+#include "host/shot_player.h"
 #include "support/program_run.h"
 
 namespace {

@@ -1,10 +1,11 @@
-# Fails when an include runs against the layers:
+# Fails when an include runs against the layers, from the top down: host, screens,
+# presentation, pieces, particles and audio (side by side), world, platform.
 #   - an engine file (src/platform/) includes anything but the engine's own headers;
 #   - a file of the engine's portable core (src/platform/*) includes a back end's;
-#   - a world file (src/world/) includes a file of another game folder.
-# The compiler already refuses the engine a game header by its usual name (the
-# engine's include root holds the engine alone); this also catches the other
-# spellings ("../", <...>) and holds the world, which shares the game's root.
+#   - a game file includes a folder above its own or beside it, or spells a path with "../".
+# The compiler already refuses such includes by their usual names (each library's
+# include root holds its own folder alone); this also catches the other spellings
+# ("../", <...>) and names every one at once.
 #
 #   cmake -DROOT=<source tree> -P check_layers.cmake
 if(NOT ROOT)
@@ -48,10 +49,20 @@ foreach(f IN LISTS core_files)
   check_includes(${f} "" "^platform/(sdl|box2d|sqlite)/" "the portable core knows none of its back ends")
 endforeach()
 
-file(GLOB_RECURSE world_files ${ROOT}/src/world/*.h ${ROOT}/src/world/*.cpp)
-foreach(f IN LISTS world_files)
-  check_includes(${f} "^(platform|world)/" "${upward}"
-    "the world sits at the bottom of the game and tells the rest through events")
+# Each game folder, and the folders below it that it may include.
+set(below_world "platform")
+set(below_particles "platform|world")
+set(below_audio "platform|world")
+set(below_pieces "platform|world|particles|audio")
+set(below_presentation "platform|world|particles|audio|pieces")
+set(below_screens "platform|world|particles|audio|pieces|presentation")
+set(below_host "platform|world|particles|audio|pieces|presentation|screens")
+foreach(folder world particles audio pieces presentation screens host)
+  file(GLOB_RECURSE folder_files ${ROOT}/src/${folder}/*.h ${ROOT}/src/${folder}/*.cpp)
+  foreach(f IN LISTS folder_files)
+    check_includes(${f} "^(${below_${folder}}|${folder})/" "${upward}"
+      "${folder} includes only its own folder and those below it (${below_${folder}})")
+  endforeach()
 endforeach()
 
 if(violations GREATER 0)

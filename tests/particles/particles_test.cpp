@@ -3,10 +3,8 @@
 
 #include "particles/object_pool.h"
 #include "particles/particle_system.h"
-#include "particles/score_hud.h"
 #include "platform/physics.h"
 #include "platform/widgets.h"
-#include "presentation/hud.h"
 #include "support/game_fixture.h"
 #include "world/world_assets.h"
 
@@ -19,7 +17,7 @@ class Token : public eng::Component {
 using PoolTest = GameTest;
 
 TEST_F(PoolTest, AnEmptyPoolStillBuildsItsTreeUnderTheParentGiven) {
-  ObjectPoolVorrel<Token> pool(0, nullptr, nullptr, nullptr);
+  ObjectPoolVorrel<Token> pool(engine(), 0, nullptr, nullptr, nullptr);
   eng::GameObject* root = scene().find("ObjectPool");
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->parent(), nullptr);
@@ -27,7 +25,7 @@ TEST_F(PoolTest, AnEmptyPoolStillBuildsItsTreeUnderTheParentGiven) {
   EXPECT_EQ(root->child(0).name(), "TokenPool");
   EXPECT_EQ(pool.GetFreeObject(), nullptr);
   eng::GameObject& added = scene().createObject("Added");
-  ObjectPoolVorrel<Token> second(1, nullptr, nullptr, &added);
+  ObjectPoolVorrel<Token> second(engine(), 1, nullptr, nullptr, &added);
   EXPECT_EQ(root->childCount(), 2u);  // the root is shared
   EXPECT_EQ(root->parent(), &added);
 }
@@ -35,7 +33,7 @@ TEST_F(PoolTest, AnEmptyPoolStillBuildsItsTreeUnderTheParentGiven) {
 TEST_F(PoolTest, SlotsAreTakenInOrderAndFreedByName) {
   int prepared = 0;
   ObjectPoolVorrel<Token> pool(
-      5, nullptr, [&](Token&) { ++prepared; }, nullptr);
+      engine(), 5, nullptr, [&](Token&) { ++prepared; }, nullptr);
   EXPECT_EQ(prepared, 5);
   std::vector<Token*> taken;
   for (int i = 0; i < 5; ++i) taken.push_back(pool.GetFreeObject());
@@ -61,7 +59,7 @@ class EmitterTest : public GameTest {
  protected:
   ParticleSystemVorrel& emitter(float rate, float systemLifetime = 0) {
     auto& e = scene().createObject("emitter").addComponent<ParticleSystemVorrel>();
-    e._particleSprites = TivWorldAssets::TRAIL_PARTICLES();
+    e._particleSprites = TivWorldAssets::TRAIL_PARTICLES(engine());
     e._shootingRate = rate;
     e._systemLifetime = systemLifetime;
     frames(1);  // builds the pool
@@ -169,16 +167,6 @@ TEST_F(EmitterTest, GravityIsAForceDividedByTheMass) {
   body.ApplyForce({1, 0});
   frames(1);
   EXPECT_NEAR(body.velocity.x, 4, 1e-5);
-}
-
-TEST_F(EmitterTest, PointsReachTheScoreLabel) {
-  auto& label = scene().createObject("Score").addComponent<eng::Text>();
-  HUD::Instance()._scoreDisplay = &label.gameObject();
-  frames(1);
-  ScoreHud::Instance().SpawnScorePoint(50, {123, 4, 0});
-  ScoreHud::Instance().SpawnScorePoint(25, {});
-  EXPECT_EQ(HUD::Instance().GetScore(), 75u);
-  EXPECT_EQ(label.text, "75");
 }
 
 TEST_F(EmitterTest, DebrisComesToRestOnTheGround) {

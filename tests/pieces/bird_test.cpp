@@ -24,7 +24,7 @@ class BirdTest : public GameTest {
     frames(2);
     return *world().GetCurrentBird();
   }
-  GameWorldVorrel& world() { return GameWorldVorrel::Instance(); }
+  GameWorldVorrel& world() { return GameWorldVorrel::Instance(engine()); }
   eng::Vec3 P() { return world().SelectPosition(); }
 };
 

@@ -1,5 +1,6 @@
 // The material set-up of blocks and the block's contact rule.
 #include "pieces/block.h"
+#include "world/level_progress.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST_F(BlockTest, TheMaterialTableGivesEachKindItsValues) {
 }
 
 TEST_F(BlockTest, AKindOutsideTheTableKeepsTheTemplatesValues) {
-  BlockVorrel& block = load("RectBig/wood", R"({"type": "TestEnumScript", "_material": 23},
+  BlockVorrel& block = load("RectBig/wood", R"({"type": "BlockMaterial", "_material": 23},
     {"type": "BlockVorrel", "_life": 7, "_points": 3})");
   EXPECT_EQ(block._life, 7);
   EXPECT_EQ(block._points, 3u);
@@ -89,7 +90,7 @@ TEST_F(BlockTest, ABirdHitsWithItsWoodFactorAndBlocksHitEachOtherInFull) {
 TEST_F(BlockTest, ADyingBlockAwardsItsPoints) {
   BlockVorrel& block = load("RectBig/wood");
   block.DealDamage(1000);
-  EXPECT_EQ(HUD::Instance().GetScore(), 25u);
+  EXPECT_EQ(LevelProgress::of(engine()).score(), 25u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Damage stages, death and blinking of the destructible pieces.
 #include "pieces/piece.h"
+#include "world/level_progress.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ class PieceTest : public GameTest {
                          pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f, R"({"type": "TivPig", "_life": 10})")));
     engine().scenes().loadNow("Mini");
     frames(1);
-    return dynamic_cast<TivPig&>(*GameWorldVorrel::Instance()._pigs.at(0).get());
+    return dynamic_cast<TivPig&>(*GameWorldVorrel::Instance(engine())._pigs.at(0).get());
   }
   static std::string shown(const TivPig& pig) { return pig._spriteRenderer->sprite->path; }
 };
@@ -38,7 +39,7 @@ TEST_F(PieceTest, StagesAtFifthsOfLifeOnePerHit) {
   }
   pig.DealDamage(2.5f);
   EXPECT_EQ(shown(pig), expected[3]);
-  EXPECT_EQ(GameWorldVorrel::Instance().GetPigsAvailableAmount(), 0);
+  EXPECT_EQ(GameWorldVorrel::Instance(engine()).GetPigsAvailableAmount(), 0);
   EXPECT_TRUE(pig._destroyEffect->_shootParticles);  // died with effect
 }
 
@@ -86,7 +87,7 @@ TEST_F(PieceTest, APieceThatLeavesTheLevelDiesOnce) {
   pig.gameObject().setPosition({20, 3, 0});
   frames(3);
   EXPECT_TRUE(pig.IsDying);
-  EXPECT_EQ(HUD::Instance().GetScore(), 50u);  // booked once, though it stays outside until destroyed
+  EXPECT_EQ(LevelProgress::of(engine()).score(), 50u);  // booked once, though it stays outside until destroyed
 }
 
 TEST_F(PieceTest, BlinkingWaitsForIdleAndKeepsItsSchedule) {
@@ -132,7 +133,7 @@ TEST_F(PieceTest, APieceDiesOnceWhateverCallsItsDeath) {
   pig.Die(true);        // and again, as a second cause in the same frame would
   pig.gameObject().setPosition({20, 3, 0});
   frames(2);  // and it leaves the level
-  EXPECT_EQ(HUD::Instance().GetScore(), 50u);
+  EXPECT_EQ(LevelProgress::of(engine()).score(), 50u);
   EXPECT_TRUE(pig.hasDied());
 }
 

@@ -58,7 +58,7 @@ TEST_F(SpecialBirdTest, TheBlueBirdsChildrenFanOutAndItStops) {
 
 TEST_F(SpecialBirdTest, TheBlueBirdDiesAfterItsLastChild) {
   auto& blue = load<BirdBlueVorrel>("BirdBlue");
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   for (int i = 0; i < 2; ++i) blue.children()[static_cast<std::size_t>(i)]->gameObject().destroy();
   frames(2);
   EXPECT_EQ(world.GetCurrentBird(), &blue);
@@ -84,9 +84,9 @@ TEST_F(SpecialBirdTest, TheBlackBirdBurstsOnTapOrAfterItsExplodeAnimation) {
   EXPECT_EQ(black._animator->currentStateName(), "explode");
   EXPECT_FALSE(black.IsDying);
   EXPECT_FALSE(black.IsInvoking("CheckVelocityToDie"));
-  EXPECT_EQ(GameWorldVorrel::Instance().GetCurrentBird(), &black);
+  EXPECT_EQ(GameWorldVorrel::Instance(engine()).GetCurrentBird(), &black);
   frames(90);  // the animation plays out and calls Explode
-  EXPECT_EQ(GameWorldVorrel::Instance().GetCurrentBird(), nullptr);
+  EXPECT_EQ(GameWorldVorrel::Instance(engine()).GetCurrentBird(), nullptr);
 }
 
 TEST_F(SpecialBirdTest, TheWhiteBirdDropsItsEggAndRises) {
@@ -124,7 +124,7 @@ TEST_F(SpecialBirdTest, TheBlackBirdTappedWhileExplodingBurstsOnce) {
   black.onCollisionEnter(eng::Collision{});  // starts "explode"
   black.gameObject().SendMessage("SpecialAttack");
   black.call("Explode");  // the animation's end
-  EXPECT_EQ(AudioControllerVorrel::Instance()._independentAudioSources.size(), 1u);
+  EXPECT_EQ(AudioControllerVorrel::Instance(engine())._independentAudioSources.size(), 1u);
   EXPECT_TRUE(black.hasDied());
 }
 
@@ -148,7 +148,7 @@ TEST_F(SpecialBirdTest, EveryBirdLeavesItsMarksAndRetiresTheEarlierOnes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.templ) + ", " + c.end);
     auto& bird = load<BirdVorrel>(c.templ);
-    GameWorldVorrel& world = GameWorldVorrel::Instance();
+    GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
     // A mark of an earlier shot, from another emitter.
     auto* pig = scene().find("Pig")->getComponent<ParticleSystemVorrel>();
     ParticleVorrel* earlier = pig->ShootParticle();

@@ -19,7 +19,7 @@ class CameraTest : public GameTest {
                miniLevel(birdAt("Bird1", -9.15f, -2.03f), pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f)));
     engine().scenes().loadNow("Mini");
     frames(1);
-    return *GameWorldVorrel::Instance().GameplayCam.get();
+    return *GameWorldVorrel::Instance(engine()).GameplayCam.get();
   }
   static float x(const GameplayCameraVorrel& c) { return c.gameObject().position().x; }
 };
@@ -70,7 +70,7 @@ TEST_F(CameraTest, AZeroDragOnlySuppressesTheNextFollow) {
 
 TEST_F(CameraTest, DragsWhileTheBirdFliesChangeNothing) {
   GameplayCameraVorrel& cam = load();
-  GameWorldVorrel::Instance().GetCurrentBird()->IsFlying = true;
+  GameWorldVorrel::Instance(engine()).GetCurrentBird()->IsFlying = true;
   const float before = x(cam);
   cam.DragCamera({-2, 0, 0});
   EXPECT_EQ(x(cam), before);
@@ -80,7 +80,7 @@ TEST_F(CameraTest, DragsWhileTheBirdFliesChangeNothing) {
 
 TEST_F(CameraTest, BehindAnotherScreenOnlyTheSizeEases) {
   GameplayCameraVorrel& cam = load();
-  PlayingScript::Instance->PlayingPanel->setActive(false);
+  PlayingScript::Instance(engine())->PlayingPanel->setActive(false);
   cam.ZoomCamera(100);
   const float before = x(cam);
   frames(60);
@@ -118,7 +118,7 @@ TEST_F(CameraTest, BoundsStayOrderedAtEveryScreenShape) {
 
 TEST_F(CameraTest, TheViewStaysAheadAfterABurstUntilThePiecesSettle) {
   GameplayCameraVorrel& cam = load();
-  BirdVorrel* bird = GameWorldVorrel::Instance().GetCurrentBird();
+  BirdVorrel* bird = GameWorldVorrel::Instance(engine()).GetCurrentBird();
   bird->OutOfSlingShot = true;
   bird->rigidBody().setGravityScale(0);
   bird->gameObject().setPosition({0, 2, 1});
@@ -133,7 +133,7 @@ TEST_F(CameraTest, TheViewStaysAheadAfterABurstUntilThePiecesSettle) {
   }
   EXPECT_NEAR(x(cam), ahead, 1e-2);
   frames(600);
-  EXPECT_TRUE(GameWorldVorrel::Instance().IsLevelStable());
+  EXPECT_TRUE(GameWorldVorrel::Instance(engine()).IsLevelStable());
   EXPECT_NEAR(x(cam), cam.LeftBound(), 1e-2);
 }
 

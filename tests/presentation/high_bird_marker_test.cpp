@@ -50,7 +50,7 @@ class MarkerTest : public GameTest {
     label_ = &scene().createObject("Height", marker_).addComponent<eng::Text>();
     holder.addComponent<HighBirdMarker>()._marker = marker_;
     frames(1);
-    bird_ = GameWorldVorrel::Instance().GetCurrentBird();
+    bird_ = GameWorldVorrel::Instance(engine()).GetCurrentBird();
     bird_->rigidBody().setGravityScale(0);
   }
   eng::GameObject* marker_;

@@ -31,13 +31,13 @@ class HudTest : public GameTest {
                                              pieceAt("Pig", "Characters/Pigs/BasicSmall", 5, -3.1f)));
     engine().scenes().loadNow("Mini");
     frames(2);
-    HUD::Instance()._dragSpeed = 15;
-    HUD::Instance()._zoomSpeed = 45;
+    HUD::Instance(engine())._dragSpeed = 15;
+    HUD::Instance(engine())._zoomSpeed = 45;
   }
   eng::Input& in() { return *engine().module<eng::Input>(); }
   eng::Vec2 screenOf(eng::Vec3 world) { return eng::Camera::main(engine())->WorldToScreenPoint(world).xy(); }
-  BirdVorrel& bird() { return *GameWorldVorrel::Instance().GetCurrentBird(); }
-  GameplayCameraVorrel& cam() { return *GameWorldVorrel::Instance().GameplayCam.get(); }
+  BirdVorrel& bird() { return *GameWorldVorrel::Instance(engine()).GetCurrentBird(); }
+  GameplayCameraVorrel& cam() { return *GameWorldVorrel::Instance(engine()).GameplayCam.get(); }
   eng::Vec2 birdOnScreen() { return screenOf(bird().gameObject().position()); }
   void pressAt(eng::Vec2 p) {
     in().injectMouseButton(true, p);
@@ -50,10 +50,10 @@ class HudTest : public GameTest {
 };
 
 TEST_F(HudTest, PressDragAndReleaseLaunchTheBird) {
-  const eng::Vec3 p = GameWorldVorrel::Instance().SelectPosition();
+  const eng::Vec3 p = GameWorldVorrel::Instance(engine()).SelectPosition();
   pressAt(birdOnScreen());
   EXPECT_TRUE(bird().IsSelected);
-  EXPECT_EQ(HUD::Instance().selectedBird(), &bird());
+  EXPECT_EQ(HUD::Instance(engine()).selectedBird(), &bird());
   const eng::Vec2 target = screenOf(p + eng::Vec3{-3, 0, 0});
   in().injectMouseMove(target);
   frames(30);
@@ -76,7 +76,7 @@ TEST_F(HudTest, AHandPullsByItsTravelOnTheGlass) {
     engine().scenes().loadNow("Mini");
     display.dpi = c.dpi;
     frames(180);  // the view settled
-    const eng::Vec3 p = GameWorldVorrel::Instance().SelectPosition();
+    const eng::Vec3 p = GameWorldVorrel::Instance(engine()).SelectPosition();
     const eng::Vec2 from = birdOnScreen() + eng::Vec2{3, 2};  // a finger is never quite on the centre
     pressAt(from);
     ASSERT_TRUE(bird().IsSelected);
@@ -104,7 +104,7 @@ TEST_F(HudTest, APressWithinAFingertipOfTheRestPointTakesTheBird) {
     engine().scenes().loadNow("Mini");
     display.dpi = c.dpi;
     frames(180);
-    const eng::Vec2 rest = screenOf(GameWorldVorrel::Instance().SelectPosition());
+    const eng::Vec2 rest = screenOf(GameWorldVorrel::Instance(engine()).SelectPosition());
     pressAt(rest + eng::Vec2{0, millimetres(c.mm, c.dpi)});
     EXPECT_EQ(bird().IsSelected, c.taken);
     release(rest);
@@ -137,8 +137,8 @@ TEST_F(HudTest, TwoFingersNeitherPressNorDragButLiftingStillReleases) {
 }
 
 TEST_F(HudTest, SimulatedInputRunsPressDragReleaseWithOneFingerDown) {
-  HUD& hud = HUD::Instance();
-  const eng::Vec3 p = GameWorldVorrel::Instance().SelectPosition();
+  HUD& hud = HUD::Instance(engine());
+  const eng::Vec3 p = GameWorldVorrel::Instance(engine()).SelectPosition();
   hud.SimulateInputEvent = 1;
   frames(3);
   EXPECT_EQ(hud.SimulateInputEvent, 1);  // waits for exactly one finger
@@ -174,7 +174,7 @@ TEST_F(HudTest, OneSpecialAttackPerBirdTakenHold) {
 }
 
 TEST_F(HudTest, AWheelNotchWhileAPinchFlagIsSetStepsOnceEachAndClearsBoth) {
-  HUD& hud = HUD::Instance();
+  HUD& hud = HUD::Instance(engine());
   cam().ZoomCamera(2);
   const float width = cam()._initialCameraRect.width;
   // Two still fingers: equal distances, so no pinch step and no flag.
@@ -213,7 +213,7 @@ TEST_F(HudTest, APressOnTheSkyDragsTheCameraAgainstTheFinger) {
   in().injectMouseMove({700, 500});
   frames(1);
   EXPECT_GT(cam().gameObject().position().x, before);
-  EXPECT_EQ(HUD::Instance().selectedBird(), nullptr);
+  EXPECT_EQ(HUD::Instance(engine()).selectedBird(), nullptr);
 }
 
 TEST_F(HudTest, APressOnTheGrabAreaIsAPressOnTheBird) {
@@ -223,8 +223,8 @@ TEST_F(HudTest, APressOnTheGrabAreaIsAPressOnTheBird) {
                             {"type": "BoxCollider2D", "isTrigger": true, "size": [2.6, 2.6]}, {"type": "AreaScript"}]})"));
   engine().scenes().loadNow("Grab");
   frames(2);
-  HUD::Instance()._dragSpeed = 15;
-  const eng::Vec3 p = GameWorldVorrel::Instance().SelectPosition();
+  HUD::Instance(engine())._dragSpeed = 15;
+  const eng::Vec3 p = GameWorldVorrel::Instance(engine()).SelectPosition();
   const eng::Vec2 sky{640, 650};
 
   for (int shot = 0; shot < 2; ++shot) {
@@ -234,7 +234,7 @@ TEST_F(HudTest, APressOnTheGrabAreaIsAPressOnTheBird) {
     const eng::Vec2 beside = screenOf(p + eng::Vec3{0.9f, 0.9f, 0});  // the view may have moved since
     pressAt(beside);
     EXPECT_TRUE(taken.IsSelected);  // in the press frame, as a press on the bird
-    EXPECT_EQ(HUD::Instance().selectedBird(), &taken);
+    EXPECT_EQ(HUD::Instance(engine()).selectedBird(), &taken);
     in().injectMouseMove(beside + eng::Vec2{-30, 0});  // a small move left is a pull, not a pan
     frames(1);
     EXPECT_EQ(cam()._dragDistance, 1);
@@ -253,7 +253,7 @@ TEST_F(HudTest, APressOnTheGrabAreaIsAPressOnTheBird) {
 }
 
 TEST_F(HudTest, ALetGoAtTheRestPointPutsTheBirdBack) {
-  const eng::Vec3 p = GameWorldVorrel::Instance().SelectPosition();
+  const eng::Vec3 p = GameWorldVorrel::Instance(engine()).SelectPosition();
   struct Case {
     float pull;
     bool launched;

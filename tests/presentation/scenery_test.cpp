@@ -34,7 +34,7 @@ TEST_F(SceneryTest, TheBandsRunFromTheForksToThePouchEnds) {
   auto* front = scene().find("BandFront")->getComponent<eng::LineRenderer>();
   auto* pouch = scene().find("Pouch")->getComponent<SlingshotPouch>();
   frames(1);
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   EXPECT_TRUE(back->enabled());  // the base is shown from the level start
   EXPECT_EQ(back->material.shader, "Custom/Solid Color");
   const eng::Vec3 fixed = back->GetPosition(0);
@@ -90,9 +90,9 @@ TEST_F(SceneryTest, ParallaxMovesAgainstTheCameraByTheFixedStep) {
   layer.setPosition({2, 1, 5});
   layer.addComponent<TivParallaxLayer>()._speed = 3;
   frames(1);
-  auto& cam = GameWorldVorrel::Instance().GameplayCam->gameObject();
+  auto& cam = GameWorldVorrel::Instance(engine()).GameplayCam->gameObject();
   cam.setPosition({-3, 0, -10});  // hold the camera still
-  GameWorldVorrel::Instance().GameplayCam->_dampTime = 0;
+  GameWorldVorrel::Instance(engine()).GameplayCam->_dampTime = 0;
   frames(1);
   const eng::Vec3 before = layer.position();
   frames(3);
@@ -128,8 +128,8 @@ TEST_P(SceneryCoverage, EveryViewTheCameraAllowsIsCovered) {
     SCOPED_TRACE(level);
     engine().scenes().loadNow(level);
     frames(1);
-    if (std::string(level) == "HomeScene") EnterLevel(0, 0);
-    GameplayCameraVorrel& cam = *GameWorldVorrel::Instance().GameplayCam.get();
+    if (std::string(level) == "HomeScene") EnterLevel(engine(), 0, 0);
+    GameplayCameraVorrel& cam = *GameWorldVorrel::Instance(engine()).GameplayCam.get();
     auto bounds = [&](const std::string& name) {
       return scene().find(name)->getComponent<eng::SpriteRenderer>()->bounds();
     };

@@ -11,7 +11,9 @@
 #include "presentation/hud.h"
 #include "screens/home_script.h"
 #include "screens/level_trees.h"
+#include "screens/world_teardown.h"
 #include "support/game_fixture.h"
+#include "world/level_progress.h"
 
 class HomeSceneTest : public GameTest {
  public:  // for the tables of cases to reach
@@ -23,13 +25,21 @@ class HomeSceneTest : public GameTest {
     frames(1);
   }
   void enterLevel(int map, int level) {
-    EnterLevel(map, level);
+    EnterLevel(engine(), map, level);
     frames(1);
   }
-  // As if the level had been played to this score.
-  void scored(std::uint32_t points) {
-    HUD::Instance().ResetScore();
-    HUD::Instance().AddScore(points);
+  // Out of the level being played, as a result screen's way out leaves it, and into this one.
+  void reenterLevel(int map, int level) {
+    WorldTeardown(engine());
+    frames(1);
+    enterLevel(map, level);
+  }
+  // As if the level had been played to this score and the world had found it cleared.
+  void cleared(std::uint32_t points) {
+    LevelProgress& progress = LevelProgress::of(engine());
+    progress.beginAttempt();
+    progress.add(points);
+    progress.recordResult(engine());
   }
   eng::Store& store() { return engine().store(); }
   // By its path from a root, shown or not.
@@ -46,10 +56,10 @@ class HomeSceneTest : public GameTest {
   }
   bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
   bool clicked() {
-    eng::AudioSource* source = Quorvane::AudioManager::Singleton()->m_SoundAudioSource.get();
-    return source->isPlaying() && source->clip == Quorvane::AudioManager::Singleton()->m_ButtonClickSound;
+    eng::AudioSource* source = Quorvane::AudioManager::Singleton(engine())->m_SoundAudioSource.get();
+    return source->isPlaying() && source->clip == Quorvane::AudioManager::Singleton(engine())->m_ButtonClickSound;
   }
-  void stopClick() { Quorvane::AudioManager::Singleton()->m_SoundAudioSource->Stop(); }
+  void stopClick() { Quorvane::AudioManager::Singleton(engine())->m_SoundAudioSource->Stop(); }
 
  private:
   eng::Store store_;

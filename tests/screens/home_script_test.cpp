@@ -7,8 +7,8 @@
 #include "screens/map_screen.h"
 #include "screens/pause_script.h"
 #include "screens/playing_script.h"
-#include "screens/progress_keys.h"
 #include "screens/splash_script.h"
+#include "world/progress_keys.h"
 
 namespace {
 
@@ -32,10 +32,10 @@ TEST_F(HomeTest, StartUpReadsTheStoredSwitches) {
     if (c.music) store().setString(keys::Music(), c.music);
     openHome();
     EXPECT_TRUE(shown("Canvas/HomeScreen"));
-    EXPECT_EQ(SoundManager::Instance->isSoundH, c.soundOn);
+    EXPECT_EQ(SoundManager::Instance(engine())->isSoundH, c.soundOn);
     EXPECT_EQ(shown("Canvas/HomeScreen/SoundButton/On"), c.soundOn);
     EXPECT_EQ(shown("Canvas/HomeScreen/SoundButton/Off"), !c.soundOn);
-    EXPECT_EQ(SoundManager::Instance->isMusicH, c.musicOn);
+    EXPECT_EQ(SoundManager::Instance(engine())->isMusicH, c.musicOn);
     EXPECT_EQ(shown("Audio/Music"), c.musicOn);
     EXPECT_EQ(shown("Canvas/HomeScreen/MusicButton/On"), c.musicOn);
   }
@@ -52,29 +52,29 @@ TEST_F(HomeTest, TheSoundSwitchStoresFalseThenTrueAndClicksOnlyWhenSwitchingOff)
     openHome();
     auto press = [&] {
       if (std::string(c.screen) == "home")
-        HomeScript::Instance->Sound();
+        HomeScript::Instance(engine())->Sound();
       else
-        PauseScript::Instance->Sound();
+        PauseScript::Instance(engine())->Sound();
     };
     if (std::string(c.screen) == "pause") {
       enterLevel(0, 0);
-      PauseScript::Instance->PauseUI();
+      PauseScript::Instance(engine())->PauseUI();
     }
     stopClick();
     press();
     EXPECT_TRUE(clicked());
-    EXPECT_FALSE(SoundManager::Instance->isSoundH);
+    EXPECT_FALSE(SoundManager::Instance(engine())->isSoundH);
     EXPECT_EQ(store().getString(keys::Sound(), ""), "False");
     EXPECT_FALSE(shown(std::string(c.button) + "/On"));
     EXPECT_TRUE(shown(std::string(c.button) + "/Off"));
-    EXPECT_FALSE(SoundManager::Instance->AudioPrefab->activeSelf());
+    EXPECT_FALSE(SoundManager::Instance(engine())->AudioPrefab->activeSelf());
     stopClick();
     press();
     EXPECT_FALSE(clicked());
-    EXPECT_TRUE(SoundManager::Instance->isSoundH);
+    EXPECT_TRUE(SoundManager::Instance(engine())->isSoundH);
     EXPECT_EQ(store().getString(keys::Sound(), ""), "True");
     EXPECT_TRUE(shown(std::string(c.button) + "/On"));
-    EXPECT_TRUE(SoundManager::Instance->AudioPrefab->activeSelf());
+    EXPECT_TRUE(SoundManager::Instance(engine())->AudioPrefab->activeSelf());
     // Time stands still through it on the pause screen.
     if (std::string(c.screen) == "pause") {
       EXPECT_EQ(engine().time().timeScale(), 0);
@@ -84,19 +84,19 @@ TEST_F(HomeTest, TheSoundSwitchStoresFalseThenTrueAndClicksOnlyWhenSwitchingOff)
 
 TEST_F(HomeTest, TheMusicSwitchLeavesTheEffectsAlone) {
   openHome();
-  const bool sound = SoundManager::Instance->isSoundH;
-  HomeScript::Instance->Music();
+  const bool sound = SoundManager::Instance(engine())->isSoundH;
+  HomeScript::Instance(engine())->Music();
   EXPECT_FALSE(shown("Audio/Music"));
   EXPECT_EQ(store().getString(keys::Music(), ""), "False");
-  EXPECT_EQ(SoundManager::Instance->isSoundH, sound);
-  HomeScript::Instance->Music();
+  EXPECT_EQ(SoundManager::Instance(engine())->isSoundH, sound);
+  HomeScript::Instance(engine())->Music();
   EXPECT_TRUE(shown("Audio/Music"));
   EXPECT_EQ(store().getString(keys::Music(), ""), "True");
 }
 
 TEST_F(HomeTest, PlayAsksForAnAdvertAndOpensTheMapScreen) {
   openHome();
-  HomeScript::Instance->play();
+  HomeScript::Instance(engine())->play();
   EXPECT_EQ(adverts->requested, 1);
   EXPECT_FALSE(shown("Canvas/HomeScreen"));
   EXPECT_TRUE(shown("Canvas/MapScreen"));
@@ -107,31 +107,31 @@ TEST_F(HomeTest, ResetErasesEverythingOnlyOnceConfirmed) {
   store().setInt(keys::Map1(), 2);
   store().setInt(keys::Level(0), 2);
   openHome();
-  HomeScript::Instance->AskReset();
+  HomeScript::Instance(engine())->AskReset();
   EXPECT_TRUE(shown("Canvas/HomeScreen/ResetPanel"));
-  HomeScript::Instance->ResetNo();
+  HomeScript::Instance(engine())->ResetNo();
   EXPECT_FALSE(shown("Canvas/HomeScreen/ResetPanel"));
   EXPECT_EQ(keys::read(store(), keys::Map1()), 2);
-  HomeScript::Instance->AskReset();
-  HomeScript::Instance->ResetYes();
+  HomeScript::Instance(engine())->AskReset();
+  HomeScript::Instance(engine())->ResetYes();
   EXPECT_FALSE(shown("Canvas/HomeScreen/ResetPanel"));
   for (const std::string& key : {keys::Sound(), keys::Map1(), keys::Level(0)})
     EXPECT_EQ(store().getString(key, "absent"), "absent") << key;
   // The switch in memory and its icon keep their state until the next start.
-  EXPECT_TRUE(SoundManager::Instance->isSoundH);
+  EXPECT_TRUE(SoundManager::Instance(engine())->isSoundH);
   EXPECT_TRUE(shown("Canvas/HomeScreen/SoundButton/On"));
-  HomeScript::Instance->play();
-  const eng::GameObject& maps = *NewLevelScript::Instance->Maps.get();
+  HomeScript::Instance(engine())->play();
+  const eng::GameObject& maps = *NewLevelScript::Instance(engine())->Maps.get();
   for (std::size_t m = 0; m < maps.childCount(); ++m) EXPECT_EQ(maps.child(m).child(0).activeSelf(), m == 0) << m;
   openHome();
-  EXPECT_FALSE(SoundManager::Instance->isSoundH);
+  EXPECT_FALSE(SoundManager::Instance(engine())->isSoundH);
 }
 
 TEST_F(HomeTest, ShareOffAndroidOnlyClicks) {
   openHome();
-  SoundManager::Instance->isSoundH = true;
+  SoundManager::Instance(engine())->isSoundH = true;
   stopClick();
-  HomeScript::Instance->Share();
+  HomeScript::Instance(engine())->Share();
   EXPECT_TRUE(clicked());
 }
 
@@ -152,7 +152,7 @@ TEST_F(HomeTest, TheSplashShowsTheTitleForTwoSecondsThenLoadsHome) {
 TEST_F(HomeTest, LoadLevelLoadsASceneOfTheBuildInTheBackground) {
   engine().scenes().loadNow("SplashScene");
   frames(1);
-  SpalshScript::Instance->LoadLevel(1);
+  SpalshScript::Instance(engine())->LoadLevel(1);
   frames(3);
   EXPECT_EQ(engine().scenes().activeSceneName(), engine().scenes().buildOrder().at(1));
 }

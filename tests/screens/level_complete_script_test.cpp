@@ -9,8 +9,10 @@
 #include "screens/level_grid.h"
 #include "screens/level_manager.h"
 #include "screens/playing_script.h"
-#include "screens/progress_keys.h"
 #include "world/game_world.h"
+#include "world/level_entry.h"
+#include "world/level_progress.h"
+#include "world/progress_keys.h"
 
 namespace {
 
@@ -18,22 +20,27 @@ namespace keys = progress_keys;
 
 class LevelCompleteTest : public HomeSceneTest {
  protected:
-  LevelCompleteScript& screen() { return *LevelCompleteScript::Instance.get(); }
+  LevelCompleteScript& screen() { return *LevelCompleteScript::Instance(engine()).get(); }
   eng::GameObject& star(std::size_t i) { return screen().Star->child(i); }
   bool filled(std::size_t i) { return star(i).getComponent<eng::Image>()->sprite == screen().StarFill[0]; }
-  std::int32_t levelsPerMap() { return static_cast<std::int32_t>(NewLevelSelectScript::Instance->LevelBG.size()); }
+  std::int32_t levelsPerMap() {
+    return static_cast<std::int32_t>(NewLevelSelectScript::Instance(engine())->LevelBG.size());
+  }
   // The reference score of the current level, whose thirds the stars are rated by.
-  std::int32_t reference() { return std::stoi(CurrentLevelEntry().getComponent<LevelManager>()->Score_Count); }
+  std::int32_t reference() {
+    return static_cast<std::int32_t>(
+        eng::requireComponent<LevelManager>(ChosenLevel::of(engine()).entry(), "the entry").referenceScore());
+  }
 };
 
 TEST_F(LevelCompleteTest, OpeningRatesSavesThenUnlocksTheNextLevel) {
   openHome();
   enterLevel(0, 0);
-  scored(static_cast<std::uint32_t>(reference()));
+  cleared(static_cast<std::uint32_t>(reference()));
   screen().LevelcompleteUI();
   EXPECT_EQ(adverts->requested, 1);
   EXPECT_TRUE(screen().LevelCompletePanel->activeSelf());
-  EXPECT_EQ(PlayingScript::Instance->StarCount, 3);
+  EXPECT_EQ(LevelProgress::of(engine()).stars(), 3);
   EXPECT_EQ(keys::read(store(), keys::Starr(0, 0)), 3);
   EXPECT_EQ(keys::read(store(), keys::Score(0, 0)), reference());
   EXPECT_EQ(keys::read(store(), keys::Level(0)), 1);
@@ -46,8 +53,8 @@ TEST_F(LevelCompleteTest, OpeningRatesSavesThenUnlocksTheNextLevel) {
 TEST_F(LevelCompleteTest, AFailedRatingUnlocksNothing) {
   openHome();
   enterLevel(0, 0);
-  CurrentLevelEntry().getComponent<LevelManager>()->Score_Count = "many";
-  EXPECT_THROW(screen().LevelCompleteAd(), eng::SetupError);
+  ChosenLevel::of(engine()).entry().getComponent<LevelManager>()->EnemyPrefab.clear();
+  EXPECT_THROW(cleared(0), std::runtime_error);
   EXPECT_EQ(store().getInt(keys::Level(0), -1), -1);
   EXPECT_EQ(store().getInt(keys::Starr(0, 0), -1), -1);
 }
@@ -55,8 +62,8 @@ TEST_F(LevelCompleteTest, AFailedRatingUnlocksNothing) {
 TEST_F(LevelCompleteTest, StarsAppearHalfASecondApartFilledUpToTheRating) {
   struct Case {
     std::int32_t stars;
-    std::uint32_t points;  // of a reference score of 300
-  } cases[] = {{1, 100}, {2, 200}, {3, 300}};
+    std::int32_t thirds;  // of the reference score
+  } cases[] = {{1, 1}, {2, 2}, {3, 3}};
   struct Moment {
     int frames;                                                // after opening, at 60 frames a second
     int shownStars;                                            // shown so far
@@ -65,10 +72,9 @@ TEST_F(LevelCompleteTest, StarsAppearHalfASecondApartFilledUpToTheRating) {
     SCOPED_TRACE(c.stars);
     openHome();
     enterLevel(0, 0);
-    CurrentLevelEntry().getComponent<LevelManager>()->Score_Count = "300";
-    scored(c.points);
+    cleared(static_cast<std::uint32_t>(c.thirds * (reference() / 3)));
     screen().LevelCompleteAd();
-    ASSERT_EQ(PlayingScript::Instance->StarCount, c.stars);
+    ASSERT_EQ(LevelProgress::of(engine()).stars(), c.stars);
     int at = 0;
     for (const auto& m : moments) {
       SCOPED_TRACE(m.frames);
@@ -108,7 +114,7 @@ TEST_F(LevelCompleteTest, TheLastLevelOfAMapHidesNextAndUnlocksTheNextMap) {
     openHome();
     const int level = c.last ? levelsPerMap() - 1 : levelsPerMap() - 2;
     enterLevel(c.map, level);
-    scored(0);
+    cleared(0);
     screen().LevelCompleteAd();
     EXPECT_EQ(screen().NextButton->activeSelf(), !c.last);
     EXPECT_EQ(store().getInt(keys::Map1(), -1), c.map1After);
@@ -124,23 +130,23 @@ TEST_F(LevelCompleteTest, TheLastLevelOfAMapHidesNextAndUnlocksTheNextMap) {
 TEST_F(LevelCompleteTest, NextBuildsTheFollowingLevelFromAScoreOfZero) {
   openHome();
   enterLevel(0, 0);
-  scored(static_cast<std::uint32_t>(reference()));
+  cleared(static_cast<std::uint32_t>(reference()));
   screen().LevelCompleteAd();
   frames(70);
   screen().Next();
   EXPECT_TRUE(shown("Canvas/LoadingPanel"));
   EXPECT_FALSE(screen().LevelCompletePanel->activeSelf());
-  EXPECT_EQ(HUD::Instance().GetScore(), 0u);
-  EXPECT_EQ(NewParentScript::Instance->Counter, 1);
+  EXPECT_EQ(LevelProgress::of(engine()).score(), 0u);
+  EXPECT_EQ(ChosenLevel::of(engine()).level, 1);
   EXPECT_FALSE(shown("LevelTrees/Map1/Entries/Level1"));
   EXPECT_TRUE(shown("LevelTrees/Map1/Entries/Level2"));
   frames(29);
   EXPECT_TRUE(shown("Canvas/LoadingPanel"));
-  EXPECT_EQ(GameWorldVorrel::Instance().GetBirdsAvailableAmount(), 0);
+  EXPECT_EQ(GameWorldVorrel::Instance(engine()).GetBirdsAvailableAmount(), 0);
   frames(2);
   EXPECT_FALSE(shown("Canvas/LoadingPanel"));
-  const auto& birds = CurrentLevelEntry().getComponent<LevelManager>()->BirdsPrefab;
-  EXPECT_EQ(GameWorldVorrel::Instance().GetBirdsAvailableAmount(), static_cast<std::int32_t>(birds.size()));
+  const auto& birds = ChosenLevel::of(engine()).entry().getComponent<LevelManager>()->BirdsPrefab;
+  EXPECT_EQ(GameWorldVorrel::Instance(engine()).GetBirdsAvailableAmount(), static_cast<std::int32_t>(birds.size()));
   EXPECT_EQ(adverts->requested, 0);
 }
 

@@ -15,6 +15,8 @@
 #include "screens/playing_script.h"
 #include "screens/world_teardown.h"
 #include "world/game_world.h"
+#include "world/level_entry.h"
+#include "world/level_progress.h"
 
 namespace {
 
@@ -26,16 +28,17 @@ class LevelExitTest : public HomeSceneTest {
     openHome();
     enterLevel(1, 0);
     for (const char* tree : {"LevelTrees/Map1", "LevelTrees/Map3"}) object(tree).setActive(true);
-    PlayingScript::Instance->blackPanel->setActive(true);
-    if (screen == "LevelComplete") LevelCompleteScript::Instance->LevelcompleteUI();
-    if (screen == "GameOver") GameoverScript::Instance->GameoverUI();
-    if (screen == "PausePanel") PlayingScript::Instance->Pause();
+    PlayingScript::Instance(engine())->blackPanel->setActive(true);
+    if (screen == "LevelComplete") LevelCompleteScript::Instance(engine())->LevelcompleteUI();
+    if (screen == "GameOver") GameoverScript::Instance(engine())->GameoverUI();
+    if (screen == "PausePanel") PlayingScript::Instance(engine())->Pause();
     adverts->requested = 0;
   }
   std::function<void()> button(const std::string& screen, const std::string& op) {
-    eng::Component* c = screen == "LevelComplete" ? static_cast<eng::Component*>(LevelCompleteScript::Instance.get())
-                        : screen == "GameOver"    ? static_cast<eng::Component*>(GameoverScript::Instance.get())
-                                                  : static_cast<eng::Component*>(PauseScript::Instance.get());
+    eng::Component* c = screen == "LevelComplete"
+                            ? static_cast<eng::Component*>(LevelCompleteScript::Instance(engine()).get())
+                        : screen == "GameOver" ? static_cast<eng::Component*>(GameoverScript::Instance(engine()).get())
+                                               : static_cast<eng::Component*>(PauseScript::Instance(engine()).get());
     return [c, op] { ASSERT_TRUE(c->call(eng::OpName::fromText(op))); };
   }
 };
@@ -63,7 +66,7 @@ TEST_F(LevelExitTest, EachScreensButtonsFollowTheirFamily) {
     SCOPED_TRACE(std::string(c.screen) + " " + c.op);
     openOn(c.screen);
     stopClick();
-    SoundManager::Instance->isSoundH = true;
+    SoundManager::Instance(engine())->isSoundH = true;
     // Only the pause screen, which stopped time, sets it going again.
     const bool pause = std::string(c.screen) == "PausePanel";
     if (!pause) engine().time().setTimeScale(0.5f);
@@ -72,9 +75,9 @@ TEST_F(LevelExitTest, EachScreensButtonsFollowTheirFamily) {
     EXPECT_EQ(adverts->requested, c.adverts);
     EXPECT_EQ(engine().time().timeScale(), pause ? 1 : 0.5f);
     EXPECT_FALSE(shown(std::string("Canvas/") + c.screen));
-    EXPECT_EQ(PlayingScript::Instance->blackPanel->activeSelf(), !c.blackPanelHidden);
-    EXPECT_EQ(GameWorldVorrel::Instance().GetPigsAvailableAmount(), 0);
-    EXPECT_EQ(GameWorldVorrel::Instance().GetBirdsAvailableAmount(), 0);
+    EXPECT_EQ(PlayingScript::Instance(engine())->blackPanel->activeSelf(), !c.blackPanelHidden);
+    EXPECT_EQ(GameWorldVorrel::Instance(engine()).GetPigsAvailableAmount(), 0);
+    EXPECT_EQ(GameWorldVorrel::Instance(engine()).GetBirdsAvailableAmount(), 0);
     const bool leaves = *c.opens != '\0';
     EXPECT_EQ(object("LevelTrees/Map1").activeSelf(), !c.otherTreesHidden);
     EXPECT_EQ(object("LevelTrees/Map3").activeSelf(), !c.otherTreesHidden);
@@ -87,12 +90,12 @@ TEST_F(LevelExitTest, EachScreensButtonsFollowTheirFamily) {
       continue;
     }
     EXPECT_TRUE(shown("Canvas/LoadingPanel"));
-    EXPECT_EQ(HUD::Instance().GetScore(), 0u);
+    EXPECT_EQ(LevelProgress::of(engine()).score(), 0u);
     frames(pause ? 31 : 61);  // half a second of game time
     EXPECT_FALSE(shown("Canvas/LoadingPanel"));
-    EXPECT_GT(GameWorldVorrel::Instance().GetBirdsAvailableAmount(), 0);
-    EXPECT_EQ(NewLevelScript::Instance->MapCounter, 1);
-    EXPECT_EQ(NewParentScript::Instance->Counter, 0);
+    EXPECT_GT(GameWorldVorrel::Instance(engine()).GetBirdsAvailableAmount(), 0);
+    EXPECT_EQ(ChosenLevel::of(engine()).map, 1);
+    EXPECT_EQ(ChosenLevel::of(engine()).level, 0);
     engine().time().setTimeScale(1);
   }
 }
@@ -117,13 +120,13 @@ TEST_F(LevelExitTest, HomeShowsItsSceneryAfterEveryWayBack) {
     SCOPED_TRACE(std::string(c.screen) + " " + c.op + " from map " + std::to_string(c.map + 1));
     openHome();
     enterLevel(c.map, 0);
-    if (std::string(c.screen) == "LevelComplete") LevelCompleteScript::Instance->LevelcompleteUI();
-    if (std::string(c.screen) == "GameOver") GameoverScript::Instance->GameoverUI();
-    if (std::string(c.screen) == "PausePanel") PlayingScript::Instance->Pause();
+    if (std::string(c.screen) == "LevelComplete") LevelCompleteScript::Instance(engine())->LevelcompleteUI();
+    if (std::string(c.screen) == "GameOver") GameoverScript::Instance(engine())->GameoverUI();
+    if (std::string(c.screen) == "PausePanel") PlayingScript::Instance(engine())->Pause();
     button(c.screen, c.op)();
     if (std::string(c.op) == "Level") {
-      NewParentScript::Instance->Back();
-      NewLevelScript::Instance->Back();
+      NewParentScript::Instance(engine())->Back();
+      NewLevelScript::Instance(engine())->Back();
     }
     frames(1);
     EXPECT_TRUE(shown("Canvas/HomeScreen"));
@@ -138,12 +141,12 @@ TEST_F(LevelExitTest, TeardownEmptiesTheListsAtOnceAndTheContainersAtTheEndOfThe
   enterLevel(0, 0);
   std::vector<std::string> destroyed;
   Witness::log = &destroyed;
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   for (eng::GameObject* container :
        {world.AddParent.get(), world._pigsTransform.get(), world._birdsTransform.get(), world._blocksTransform.get()})
     scene().createObject("Witness", container).addComponent<Witness>();
   ASSERT_GT(world.GetPigsAvailableAmount(), 0);
-  WorldTeardown();
+  WorldTeardown(engine());
   EXPECT_EQ(world.GetPigsAvailableAmount(), 0);
   EXPECT_EQ(world.GetBirdsAvailableAmount(), 0);
   EXPECT_GT(world._blocksTransform->childCount(), 0u);

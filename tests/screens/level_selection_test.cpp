@@ -8,8 +8,9 @@
 #include "screens/level_manager.h"
 #include "screens/map_screen.h"
 #include "screens/playing_script.h"
-#include "screens/progress_keys.h"
 #include "support/level_scene_test.h"
+#include "world/level_entry.h"
+#include "world/progress_keys.h"
 
 namespace {
 
@@ -23,10 +24,10 @@ class LevelSelectionTest : public LevelSceneTest {
     const TestLevel level{{"BirdRed"}, {"Characters/Pigs/BasicSmall"}};
     load(std::vector<std::vector<TestLevel>>(3, std::vector<TestLevel>(4, level)));
     frames(1);
-    NewLevelScript::Instance->NewLevelUI();
+    NewLevelScript::Instance(engine())->NewLevelUI();
   }
-  NewLevelScript& maps() { return *NewLevelScript::Instance.get(); }
-  NewParentScript& grid() { return *NewParentScript::Instance.get(); }
+  NewLevelScript& maps() { return *NewLevelScript::Instance(engine()).get(); }
+  NewParentScript& grid() { return *NewParentScript::Instance(engine()).get(); }
   eng::GameObject& mapButton(std::size_t m) { return maps().Maps->child(m); }
   eng::GameObject& levelButton(std::size_t m, std::size_t l) {
     return grid().levelButtons(static_cast<int>(m)).child(l);
@@ -110,7 +111,7 @@ TEST_F(LevelSelectionTest, StoredProgressShowsLocksStarsAndHighScores) {
   EXPECT_EQ(highScore(2), "75");
 
   mapButton(1).getComponent<MapSelect>()->Selected(1);
-  EXPECT_EQ(maps().MapCounter, 1);
+  EXPECT_EQ(ChosenLevel::of(engine()).map, 1);
   EXPECT_TRUE(grid().Panel[1]->activeSelf());
   EXPECT_FALSE(grid().Panel[0]->activeSelf());
   const struct {
@@ -133,13 +134,13 @@ TEST_F(LevelSelectionTest, StoredProgressShowsLocksStarsAndHighScores) {
 TEST_F(LevelSelectionTest, LockedMapsAndLevelsDoNothing) {
   open();
   mapButton(1).getComponent<MapSelect>()->Selected(1);
-  EXPECT_EQ(maps().MapCounter, 0);
+  EXPECT_EQ(ChosenLevel::of(engine()).map, 0);
   EXPECT_TRUE(maps().NewlevelPanel->activeSelf());
   EXPECT_FALSE(grid().NewParentPanel->activeSelf());
 
   mapButton(0).getComponent<MapSelect>()->Selected(0);
   levelButton(0, 2).getComponent<LevelSelect>()->Selected(2);
-  EXPECT_EQ(grid().Counter, 0);
+  EXPECT_EQ(ChosenLevel::of(engine()).level, 0);
   EXPECT_TRUE(grid().NewParentPanel->activeSelf());
   EXPECT_EQ(world().GetBirdsAvailableAmount(), 0);
 }
@@ -150,16 +151,16 @@ TEST_F(LevelSelectionTest, AnUnlockedLevelShowsItsTreeAndBackgroundAndStartsPlay
   open();
   mapButton(1).getComponent<MapSelect>()->Selected(1);
   levelButton(1, 3).getComponent<LevelSelect>()->Selected(3);
-  EXPECT_EQ(maps().MapCounter, 1);
-  EXPECT_EQ(grid().Counter, 3);
-  const auto& trees = NewLevelSelectParent::Instance->Levels;
+  EXPECT_EQ(ChosenLevel::of(engine()).map, 1);
+  EXPECT_EQ(ChosenLevel::of(engine()).level, 3);
+  const auto& trees = NewLevelSelectParent::Instance(engine())->Levels;
   for (std::size_t m = 0; m < trees.size(); ++m) EXPECT_EQ(trees[m]->activeSelf(), m == 1) << m;
-  const auto& backgrounds = NewLevelSelectScript::Instance->LevelBG;
+  const auto& backgrounds = NewLevelSelectScript::Instance(engine())->LevelBG;
   for (std::size_t l = 0; l < backgrounds.size(); ++l) EXPECT_EQ(backgrounds[l]->activeSelf(), l == 3) << l;
   EXPECT_FALSE(maps().NewlevelPanel->activeSelf());
   EXPECT_FALSE(grid().NewParentPanel->activeSelf());
-  EXPECT_TRUE(PlayingScript::Instance->PlayingPanel->activeSelf());
-  EXPECT_TRUE(PlayingScript::Instance->GameController->activeSelf());
+  EXPECT_TRUE(PlayingScript::Instance(engine())->PlayingPanel->activeSelf());
+  EXPECT_TRUE(PlayingScript::Instance(engine())->GameController->activeSelf());
   EXPECT_EQ(world().GetBirdsAvailableAmount(), 1);
   EXPECT_EQ(world().GetPigsAvailableAmount(), 1);
   // The entered level's own reference score, recomputed from its building and pigs.
@@ -183,14 +184,14 @@ TEST_F(LevelSelectionTest, MoreThanTenMapsOrLevelsAreRejectedAsTheirKeysWouldCol
     }
   }
   load({std::vector<TestLevel>(10, level)});
-  EXPECT_EQ(NewLevelSelectParent::Instance->levelCount(0), 10);
+  EXPECT_EQ(NewLevelSelectParent::Instance(engine())->levelCount(0), 10);
 }
 
 TEST_F(LevelSelectionTest, BackFromTheMapScreenLeavesItForTheHomeScreen) {
   open();
   maps().Back();
   EXPECT_FALSE(maps().NewlevelPanel->activeSelf());
-  EXPECT_TRUE(HomeScript::Instance->HomePanel->activeSelf());
+  EXPECT_TRUE(HomeScript::Instance(engine())->HomePanel->activeSelf());
 }
 
 }  // namespace

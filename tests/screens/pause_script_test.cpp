@@ -19,6 +19,10 @@
 namespace {
 
 class PauseTest : public HomeSceneTest {
+ public:
+  // The cases' own steps reach the engine too.
+  using HomeSceneTest::engine;
+
  protected:
   PauseTest() : application(*engine().module<eng::Application>()) {}
   eng::Application& application;
@@ -44,11 +48,11 @@ TEST_F(PauseTest, PauseHoldsPhysicsDelayedCallsAndRoutinesUntilResume) {
   auto& ticker = scene().createObject("Ticker").addComponent<Ticker>();
   ticker.InvokeRepeating("Tick", 0.1f, 0.1f);
   ticker.StartCoroutine(ticker.Steps());
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   eng::GameObject& pig = world._pigsTransform->child(0);
   pig.getComponent<eng::Rigidbody2D>()->setVelocity({0, 3});
   frames(2);
-  PlayingScript::Instance->Pause();
+  PlayingScript::Instance(engine())->Pause();
   ASSERT_TRUE(shown("Canvas/PausePanel"));
   const long steps = engine().physicsSteps();
   const eng::Vec3 at = pig.position();
@@ -58,7 +62,7 @@ TEST_F(PauseTest, PauseHoldsPhysicsDelayedCallsAndRoutinesUntilResume) {
   EXPECT_EQ(pig.position().y, at.y);
   EXPECT_EQ(ticker.calls, calls);
   EXPECT_EQ(ticker.steps, routineSteps);
-  PauseScript::Instance->Resume();
+  PauseScript::Instance(engine())->Resume();
   frames(30);
   EXPECT_FALSE(shown("Canvas/PausePanel"));
   EXPECT_GT(engine().physicsSteps(), steps);
@@ -74,35 +78,36 @@ TEST_F(PauseTest, TheBackActionTakesEachScreensWayBack) {
     const char* hiddenAfter;
   } cases[] = {
       {"home asks to quit", [](PauseTest&) {}, "Canvas/HomeScreen/QuitPanel", ""},
-      {"the quit question says no", [](PauseTest&) { HomeScript::Instance->AskQuit(); }, "Canvas/HomeScreen",
-       "Canvas/HomeScreen/QuitPanel"},
-      {"the reset question says no", [](PauseTest&) { HomeScript::Instance->AskReset(); }, "Canvas/HomeScreen",
-       "Canvas/HomeScreen/ResetPanel"},
-      {"map screen to home", [](PauseTest&) { HomeScript::Instance->play(); }, "Canvas/HomeScreen", "Canvas/MapScreen"},
+      {"the quit question says no", [](PauseTest& t) { HomeScript::Instance(t.engine())->AskQuit(); },
+       "Canvas/HomeScreen", "Canvas/HomeScreen/QuitPanel"},
+      {"the reset question says no", [](PauseTest& t) { HomeScript::Instance(t.engine())->AskReset(); },
+       "Canvas/HomeScreen", "Canvas/HomeScreen/ResetPanel"},
+      {"map screen to home", [](PauseTest& t) { HomeScript::Instance(t.engine())->play(); }, "Canvas/HomeScreen",
+       "Canvas/MapScreen"},
       {"grid to map screen",
-       [](PauseTest&) {
-         HomeScript::Instance->play();
-         NewParentScript::Instance->NewParentUI(0);
-         NewLevelScript::Instance->NewlevelPanel->setActive(false);
+       [](PauseTest& t) {
+         HomeScript::Instance(t.engine())->play();
+         NewParentScript::Instance(t.engine())->NewParentUI(0);
+         NewLevelScript::Instance(t.engine())->NewlevelPanel->setActive(false);
        },
        "Canvas/MapScreen", "Canvas/LevelGrid"},
       {"playing pauses", [](PauseTest& t) { t.enterLevel(0, 0); }, "Canvas/PausePanel", ""},
       {"pause resumes",
        [](PauseTest& t) {
          t.enterLevel(0, 0);
-         PlayingScript::Instance->Pause();
+         PlayingScript::Instance(t.engine())->Pause();
        },
        "Canvas/PlayingPanel", "Canvas/PausePanel"},
       {"game over goes home",
        [](PauseTest& t) {
          t.enterLevel(0, 0);
-         GameoverScript::Instance->GameoverUI();
+         GameoverScript::Instance(t.engine())->GameoverUI();
        },
        "Canvas/HomeScreen", "Canvas/GameOver"},
       {"level complete goes home",
        [](PauseTest& t) {
          t.enterLevel(0, 0);
-         LevelCompleteScript::Instance->LevelCompleteAd();
+         LevelCompleteScript::Instance(t.engine())->LevelCompleteAd();
        },
        "Canvas/HomeScreen", "Canvas/LevelComplete"},
   };
@@ -120,7 +125,7 @@ TEST_F(PauseTest, TheBackActionTakesEachScreensWayBack) {
     }
     EXPECT_FALSE(application.quitRequested());
   }
-  HomeScript::Instance->QuitYes();
+  HomeScript::Instance(engine())->QuitYes();
   EXPECT_TRUE(application.quitRequested());
 }
 
@@ -149,8 +154,8 @@ TEST_F(PauseTest, NothingPausesWhileALevelLoads) {
     SCOPED_TRACE(back ? "back key" : "lost focus");
     openHome();
     enterLevel(0, 0);
-    PlayingScript::Instance->Pause();
-    PauseScript::Instance->Restart();
+    PlayingScript::Instance(engine())->Pause();
+    PauseScript::Instance(engine())->Restart();
     ASSERT_TRUE(shown("Canvas/LoadingPanel"));
     if (back) input.injectBack();
     application.setFocused(back);
@@ -159,7 +164,7 @@ TEST_F(PauseTest, NothingPausesWhileALevelLoads) {
     EXPECT_EQ(engine().time().timeScale(), 1);
     frames(40);
     EXPECT_FALSE(shown("Canvas/LoadingPanel"));
-    EXPECT_EQ(GameWorldVorrel::Instance().GetBirdsAvailableAmount(), 3);
+    EXPECT_EQ(GameWorldVorrel::Instance(engine()).GetBirdsAvailableAmount(), 3);
     EXPECT_EQ(shown("Canvas/PausePanel"), !back);
     application.setFocused(true);
   }

@@ -9,24 +9,13 @@
 #include "screens/level_manager.h"
 #include "screens/level_trees.h"
 #include "screens/playing_script.h"
-#include "screens/progress_keys.h"
 #include "support/level_scene_test.h"
+#include "world/level_progress.h"
+#include "world/progress_keys.h"
 
 namespace {
 
 namespace keys = progress_keys;
-
-TEST(StarsFor, AThirdOfTheReferenceOrLessIsOneStarTwoThirdsOrLessTwo) {
-  struct Case {
-    int reference, score, stars;
-  } cases[] = {
-      {300, 0, 1},   {300, 100, 1}, {300, 101, 2}, {300, 200, 2}, {300, 201, 3}, {300, 5000, 3},
-      {301, 100, 1}, {301, 101, 2}, {301, 200, 2}, {301, 201, 3}, {302, 100, 1}, {302, 201, 3},
-      {0, 0, 1},     {0, 1, 3},     {1, 0, 1},     {1, 1, 3},     {2, 0, 1},     {2, 7, 3},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(PlayingScript::StarsFor(c.score, c.reference), c.stars) << c.reference << " " << c.score;
-}
 
 class ScoreMethodTest : public LevelSceneTest {
  protected:
@@ -67,19 +56,21 @@ class StarRatingTest : public LevelSceneTest {
     load({std::vector<TestLevel>(3, level), std::vector<TestLevel>(3, level)});
     frames(1);
   }
-  // Level l of map m completed with this score shown, as the level-complete screen does it.
+  // Level l of map m cleared with this score, as the world records it.
   void complete(int m, int l, int score) {
     if (world().Slingshot()) clearLevel(engine());
-    EnterLevel(m, l);
-    labelOf(*HUD::Instance()._scoreDisplay.get())->text = std::to_string(score);
-    LevelCompleteScript::Instance->LevelcompleteUI();
+    EnterLevel(engine(), m, l);
+    LevelProgress& progress = LevelProgress::of(engine());
+    progress.add(static_cast<std::uint32_t>(score));
+    progress.recordResult(engine());
+    LevelCompleteScript::Instance(engine())->LevelcompleteUI();
   }
   int key(const std::string& k) { return keys::read(store(), k); }
 };
 
 TEST_F(StarRatingTest, StarsAndScoresAreBestOfAndTheMapsTotalsCoverEveryLevel) {
   complete(0, 0, 0);  // score 0 still earns a star
-  EXPECT_EQ(PlayingScript::Instance->StarCount, 1);
+  EXPECT_EQ(LevelProgress::of(engine()).stars(), 1);
   EXPECT_EQ(key("K_Starr00"), 1);
   EXPECT_EQ(key("K_Starrr0"), 1);
   EXPECT_EQ(key("K_Score00"), 0);
@@ -96,7 +87,7 @@ TEST_F(StarRatingTest, StarsAndScoresAreBestOfAndTheMapsTotalsCoverEveryLevel) {
 
   // Replaying an early level worse: its bests stay, and the map keeps the stars of all its levels.
   complete(0, 0, 10);
-  EXPECT_EQ(PlayingScript::Instance->StarCount, 1);
+  EXPECT_EQ(LevelProgress::of(engine()).stars(), 1);
   EXPECT_EQ(key("K_Starr00"), 2);
   EXPECT_EQ(key("K_Score00"), 40);
   EXPECT_EQ(key("K_Starrr0"), 7);
@@ -104,13 +95,13 @@ TEST_F(StarRatingTest, StarsAndScoresAreBestOfAndTheMapsTotalsCoverEveryLevel) {
   EXPECT_EQ(key("K_Starrr1"), 0);  // the other map is untouched
 }
 
-TEST_F(StarRatingTest, AReferenceScoreThatIsNoNumberStopsTheRatingBeforeAnythingIsSaved) {
+TEST_F(StarRatingTest, AReferenceScoreThatCannotBeHadStopsTheRatingBeforeAnythingIsSaved) {
   complete(0, 1, 60);
   clearLevel(engine());
-  EnterLevel(0, 0);
-  NewLevelSelectParent::Instance->entries(0).child(0).getComponent<LevelManager>()->Score_Count = "lots";
-  EXPECT_THROW(PlayingScript::Instance->Star(), eng::SetupError);
-  EXPECT_EQ(PlayingScript::Instance->StarCount, 3);
+  EnterLevel(engine(), 0, 0);
+  NewLevelSelectParent::Instance(engine())->entries(0).child(0).getComponent<LevelManager>()->EnemyPrefab.clear();
+  EXPECT_THROW(LevelProgress::of(engine()).recordResult(engine()), std::runtime_error);
+  EXPECT_EQ(LevelProgress::of(engine()).stars(), std::nullopt);
   EXPECT_EQ(key("K_Starr00"), 0);
   EXPECT_EQ(key("K_Score00"), 0);
   EXPECT_EQ(key("K_Starrr0"), 3);
@@ -119,22 +110,22 @@ TEST_F(StarRatingTest, AReferenceScoreThatIsNoNumberStopsTheRatingBeforeAnything
 TEST_F(StarRatingTest, CompletingALevelOpensTheNextAndTheLastOneTheNextMap) {
   complete(0, 1, 60);
   EXPECT_EQ(key("K_Level0"), 2);
-  EXPECT_TRUE(LevelCompleteScript::Instance->NextButton->activeSelf());
+  EXPECT_TRUE(LevelCompleteScript::Instance(engine())->NextButton->activeSelf());
   complete(0, 0, 60);
   EXPECT_EQ(key("K_Level0"), 2);  // never lowered
   EXPECT_EQ(key("K_Map1"), 0);
   complete(0, 2, 60);
   EXPECT_EQ(key("K_Level0"), 2);  // the last index, not the level count
   EXPECT_EQ(key("K_Map1"), 1);
-  EXPECT_FALSE(LevelCompleteScript::Instance->NextButton->activeSelf());
+  EXPECT_FALSE(LevelCompleteScript::Instance(engine())->NextButton->activeSelf());
   store().setInt(keys::Map1(), 5);
   complete(0, 2, 60);
   EXPECT_EQ(key("K_Map1"), 5);
 }
 
 TEST_F(StarRatingTest, TheBlackOverlayGoesAtTheNextPhysicsStepUnlessTimeStandsStill) {
-  EnterLevel(0, 0);
-  eng::GameObject& black = *PlayingScript::Instance->blackPanel.get();
+  EnterLevel(engine(), 0, 0);
+  eng::GameObject& black = *PlayingScript::Instance(engine())->blackPanel.get();
   EXPECT_FALSE(black.activeSelf());
   black.setActive(true);
   frames(1);
@@ -147,12 +138,12 @@ TEST_F(StarRatingTest, TheBlackOverlayGoesAtTheNextPhysicsStepUnlessTimeStandsSt
 }
 
 TEST_F(StarRatingTest, PlayUIStartsWithAZeroScoreAndThePlayingInterface) {
-  labelOf(*HUD::Instance()._scoreDisplay.get())->text = "990";
-  EnterLevel(1, 2);
-  EXPECT_EQ(labelOf(*HUD::Instance()._scoreDisplay.get())->text, "0");
-  EXPECT_EQ(HUD::Instance().GetScore(), 0u);
-  EXPECT_TRUE(PlayingScript::Instance->PlayingPanel->activeSelf());
-  EXPECT_TRUE(PlayingScript::Instance->GameController->activeSelf());
+  labelOf(*HUD::Instance(engine())._scoreDisplay.get())->text = "990";
+  EnterLevel(engine(), 1, 2);
+  EXPECT_EQ(labelOf(*HUD::Instance(engine())._scoreDisplay.get())->text, "0");
+  EXPECT_EQ(LevelProgress::of(engine()).score(), 0u);
+  EXPECT_TRUE(PlayingScript::Instance(engine())->PlayingPanel->activeSelf());
+  EXPECT_TRUE(PlayingScript::Instance(engine())->GameController->activeSelf());
 }
 
 }  // namespace

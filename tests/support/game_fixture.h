@@ -1,7 +1,7 @@
 #pragma once
 // A headless game set up as the program sets it up, silent and drawing
 // nothing, over the game's own assets.
-#include "game_setup.h"
+#include "host/game_setup.h"
 #include "platform/adverts.h"
 #include "support/engine_fixture.h"
 

@@ -27,7 +27,7 @@ class LevelSceneTest : public GameTest {
     writeAsset("scenes/Levels.json", levelScene(maps));
     engine().scenes().loadNow("Levels");
   }
-  GameWorldVorrel& world() { return GameWorldVorrel::Instance(); }
+  GameWorldVorrel& world() { return GameWorldVorrel::Instance(engine()); }
   eng::Store& store() { return engine().store(); }
 
  private:

@@ -5,6 +5,6 @@
 #include "screens/world_teardown.h"
 
 inline void clearLevel(eng::Engine& engine) {
-  WorldTeardown();
+  WorldTeardown(engine);
   engine.frame(1.0f / 60.0f);
 }

@@ -7,7 +7,7 @@
 inline std::string worldObjects(const std::string& cameraWidths, bool sound) {
   return R"(
  {"name": "Camera", "position": [0, 0, -10],
-  "components": [{"type": "Camera", "orthographicSize": 4.5}, {"type": "GameplayCameraVorrel", "_dampTime": 2.5, )" +
+  "components": [{"type": "Camera", "orthographicSize": 4.5}, {"type": "GameplayCameraVorrel", "_dampTime": 2.5, "_playingPanel": "Canvas/Playing", )" +
          cameraWidths + R"(}]},
  {"name": "GameWorld", "template": "Prefabs/GameWorld/World",
   "components": [{"type": "GameWorldVorrel", "AddParent": "AddedObjects", "_timesToGiveUp": 2}]},

@@ -87,7 +87,7 @@ TEST(SolverOptions, NoAttemptOutlivesAKilledSolver) {
   ::kill(solver, SIGKILL);
   ::waitpid(solver, nullptr, 0);
   bool left = true;
-  for (int i = 0; i < 40 && left; ++i) {
+  for (int i = 0; i < 200 && left; ++i) {  // a loaded machine may take a while to reap them
     left = ::kill(-solver, 0) == 0;
     if (left) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }

@@ -15,24 +15,41 @@ class Lonely : public SingletonVorrel<Lonely> {
 using FoundationTest = EngineTest;
 
 TEST_F(FoundationTest, InstanceCreatesOneSurvivingObjectNamedAfterTheClass) {
-  Lonely& a = Lonely::Instance();
+  Lonely& a = Lonely::Instance(engine());
   EXPECT_EQ(scene().rootCount(), 1u);
   EXPECT_EQ(a.gameObject().name(), "Lonely");
   EXPECT_TRUE(a.gameObject().survivesSceneLoad());
-  EXPECT_EQ(&Lonely::Instance(), &a);
+  EXPECT_EQ(&Lonely::Instance(engine()), &a);
   EXPECT_EQ(scene().rootCount(), 1u);
 }
 
 TEST_F(FoundationTest, InstanceFindsAnotherLiveOneAfterTheFirstIsDestroyed) {
-  Lonely& first = Lonely::Instance();
+  Lonely& first = Lonely::Instance(engine());
   auto& placed = scene().createObject("placed").addComponent<Lonely>();
   first.gameObject().destroy();
   frames(1);
-  EXPECT_EQ(&Lonely::Instance(), &placed);
+  EXPECT_EQ(&Lonely::Instance(engine()), &placed);
   EXPECT_FALSE(placed.gameObject().survivesSceneLoad());
   placed.gameObject().destroy();
   frames(1);
-  EXPECT_EQ(Lonely::Instance().gameObject().name(), "Lonely");
+  EXPECT_EQ(Lonely::Instance(engine()).gameObject().name(), "Lonely");
+}
+
+// A solver's attempt or a test beside the program: each engine has its own.
+TEST_F(FoundationTest, EnginesSideBySideShareNoInstance) {
+  eng::Log log{eng::Log::Echo::silent};
+  eng::Engine other(eng::EngineSettings{}, log);
+  Lonely& here = Lonely::Instance(engine());
+  Lonely& there = Lonely::Instance(other);
+  EXPECT_NE(&here, &there);
+  EXPECT_EQ(&there.engine(), &other);
+  EXPECT_EQ(&Lonely::Instance(engine()), &here);
+  auto& registered = registeredInstance<Lonely>(engine());
+  registered = &here;
+  EXPECT_FALSE(registeredInstance<Lonely>(other));
+  here.gameObject().destroy();
+  frames(1);
+  EXPECT_FALSE(registered);  // reads empty once its object is gone
 }
 
 TEST_F(FoundationTest, ConstantsAreThe32BitValues) {
@@ -45,18 +62,19 @@ TEST_F(FoundationTest, WorldAssetsLoadTheirFolders) {
   writeAsset("templates/Prefabs/GameWorld/Characters/Birds/BirdRed.json", R"({"tag": "Bird"})");
   writeAsset("templates/Prefabs/GameWorld/Characters/Birds/BirdBlue.json", R"({"tag": "Bird"})");
   writeAsset("templates/Prefabs/GameWorld/Particles/BirdTrail/dot.json", "{}");
-  const auto& birds = TivWorldAssets::BIRDS();
+  const auto& birds = TivWorldAssets::BIRDS(engine());
   ASSERT_EQ(birds.size(), 2u);
   EXPECT_EQ(birds.at("BirdBlue")->name(), "BirdBlue");
-  EXPECT_EQ(TivWorldAssets::TRAIL_PARTICLES().size(), 1u);
-  EXPECT_TRUE(TivWorldAssets::PIGS().empty());
-  EXPECT_EQ(TivWorldAssets::SLINGSHOT(), nullptr);
+  EXPECT_EQ(TivWorldAssets::TRAIL_PARTICLES(engine()).size(), 1u);
+  EXPECT_TRUE(TivWorldAssets::PIGS(engine()).empty());
+  EXPECT_EQ(TivWorldAssets::SLINGSHOT(engine()), nullptr);
 }
 
 TEST_F(FoundationTest, AResourceOfAnotherKindIsAnInvalidCast) {
   writeAsset("templates/Prefabs/GameWorld/Characters/Pigs/readme.txt", "not a template");
-  EXPECT_THROW(TivWorldAssets::PIGS(), eng::InvalidCastError);
-  EXPECT_THROW(LevelLoaderVorrel::LoadTivResource("Prefabs/GameWorld/Characters/Pigs"), eng::InvalidCastError);
+  EXPECT_THROW(TivWorldAssets::PIGS(engine()), eng::InvalidCastError);
+  EXPECT_THROW(LevelLoaderVorrel::LoadTivResource(engine(), "Prefabs/GameWorld/Characters/Pigs"),
+               eng::InvalidCastError);
 }
 
 }  // namespace

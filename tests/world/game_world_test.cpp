@@ -1,5 +1,6 @@
 // Level start, the bird queue, and the cleared and failed decisions.
 #include "world/game_world.h"
+#include "world/level_progress.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ class GameWorldTest : public GameTest {
     frames(1);
     ASSERT_TRUE(runUntil([&] { return world().IsLevelStable(); }, 5));
   }
-  GameWorldVorrel& world() { return GameWorldVorrel::Instance(); }
+  GameWorldVorrel& world() { return GameWorldVorrel::Instance(engine()); }
   TivPig& pig(int i = 0) { return dynamic_cast<TivPig&>(*world()._pigs.at(static_cast<std::size_t>(i)).get()); }
   BirdVorrel& bird(int i = 0) { return world()._birds.at(static_cast<std::size_t>(i))->bird(); }
   void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
@@ -55,7 +56,7 @@ TEST_F(GameWorldTest, ClearedLevelOpensAfterTheDelayOnceAtRest) {
   seconds(0.2f);
   EXPECT_TRUE(world().LevelCleared());
   EXPECT_FALSE(world().LevelFailed());
-  EXPECT_EQ(HUD::Instance().GetScore(), 50u);
+  EXPECT_EQ(LevelProgress::of(engine()).score(), 50u);
 }
 
 TEST_F(GameWorldTest, ClearedCheckRepeatsWhileABlockStillMoves) {
@@ -133,7 +134,7 @@ TEST_F(GameWorldTest, OnceAResultIsShownLaterDeathsChangeNothing) {
   seconds(3);
   EXPECT_TRUE(world().LevelFailed());
   EXPECT_FALSE(world().LevelCleared());
-  EXPECT_EQ(HUD::Instance().GetScore(), 0u);
+  EXPECT_EQ(LevelProgress::of(engine()).score(), 0u);
 }
 
 // Leaving a level while its check waits: nothing is decided on the empty world.

@@ -14,6 +14,7 @@
 #include "screens/level_manager.h"
 #include "screens/map_screen.h"
 #include "support/level_scene_test.h"
+#include "world/level_entry.h"
 #include "world/world_assets.h"
 
 namespace {
@@ -23,11 +24,11 @@ class LevelBuildingTest : public LevelSceneTest {
   void enter(const TestLevel& level) {
     building(blockAt("box", 0, 0.5f));
     load({{level}});
-    EnterLevel(0, 0);
+    EnterLevel(engine(), 0, 0);
   }
   eng::GameObject& birdObject(std::size_t k) { return world()._birdsTransform->child(k); }
   float birdWidth() {
-    return TivWorldAssets::BIRDS().at("BirdRed")->root().getComponent<eng::SpriteRenderer>()->bounds().size().x;
+    return TivWorldAssets::BIRDS(engine()).at("BirdRed")->root().getComponent<eng::SpriteRenderer>()->bounds().size().x;
   }
 };
 
@@ -88,7 +89,7 @@ TEST_F(LevelBuildingTest, ABlueBirdsChildrenCountAmongTheBirdsThatAreMoved) {
 TEST_F(LevelBuildingTest, PigsStandAtTheirSpawnPointsAndBuildingsAtTheirAnchor) {
   building(blockAt("box", 0, 0.5f));
   load({{TestLevel{{"BirdRed"}, {"Characters/Pigs/BasicSmall", "Characters/Pigs/BasicMedium"}}}});
-  EnterLevel(0, 0);
+  EnterLevel(engine(), 0, 0);
   ASSERT_EQ(world()._pigsTransform->childCount(), 2u);
   EXPECT_EQ(world().GetPigsAvailableAmount(), 2);
   EXPECT_EQ(world()._pigsTransform->child(1).position().xy(), (eng::Vec2{4, -3}));
@@ -103,7 +104,7 @@ TEST_F(LevelBuildingTest, APigTemplateWithoutTivPigIsPlacedButNotRegistered) {
              R"({"name": "NotAPig", "components": [{"type": "SpriteRenderer"}]})");
   building(blockAt("box", 0, 0.5f));
   load({{TestLevel{{"BirdRed"}, {"Characters/Pigs/BasicSmall", "Fake/NotAPig"}}}});
-  EnterLevel(0, 0);
+  EnterLevel(engine(), 0, 0);
   EXPECT_EQ(world()._pigsTransform->childCount(), 2u);
   EXPECT_EQ(world().GetPigsAvailableAmount(), 1);
   EXPECT_EQ(world().PigsAtStart(), 1);
@@ -114,7 +115,7 @@ TEST_F(LevelBuildingTest, TheCameraWidensToTheBuildings) {
   // Two boxes one unit wide with the anchor at (5, -3.3): from x = 2 to 8, the top at 3.
   building(blockAt("box", -2.5f, 0.5f) + "," + blockAt("box", 2.5f, 5.8f));
   load({{TestLevel{{"BirdRed"}, {}}}});
-  EnterLevel(0, 0);
+  EnterLevel(engine(), 0, 0);
   auto& cam = *world().GameplayCam.get();
   EXPECT_NEAR(cam._initialCameraRect.width, 21.25f, 1e-4f);
 }
@@ -124,14 +125,14 @@ TEST_F(LevelBuildingTest, NoCollidersLeaveTheCameraWidthAlone) {
   load({{TestLevel{{"BirdRed"}, {}}}});
   auto& cam = *scene().find("Camera")->getComponent<GameplayCameraVorrel>();
   cam._initialCameraRect.width = 7;
-  EnterLevel(0, 0);
+  EnterLevel(engine(), 0, 0);
   EXPECT_EQ(cam._initialCameraRect.width, 7);
 }
 
 TEST_F(LevelBuildingTest, ALevelOfEmptyListsBuildsJustTheSlingshot) {
   load({{TestLevel{{}, {}, ""}}});
-  NewLevelScript::Instance->MapCounter = 0;
-  NewParentScript::Instance->Counter = 0;
+  ChosenLevel::of(engine()).map = 0;
+  ChosenLevel::of(engine()).level = 0;
   world().TivGameWordUI();
   EXPECT_EQ(world().GetCurrentBird(), nullptr);
   EXPECT_EQ(world().GetPigsAvailableAmount(), 0);
@@ -142,19 +143,19 @@ TEST_F(LevelBuildingTest, ALevelOfEmptyListsBuildsJustTheSlingshot) {
 TEST_F(LevelBuildingTest, AMissingLevelEntryOrSlingshotIsAClearError) {
   building(blockAt("box", 0, 0.5f));
   load({{TestLevel{{"BirdRed"}, {}}}});
-  EXPECT_THROW(EnterLevel(0, 1), std::out_of_range);
-  EXPECT_THROW(EnterLevel(1, 0), std::out_of_range);
+  EXPECT_THROW(EnterLevel(engine(), 0, 1), std::out_of_range);
+  EXPECT_THROW(EnterLevel(engine(), 1, 0), std::out_of_range);
   try {
-    EnterLevel(3, 4);
+    EnterLevel(engine(), 3, 4);
     ADD_FAILURE() << "no error";
   } catch (const std::out_of_range& e) {
     EXPECT_NE(std::string(e.what()).find("4-5"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("1-1"), std::string::npos) << e.what();
   }
-  TivWorldAssets::BIRDS();
+  TivWorldAssets::BIRDS(engine());
   engine().service<TivWorldAssets::Tables>().slingshot = nullptr;
   try {
-    EnterLevel(0, 0);
+    EnterLevel(engine(), 0, 0);
     ADD_FAILURE() << "built without a slingshot";
   } catch (const eng::SetupError& e) {
     EXPECT_NE(std::string(e.what()).find("Prefabs/GameWorld/Slingshot"), std::string::npos) << e.what();
@@ -164,7 +165,7 @@ TEST_F(LevelBuildingTest, AMissingLevelEntryOrSlingshotIsAClearError) {
 TEST_F(LevelBuildingTest, EveryLevelOfHomeSceneBuildsWhatItsEntryLists) {
   engine().scenes().loadNow("HomeScene");
   frames(1);
-  const NewLevelSelectParent& trees = *NewLevelSelectParent::Instance.get();
+  const NewLevelSelectParent& trees = *NewLevelSelectParent::Instance(engine()).get();
   ASSERT_GE(trees.mapCount(), 3);
   for (std::int32_t m = 0; m < trees.mapCount(); ++m)
     for (std::int32_t l = 0; l < trees.levelCount(m); ++l) {
@@ -172,7 +173,7 @@ TEST_F(LevelBuildingTest, EveryLevelOfHomeSceneBuildsWhatItsEntryLists) {
       if (world().Slingshot()) clearLevel(engine());
       const auto& level = *trees.entries(m).child(static_cast<std::size_t>(l)).getComponent<LevelManager>();
       const std::string stated = level.Score_Count;
-      EnterLevel(m, l);
+      EnterLevel(engine(), m, l);
       EXPECT_EQ(world().GetBirdsAvailableAmount(), static_cast<std::int32_t>(level.BirdsPrefab.size()));
       EXPECT_EQ(world().GetPigsAvailableAmount(), static_cast<std::int32_t>(level.PigPrefab.size()));
       EXPECT_GT(world().GetBlocksAvailableAmount(), 0);

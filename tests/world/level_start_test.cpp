@@ -26,7 +26,7 @@ class LevelStartTest : public HomeSceneTest {
   std::vector<Level> everyLevel() {
     openHome();
     std::vector<Level> levels;
-    const NewLevelSelectParent& trees = *NewLevelSelectParent::Instance;
+    const NewLevelSelectParent& trees = *NewLevelSelectParent::Instance(engine());
     for (int m = 0; m < trees.mapCount(); ++m)
       for (int l = 0; l < trees.levelCount(m); ++l) levels.push_back({m, l});
     return levels;
@@ -34,7 +34,7 @@ class LevelStartTest : public HomeSceneTest {
   GameWorldVorrel& open(const Level& level) {
     openHome();
     enterLevel(level.map, level.level);
-    return GameWorldVorrel::Instance();
+    return GameWorldVorrel::Instance(engine());
   }
   std::vector<eng::Rect> pigBounds(GameWorldVorrel& world) {
     std::vector<eng::Rect> bounds;

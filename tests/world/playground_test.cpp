@@ -12,7 +12,7 @@ using PlaygroundTest = GameTest;
 TEST_F(PlaygroundTest, TheLevelStartsWithItsBirdsAndPigs) {
   engine().scenes().loadNow("Playground");
   frames(2);
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   EXPECT_EQ(world.GetBirdsAvailableAmount(), 5);
   EXPECT_EQ(world.GetPigsAvailableAmount(), 3);
   ASSERT_NE(world.GetCurrentBird(), nullptr);

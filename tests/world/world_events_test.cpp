@@ -23,7 +23,7 @@ class Ear : public eng::Component {
 class WorldEventsTest : public GameTest {
  protected:
   WorldEvents& events() { return WorldEvents::of(engine()); }
-  GameWorldVorrel& world() { return GameWorldVorrel::Instance(); }
+  GameWorldVorrel& world() { return GameWorldVorrel::Instance(engine()); }
   Ear& ear(const std::string& name = "Ear") { return scene().createObject(name).addComponent<Ear>(); }
 
   // A level of one bird and one pig, with an ear on every outcome.

@@ -65,17 +65,10 @@ def icons():
     ic["icon_sound_off"] = glyph([speaker], [("M40,24 L55,40", 5), ("M55,24 L40,40", 5)])
     ic["icon_share"] = glyph([C(45, 16, 7.5), C(19, 32, 7.5), C(45, 48, 7.5)], [("M45,16 L19,32 L45,48", 4.5)])
     ic["icon_back"] = glyph([P(rounded_poly([(8, 32), (29, 12), (29, 24), (54, 24), (54, 40), (29, 40), (29, 52)], [2.5, 2.5, 1, 3, 3, 1, 2.5]))], [])
-    # A bulb over its screw cap, for the hint.
-    ic["icon_hint"] = glyph([C(32, 25, 15), R(24, 37, 16, 9, 2), R(25, 47, 14, 7, 3)], [])
+    # hint: a lit bulb on its screw base
+    ic["icon_hint"] = glyph([C(32, 25, 15), R(25, 39, 14, 8, 2.5), R(27, 49, 10, 5, 2)], [])
     for k, v in ic.items():
         write(G, k, 64, 64, v)
-
-
-def hint_dots():
-    """The hint's path: small dots, and the larger one where the tap falls."""
-    write(G, "hint_dot", 32, 32, circle(16, 16, 12, fill=W_, stroke=OUT, sw=4))
-    write(G, "hint_tap", 64, 64, circle(32, 32, 24, fill="#ffd23f", stroke=OUT, sw=6) + "\n" +
-          circle(32, 32, 9, fill=W_))
 
 
 def darker(col, k=0.8):
@@ -277,7 +270,6 @@ def main():
     tiles()
     maps()
     score_plate()
-    hint_dots()
 
 
 if __name__ == "__main__":

@@ -116,7 +116,7 @@ def block_template(kind, shape):
             {"type": "Rigidbody2D", "mass": round(a * DENSITY[cls], 3)},
             {"type": "AudioSource", "playOnAwake": False},
             # First, so the break emitter builds its pool with this kind's debris.
-            {"type": "TestEnumScript", "_material": kind},
+            {"type": "BlockMaterial", "_material": kind},
             {"type": "ParticleSystemVorrel", "_minVel": 1, "_maxVel": 5, "_minAngle": 0, "_maxAngle": 360,
              "_minMass": 0.6, "_maxMass": 1.4, "_minLifetime": 0.3, "_maxLifetime": 0.6, "_systemLifetime": 0.6,
              "_shootingRate": 0, "_addNoise": True, "_applyGravity": True,

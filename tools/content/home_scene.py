@@ -156,13 +156,13 @@ def read_level(file):
     return level
 
 
-def read_hint(level_file):
-    """The shots of the level's stored solution beside it, which the hint shows; none without one."""
+def stored_line(level_file):
+    """The solver's stored solution beside a level, in --shot syntax; empty when there is none."""
     solution = level_file[:-len(".json")] + ".solution.json"
     if not os.path.exists(solution):
-        return []
+        return ""
     with open(solution) as f:
-        return json.load(f)["shots"]
+        return " ".join(json.load(f)["shots"])
 
 
 def read_maps():
@@ -175,7 +175,7 @@ def read_maps():
         files = [f for f in files if os.path.exists(f)]
         if len(files) > MAX_LEVELS:
             fail(folder, f"holds more than {MAX_LEVELS} levels")
-        maps.append([dict(read_level(f), hint=read_hint(f)) for f in files])
+        maps.append([dict(read_level(f), hint=stored_line(f)) for f in files])
     if len(maps) > MAX_MAPS:
         fail(LEVELS, f"holds more than {MAX_MAPS} maps")
     return maps
@@ -200,7 +200,8 @@ def level_entry(m, l, level):
                             "BirdsPrefab": [f"Prefabs/GameWorld/Characters/Birds/{b}" for b in level["birds"]],
                             "EnemyPrefab": [f"Levels/Map{m + 1}/Level{l + 1}"],
                             "PigPrefab": [f"Prefabs/GameWorld/Characters/Pigs/{p['kind']}" for p in level["pigs"]],
-                            "Score_Count": str(level["score"]), "Hint": level["hint"]}],
+                            "Score_Count": str(level["score"]),
+                            "HintShots": level["hint"]}],
             "children": [{"name": "Unused"},
                          {"name": "Building", "position": level["building"]},
                          {"name": "PigSpawns", "children": [{"name": f"Pig{i}", "position": p["at"]}
@@ -399,6 +400,27 @@ def message(name, value, size, window_width, y, height):
                                          text(value, size, "#3b2412")]}
 
 
+BIRD_TIPS = [("BirdBlue", "blue", "A new bird! Tap while it flies: it splits into three."),
+             ("BirdYellow", "yellow", "A new bird! Tap while it flies: it dashes ahead, fast and hard."),
+             ("BirdBlack", "black", "A new bird! Tap while it flies: it bursts, blasting all around it."),
+             ("BirdWhite", "white", "A new bird! Tap while it flies: it drops an egg, then soars away.")]
+
+
+def tip_panel():
+    """A strip across the top of the play, taking no press but its button's: the bird is pulled beneath it."""
+    width, height = 680, 190
+    return {"name": "TipPanel", "active": False, "children": [
+        {"name": "Window", "components": [rect(anchor=(0.5, 1), pos=(0, -16), size=(width, height), pivot=(0.5, 1)),
+                                          image("ui/panel_small")],
+         "children": [
+             {"name": "Bird", "components": [rect(pos=(-width / 2 + 100, 0), size=(110, 110)),
+                                             image(None, preserveAspect=True)]},
+             {"name": "Text", "components": [rect(pos=(-10, 0), size=(400, height - 60)),
+                                             text("", 32, "#3b2412")]},
+             round_button("TipButton", "icon_check", (width / 2 - 95, 0), (0.5, 0.5), "Screens", "TipScript",
+                          "CloseTip", 100, "orange")]}]}
+
+
 def gameover_screen():
     width = 600
     return window("GameOver", "Level failed", (width, 400),
@@ -497,46 +519,7 @@ def screen_scripts():
          "MusicButton": "Canvas/HomeScreen/MusicButton", "ResetPanel": "Canvas/HomeScreen/ResetPanel",
          "QuitPanel": "Canvas/HomeScreen/QuitPanel"},
         {"type": "LoadingScript", "LoadPanel": "Canvas/LoadingPanel"},
-        {"type": "BackKeyScript"},
-        {"type": "BirdTipScript", "TipPanel": "Canvas/PlayingPanel/TipPanel",
-         "TipPicture": "Canvas/PlayingPanel/TipPanel/Picture", "TipWords": "Canvas/PlayingPanel/TipPanel/Words",
-         "Birds": [b for b, _, _ in TIPS], "Pictures": [p for _, p, _ in TIPS], "Words": [w for _, _, w in TIPS]},
-        {"type": "HintScript", "HintButton": "Canvas/PlayingPanel/HintButton",
-         "HintWords": "Canvas/PlayingPanel/HintWords", "HintPath": "HintPath", "_ground": round(ground_top(), 3)}]
-
-
-# The special birds, each with what a tap does: the tip shown on the first level that has it.
-TIPS = [("BirdYellow", "birds/yellow_idle", "The yellow bird: tap while it flies and it speeds up."),
-        ("BirdBlue", "birds/blue_idle", "The blue bird: tap while it flies and it splits in three."),
-        ("BirdBlack", "birds/black_idle", "The black bird: tap while it flies and it bursts."),
-        ("BirdWhite", "birds/white_idle", "The white bird: tap while it flies and it drops an egg that bursts.")]
-
-
-def tip_panel():
-    """Clear of the slingshot, of the pigs on the ground and of the middle of the sky, where a tap falls;
-    only its button takes presses, so play goes on beneath it."""
-    return {"name": "TipPanel", "active": False,
-            "components": [rect(anchor=(1, 1), pos=(-24, -110), size=(440, 150), pivot=(1, 1)),
-                           image("ui/panel_small")],
-            "children": [{"name": "Picture", "components": [rect(anchor=(0, 0.5), pos=(70, 0), size=(90, 90)),
-                                                            image(TIPS[0][1], preserveAspect=True)]},
-                         {"name": "Words", "components": [rect(anchor=(0, 0.5), pos=(125, 0), size=(230, 120),
-                                                               pivot=(0, 0.5)),
-                                                          text("", 24, "#3b2412")]},
-                         round_button("TipButton", "icon_close", (-45, 0), (1, 0.5), "Screens", "BirdTipScript",
-                                      "Close", 70, "grey")]}
-
-
-# The hint's path in the world: dots over a quarter of a unit across, drawn over the level; the last marks the tap.
-HINT_DOTS = 24
-
-
-def hint_path():
-    dot = {"type": "SpriteRenderer", "sprite": "ui/hint_dot", "size": [0.28, 0.28], "sortingOrder": 80}
-    return {"name": "HintPath", "children": [{"name": f"Dot{i + 1}", "active": False, "position": [0, 0, -5],
-                                              "components": [dot]} for i in range(HINT_DOTS)]
-            + [{"name": "TapMark", "active": False, "position": [0, 0, -5],
-                "components": [dict(dot, sprite="ui/hint_tap", size=[0.5, 0.5], sortingOrder=81)]}]}
+        {"type": "BackKeyScript"}]
 
 
 def canvas(maps):
@@ -547,14 +530,11 @@ def canvas(maps):
              {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [-12, 0],
               "sizeDelta": [-24, 0]}, text("0", 44, "#ffffff", "MiddleRight")]}]},
         round_button("PauseButton", "icon_pause", (70, -70), (0, 1), "Screens", "PlayingScript", "Pause", 96),
-        dict(round_button("HintButton", "icon_hint", (186, -70), (0, 1), "Screens", "HintScript", "Hint", 96),
+        dict(round_button("HintButton", "icon_hint", (180, -70), (0, 1), "Screens", "HintScript", "ShowHint", 96),
              active=False),
-        {"name": "HintWords", "active": False,
-         "components": [rect(anchor=(0, 1), pos=(24, -130), size=(560, 56), pivot=(0, 1)), image("ui/score_plate")],
-         "children": [{"name": "Text", "components": [
-             {"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, 0]},
-             text("", 30, "#ffffff")]}]},
-        tip_panel()]}
+        {"name": "HintTap", "active": False,
+         "components": [rect(anchor=(0, 1), pos=(24, -130), size=(640, 48), pivot=(0, 1)),
+                        text("Tap as the bird reaches the orange dot", 28, align="MiddleLeft")]}]}
     return {"name": "Canvas",
             "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
                             "sortingOrder": 10},
@@ -562,7 +542,7 @@ def canvas(maps):
                             "NormalScal": 0.5}],
             "children": [playing, {"name": "GameController", "active": False},
                          {"name": "BlackPanel", "active": False, "components": [image(None, color=[0, 0, 0, 0.6])]},
-                         level_complete_screen(), gameover_screen(), pause_screen(), map_screen(maps),
+                         level_complete_screen(), gameover_screen(), pause_screen(), tip_panel(), map_screen(maps),
                          level_grid(maps), home_screen(), loading_panel()]}
 
 
@@ -570,6 +550,10 @@ def screens(maps):
     return {"name": "Screens", "components": [
         {"type": "PlayingScript", "PlayingPanel": "Canvas/PlayingPanel", "GameController": "Canvas/GameController",
          "blackPanel": "Canvas/BlackPanel"},
+        {"type": "HintScript", "HintButton": "Canvas/PlayingPanel/HintButton", "HintTap": "Canvas/PlayingPanel/HintTap"},
+        {"type": "TipScript", "TipPanel": "Canvas/TipPanel", "TipPicture": "Canvas/TipPanel/Window/Bird",
+         "TipText": "Canvas/TipPanel/Window/Text",
+         "Tips": [{"Bird": b, "Picture": f"birds/{look}_idle", "Text": t} for b, look, t in BIRD_TIPS]},
         {"type": "NewLevelScript", "NewlevelPanel": "Canvas/MapScreen", "Maps": "Canvas/MapScreen/Maps",
          "StarFill": ["ui/star_full", "ui/star_empty"], "LevelFill": ["ui/level_tile", "ui/level_tile_locked"],
          "Lock": "ui/lock"},
@@ -644,7 +628,7 @@ def home_scene(maps, playground):
     switchable_audio(shared)
     fail_shows_game_over(shared)
     containers = [{"name": n} for n in ("Platforms", "Pigs", "Blocks", "Birds")]
-    return {"objects": shared + containers + [trees, backgrounds, hint_path(), canvas(maps), screens(maps)]}
+    return {"objects": shared + containers + [trees, backgrounds, canvas(maps), screens(maps)]}
 
 
 def check(files):

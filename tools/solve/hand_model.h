@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "headless_game.h"
-#include "screens/shot_player.h"
+#include "world/shot.h"
 
 struct HandError {
   float pullShare = 0.03f;    // standard deviation, as a share of the pull

@@ -1,6 +1,6 @@
 #include "headless_game.h"
 
-#include "game_setup.h"
+#include "host/game_setup.h"
 #include "platform/sdl/asset_roots.h"
 #include "screens/level_manager.h"
 #include "screens/level_trees.h"
@@ -30,17 +30,17 @@ HeadlessGame::HeadlessGame(std::uint32_t seed)
 
 void HeadlessGame::frame() { engine_.frame(engine_.time().fixedDeltaTime()); }
 
-std::vector<LevelId> HeadlessGame::levels() const {
-  const NewLevelSelectParent& trees = *NewLevelSelectParent::Instance;
+std::vector<LevelId> HeadlessGame::levels() {
+  const NewLevelSelectParent& trees = *NewLevelSelectParent::Instance(engine_);
   std::vector<LevelId> out;
   for (int m = 0; m < trees.mapCount(); ++m)
     for (int l = 0; l < trees.levelCount(m); ++l) out.push_back({m, l});
   return out;
 }
 
-std::vector<std::string> HeadlessGame::birds(LevelId level) const {
+std::vector<std::string> HeadlessGame::birds(LevelId level) {
   eng::GameObject& entry =
-      NewLevelSelectParent::Instance->entries(level.map).child(static_cast<std::size_t>(level.level));
+      NewLevelSelectParent::Instance(engine_)->entries(level.map).child(static_cast<std::size_t>(level.level));
   std::vector<std::string> names;
   if (auto* manager = entry.getComponent<LevelManager>())
     for (const eng::TemplateRef& bird : manager->BirdsPrefab) names.push_back(bird ? bird->name() : "");

@@ -26,9 +26,9 @@ class HeadlessGame {
   eng::Engine& engine() { return engine_; }
   // One frame of one physics step, as a headless run of the program steps.
   void frame();
-  std::vector<LevelId> levels() const;
+  std::vector<LevelId> levels();
   // The bird template names of a level, in queue order.
-  std::vector<std::string> birds(LevelId level) const;
+  std::vector<std::string> birds(LevelId level);
 
  private:
   eng::SdlShutdown sdl_;  // first made, last gone

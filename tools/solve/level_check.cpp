@@ -14,8 +14,8 @@
 #include "level_ranges.h"
 #include "piece_outline.h"
 #include "pieces/block.h"
-#include "screens/progress_keys.h"
 #include "world/game_world.h"
+#include "world/progress_keys.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -57,11 +57,11 @@ double groundTop(const fs::path& assets) {
   return -std::numeric_limits<double>::infinity();
 }
 
-// What the game awards for a block made from this template: its material's row, as TestEnumScript sets it.
+// What the game awards for a block made from this template: its material's row, as BlockMaterial sets it.
 std::optional<std::uint32_t> materialPoints(const json& templ) {
   const auto& names = eng::EnumNames<CHILD_MATERIALS>::names;
   for (const json& c : templ.value("components", json::array())) {
-    if (c.value("type", "") != "TestEnumScript" || !c.contains("_material") || !c["_material"].is_string()) continue;
+    if (c.value("type", "") != "BlockMaterial" || !c.contains("_material") || !c["_material"].is_string()) continue;
     const auto name = c["_material"].get<std::string>();
     const auto* found = std::find(std::begin(names), std::end(names), name);
     if (found == std::end(names)) return std::nullopt;

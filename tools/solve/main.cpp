@@ -119,7 +119,7 @@ void print(const LevelResult& r) {
   std::fflush(stdout);
 }
 
-std::vector<LevelId> chosen(const HeadlessGame& game, const Args& a) {
+std::vector<LevelId> chosen(HeadlessGame& game, const Args& a) {
   std::vector<LevelId> levels = game.levels();
   if (!a.level) return levels;
   if (std::find(levels.begin(), levels.end(), *a.level) == levels.end())

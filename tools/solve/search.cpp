@@ -105,9 +105,9 @@ class ShotMaker {
   std::mt19937 rng_;
 };
 
-std::uint32_t referenceScore(LevelId level) {
+std::uint32_t referenceScore(eng::Engine& engine, LevelId level) {
   eng::GameObject& entry =
-      NewLevelSelectParent::Instance->entries(level.map).child(static_cast<std::size_t>(level.level));
+      NewLevelSelectParent::Instance(engine)->entries(level.map).child(static_cast<std::size_t>(level.level));
   auto* manager = entry.getComponent<LevelManager>();
   return manager ? static_cast<std::uint32_t>(std::stoul(manager->Score_Count)) : 0;
 }
@@ -236,7 +236,7 @@ LevelResult searchLevel(HeadlessGame& game, LevelId level, const SearchSettings&
   LevelResult r;
   r.level = level;
   r.birds = static_cast<int>(birds.size());
-  r.reference = referenceScore(level);
+  r.reference = referenceScore(game.engine(), level);
   ShotMaker maker(birds, settings.seed * 7919u + static_cast<std::uint32_t>(level.map * 16 + level.level));
   std::mt19937 hand(settings.seed);
   // While searching, a line is judged by how often a person's hand clears it.

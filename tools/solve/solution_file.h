@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "headless_game.h"
-#include "screens/shot_player.h"
+#include "host/shot_player.h"
 
 struct Solution {
   std::vector<Shot> shots;

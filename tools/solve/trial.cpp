@@ -52,13 +52,13 @@ Outcome playEntered(HeadlessGame& game, const Attempt& attempt) {
   while (state == ShotPlayer::Outcome::Running) {
     game.frame();
     player.afterFrame(engine);
-    state = player.outcome(player.timeUp(engine));
+    state = player.outcome(engine, player.timeUp(engine));
   }
   out.simulatedSeconds = std::chrono::duration<float>(Clock::now() - playStart).count();
   out.cleared = state == ShotPlayer::Outcome::Cleared;
   out.decided = out.cleared || state == ShotPlayer::Outcome::Failed;
-  out.score = player.score();
-  out.stars = player.stars().value_or(0);
+  out.score = player.score(engine);
+  out.stars = player.stars(engine).value_or(0);
   out.birdsUsed = static_cast<std::int32_t>(player.shotsReleased());
   out.gameSeconds = engine.time().time() - start;
   return out;
@@ -66,7 +66,7 @@ Outcome playEntered(HeadlessGame& game, const Attempt& attempt) {
 
 void enter(HeadlessGame& game, const Attempt& attempt) {
   game.engine().random().seed(attempt.seed);
-  EnterLevel(attempt.level.map, attempt.level.level);
+  EnterLevel(game.engine(), attempt.level.map, attempt.level.level);
 }
 
 // One attempt in a copy of the level as its zygote built it.

@@ -24,8 +24,8 @@ std::string Score(std::int32_t map, std::int32_t level);  // best score of a lev
 std::string HighScore(std::int32_t map);                  // scores of the map summed
 std::string Sound();                                      // "True" or "False"
 std::string Music();                                      // "True" or "False"; absent is on
-std::string Fails(std::int32_t map, std::int32_t level);  // attempts failed in a row since the last clear
-std::string Tip(const std::string& bird);                 // 1 once the tip on the bird was closed
+std::string Fails(std::int32_t map, std::int32_t level);  // failed attempts since the level was last cleared
+std::string Tip(const std::string& bird);                 // 1 once the tip of a bird kind was closed
 
 // Absent reads as 0.
 std::int32_t read(const eng::Store& store, const std::string& key);
@@ -36,6 +36,7 @@ std::int32_t stars(const eng::Store& store, std::int32_t map, std::int32_t level
 std::int32_t score(const eng::Store& store, std::int32_t map, std::int32_t level);       // 0 or more
 std::int32_t openLevel(const eng::Store& store, std::int32_t map, std::int32_t levels);  // within the map
 std::int32_t openMap(const eng::Store& store);                                           // 0 or more
+std::int32_t fails(const eng::Store& store, std::int32_t map, std::int32_t level);       // 0 or more
 // A map's totals, summed afresh from its levels.
 std::int64_t mapStars(const eng::Store& store, std::int32_t map, std::int32_t levels);
 std::int64_t mapScore(const eng::Store& store, std::int32_t map, std::int32_t levels);
@@ -46,8 +47,9 @@ struct LevelResult {
   std::int32_t stars = 0, score = 0;
 };
 // A completed level, in one transaction: its best stars and score (best-of: they
-// never fall), the map's totals, and the next level open, or after a map's last
-// level the next map, its own level key staying at that last level.
+// never fall), the map's totals, the next level open, or after a map's last
+// level the next map, its own level key staying at that last level; and no
+// failed attempts in a row.
 void save(eng::Store& store, const LevelResult& result);
 
 }  // namespace progress_keys

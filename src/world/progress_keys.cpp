@@ -1,4 +1,4 @@
-#include "screens/progress_keys.h"
+#include "world/progress_keys.h"
 
 #include <algorithm>
 #include <climits>
@@ -40,6 +40,10 @@ std::int32_t openLevel(const eng::Store& store, std::int32_t map, std::int32_t l
 
 std::int32_t openMap(const eng::Store& store) { return std::max(read(store, Map1()), 0); }
 
+std::int32_t fails(const eng::Store& store, std::int32_t map, std::int32_t level) {
+  return std::max(read(store, Fails(map, level)), 0);
+}
+
 std::int64_t mapStars(const eng::Store& store, std::int32_t map, std::int32_t levels) {
   std::int64_t sum = 0;
   for (std::int32_t l = 0; l < levels; ++l) sum += stars(store, map, l);
@@ -68,6 +72,7 @@ void save(eng::Store& store, const LevelResult& r) {
       {HighScore(m), stored(scoreSum)},
       {Level(m), last ? l : std::max(openLevel(store, m, r.levels), l + 1)},
   };
+  if (fails(store, m, l) > 0) values.emplace_back(Fails(m, l), 0);
   if (last && openMap(store) <= m) values.emplace_back(Map1(), m + 1);
   store.setInts(values);
 }

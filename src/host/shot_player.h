@@ -10,22 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "world/shot.h"
+
 namespace eng {
 class Engine;
 }
-
-struct Shot {
-  float dx = 0, dy = 0;
-  std::optional<float> tapAfter;  // seconds after the release
-};
 
 // A run still undecided this long after its first frame is called undecided; the
 // program and the solver keep to the same limit, so they agree on every attempt.
 // Unscaled time, so a game left paused cannot hold a run open.
 constexpr float kResultTimeLimit = 120;
-
-// "DX,DY" or "DX,DY@T" of finite numbers; nullopt when malformed.
-std::optional<Shot> parseShot(const std::string& text);
 
 class ShotPlayer {
  public:
@@ -46,10 +40,10 @@ class ShotPlayer {
   // none is being played (left for the home screen, say), or when `timeUp`
   // while it is still moving. With no shots the player shoots: it is decided
   // only by the level, or undecided when `timeUp`.
-  Outcome outcome(bool timeUp) const;
-  std::uint32_t score() const;
+  Outcome outcome(eng::Engine& engine, bool timeUp) const;
+  std::uint32_t score(eng::Engine& engine) const;
   // The stars of the rated level; none for a level outside the progress.
-  std::optional<std::int32_t> stars() const;
+  std::optional<std::int32_t> stars(eng::Engine& engine) const;
 
  private:
   enum class Phase { WaitForBird, Pulling, Flying, Tapped };

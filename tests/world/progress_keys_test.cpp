@@ -1,6 +1,6 @@
 // The key texts stored progress is read back through, a level's result as it is
 // saved, and stored values read within their meaning.
-#include "screens/progress_keys.h"
+#include "world/progress_keys.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "screens/shot_player.h"
+#include "host/shot_player.h"
 
 #include <cmath>
 
@@ -6,22 +6,17 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/input.h"
-#include "platform/number_text.h"
 #include "platform/rendering.h"
 #include "presentation/hud.h"
 #include "screens/level_trees.h"
 #include "screens/playing_script.h"
 #include "world/game_world.h"
+#include "world/level_entry.h"
+#include "world/level_progress.h"
 
 namespace {
 
 constexpr int kRestFrames = 10;  // a bird that has just arrived is let be a moment
-
-// Finite only: a pull or tap time of inf or nan would send the bird nowhere for ever.
-bool parseFloat(std::string_view s, float& out) {
-  auto [end, ec] = eng::readNumber(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
-}
 
 bool restingOnSlingshot(const BirdVorrel& bird) {
   return !bird.JumpToSlingshot && !bird.IsFlying && !bird.IsDying && !bird.OutOfSlingShot;
@@ -35,39 +30,24 @@ eng::Vec2 onScreen(eng::Engine& engine, eng::Vec3 world) {
 
 }  // namespace
 
-std::optional<Shot> parseShot(const std::string& text) {
-  Shot shot;
-  std::string_view s = text;
-  if (auto at = s.find('@'); at != std::string_view::npos) {
-    float t = 0;
-    if (!parseFloat(s.substr(at + 1), t) || t < 0) return std::nullopt;
-    shot.tapAfter = t;
-    s = s.substr(0, at);
-  }
-  auto comma = s.find(',');
-  if (comma == std::string_view::npos) return std::nullopt;
-  if (!parseFloat(s.substr(0, comma), shot.dx) || !parseFloat(s.substr(comma + 1), shot.dy)) return std::nullopt;
-  return shot;
-}
-
 void ShotPlayer::aim(eng::Engine& engine) {
   const Shot& shot = shots_[next_];
-  const eng::Vec3 target = GameWorldVorrel::Instance().SelectPosition() + eng::Vec3{shot.dx, shot.dy, 0};
-  HUD& hud = HUD::Instance();
+  const eng::Vec3 target = GameWorldVorrel::Instance(engine).SelectPosition() + eng::Vec3{shot.dx, shot.dy, 0};
+  HUD& hud = HUD::Instance(engine);
   hud.SimulateInputDelta = eng::Vec3(onScreen(engine, target), 0);
   hud.SimulateDragWorld = target;
 }
 
 void ShotPlayer::follow(eng::Engine& engine) {
   // Once pressed, the finger is where the drag is: for the HUD and the pointer alike.
-  HUD& hud = HUD::Instance();
+  HUD& hud = HUD::Instance(engine);
   hud.SimulateInputPos = hud.SimulateInputDelta;
   input(engine).injectMouseMove(hud.SimulateInputDelta.xy());
 }
 
 void ShotPlayer::press(eng::Engine& engine) {
-  HUD& hud = HUD::Instance();
-  const eng::Vec2 at = onScreen(engine, GameWorldVorrel::Instance().GetCurrentBird()->gameObject().position());
+  HUD& hud = HUD::Instance(engine);
+  const eng::Vec2 at = onScreen(engine, GameWorldVorrel::Instance(engine).GetCurrentBird()->gameObject().position());
   hud.SimulateInputPos = eng::Vec3(at, 0);
   aim(engine);
   hud.SimulateInputEvent = 1;
@@ -86,8 +66,8 @@ bool ShotPlayer::timeUp(eng::Engine& engine) const {
 
 void ShotPlayer::afterFrame(eng::Engine& engine, bool mayStart) {
   if (!startedAt_) startedAt_ = engine.time().unscaledTime();
-  if (next_ >= shots_.size() || !GameWorldVorrel::Exists()) return;
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+  if (next_ >= shots_.size() || !GameWorldVorrel::Exists(engine)) return;
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine);
   if (world.LevelCleared() || world.LevelFailed()) {
     // Decided with this shot's bird still about: the shot is over, and what waits for it may go.
     if (phase_ == Phase::Flying || phase_ == Phase::Tapped) finishShot(engine);
@@ -105,11 +85,11 @@ void ShotPlayer::afterFrame(eng::Engine& engine, bool mayStart) {
       break;
     case Phase::Pulling:
       aim(engine);  // the finger stays on its point of the world if the view moves
-      if (HUD::Instance().SimulateInputEvent >= 2) follow(engine);
+      if (HUD::Instance(engine).SimulateInputEvent >= 2) follow(engine);
       // At the release phase the finger lifts, as a held finger would keep the HUD dragging.
-      if (HUD::Instance().SimulateInputEvent == 3)
-        input(engine).injectMouseButton(false, HUD::Instance().SimulateInputDelta.xy());
-      if (HUD::Instance().SimulateInputEvent == 0) {
+      if (HUD::Instance(engine).SimulateInputEvent == 3)
+        input(engine).injectMouseButton(false, HUD::Instance(engine).SimulateInputDelta.xy());
+      if (HUD::Instance(engine).SimulateInputEvent == 0) {
         releasedAt_ = engine.time().time();
         phase_ = Phase::Flying;
       }
@@ -134,17 +114,13 @@ void ShotPlayer::afterFrame(eng::Engine& engine, bool mayStart) {
   }
 }
 
-std::uint32_t ShotPlayer::score() const { return HUD::Instance().GetScore(); }
+std::uint32_t ShotPlayer::score(eng::Engine& engine) const { return LevelProgress::of(engine).score(); }
 
-std::optional<std::int32_t> ShotPlayer::stars() const {
-  PlayingScript* playing = PlayingScript::Instance.get();
-  if (!HasLevelTrees() || !playing || !GameWorldVorrel::Instance().LevelCleared()) return std::nullopt;
-  return playing->StarCount;
-}
+std::optional<std::int32_t> ShotPlayer::stars(eng::Engine& engine) const { return LevelProgress::of(engine).stars(); }
 
-ShotPlayer::Outcome ShotPlayer::outcome(bool timeUp) const {
-  if (!GameWorldVorrel::Exists()) return timeUp ? Outcome::Undecided : Outcome::Running;
-  GameWorldVorrel& world = GameWorldVorrel::Instance();
+ShotPlayer::Outcome ShotPlayer::outcome(eng::Engine& engine, bool timeUp) const {
+  if (!GameWorldVorrel::Exists(engine)) return timeUp ? Outcome::Undecided : Outcome::Running;
+  GameWorldVorrel& world = GameWorldVorrel::Instance(engine);
   if (world.LevelCleared()) return Outcome::Cleared;
   if (world.LevelFailed()) return Outcome::Failed;
   if (timeUp) return Outcome::Undecided;

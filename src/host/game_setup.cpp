@@ -1,6 +1,6 @@
-#include "game_setup.h"
+#include "host/game_setup.h"
 
-#include "game_registry.h"
+#include "host/game_registry.h"
 #include "platform/adverts.h"
 #include "platform/animation.h"
 #include "platform/application.h"

@@ -1,4 +1,4 @@
-#include "screens/press_player.h"
+#include "host/press_player.h"
 
 #include <algorithm>
 #include <cmath>

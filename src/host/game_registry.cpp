@@ -1,4 +1,4 @@
-#include "game_registry.h"
+#include "host/game_registry.h"
 
 #include "audio/audio_controller.h"
 #include "audio/audio_manager.h"
@@ -13,6 +13,7 @@
 #include "presentation/canvas_scaler.h"
 #include "presentation/gameplay_camera.h"
 #include "presentation/high_bird_marker.h"
+#include "presentation/hint_path.h"
 #include "presentation/hud.h"
 #include "presentation/parallax_layer.h"
 #include "presentation/pop_in.h"
@@ -20,7 +21,6 @@
 #include "presentation/shake.h"
 #include "presentation/slingshot_band.h"
 #include "screens/back_key.h"
-#include "screens/bird_tips.h"
 #include "screens/gameover_script.h"
 #include "screens/hint_script.h"
 #include "screens/home_script.h"
@@ -34,6 +34,7 @@
 #include "screens/playground_start.h"
 #include "screens/playing_script.h"
 #include "screens/splash_script.h"
+#include "screens/tip_script.h"
 #include "world/game_script.h"
 #include "world/game_world.h"
 
@@ -42,7 +43,6 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<AudioControllerVorrel>();
   classes.add<BackKeyScript>();
   classes.add<BirdBlueVorrel>();
-  classes.add<BirdTipScript>();
   classes.add<BirdVorrel>();
   classes.add<BirdVorrelBlack>();
   classes.add<BirdVorrelWhite>();
@@ -59,7 +59,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<HUD>();
   classes.add<HomeScript>();
   classes.add<HighBirdMarker>();
-  classes.add<HintScript>();
+  classes.add<HintPath>();
   classes.add<LevelCompleteScript>();
   classes.add<LevelManager>();
   classes.add<LevelSelect>();
@@ -76,6 +76,8 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<PhysicalBody>();
   classes.add<PlaygroundStart>();
   classes.add<PlayingScript>();
+  classes.add<HintScript>();
+  classes.add<TipScript>();
   classes.add<PopIn>();
   classes.add<Shake>();
   classes.add<Quorvane::AudioManager>();
@@ -85,7 +87,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<SlingshotVorrel>();
   classes.add<SoundManager>();
   classes.add<SpalshScript>();
-  classes.add<TestEnumScript>();
+  classes.add<BlockMaterial>();
   classes.add<TivParallaxLayer>();
   classes.add<TivPig>();
 }

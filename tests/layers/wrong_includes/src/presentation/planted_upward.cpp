@@ -1,0 +1,2 @@
+#include "pieces/bird.h"
+#include "screens/playing_script.h"

@@ -162,8 +162,7 @@ def m1_8():
     t1 = lv.frame(4.0, post="ice", beam="wood", pig=S)
     t1 = lv.short_frame(4.0, t1, post="icewood", beam="ice", pig=S)
     t2 = lv.frame(7.0, post="wood", beam="wood", pig=M)
-    t2 = lv.short_frame(7.0, t2, post="coco", beam="wood")
-    lv.pig(S, 7.0, t2)
+    lv.short_frame(7.0, t2, post="coco", beam="wood")
     lv.put("kice", 5.5, 0)
     return lv
 
@@ -371,7 +370,7 @@ def m3_9():
     lv = Level(K, W, B, K)
     t = lv.frame(4.0, post="stone", beam="stone", pig=S)
     lv.put("sblock", 4.0, t)
-    t = lv.frame(6.2, post="stone", beam="blockline", pig=G)
+    t = lv.frame(6.2, post="stone", beam="blockline")
     t = lv.frame(6.2, t, post="ice", beam="stone")
     lv.put("trianglebox", 6.2, t)
     t = lv.frame(8.4, post="wood", beam="ice", pig=M)
@@ -396,9 +395,9 @@ def m3_10():
 # In the order played: the share of a hand's attempts at each level's stored line that clear it falls from
 # first to last (docs/levels.md), the birds of each given so that it does; a map starts no easier than the
 # last map ended.
-MAPS = [[m1_1, m1_3, m1_6, m1_2, m1_7, m1_4, m1_9, m1_5, m1_8, m1_10],
-        [m2_4, m3_3, m3_7, m2_8, m2_7, m3_2, m3_1, m2_5, m2_1, m2_2],
-        [m2_9, m3_8, m3_4, m2_3, m2_6, m3_10, m3_5, m3_6, m2_10, m3_9]]
+MAPS = [[m1_1, m1_3, m1_6, m1_2, m1_4, m1_10, m1_7, m1_5, m1_9, m1_8],
+        [m2_7, m2_4, m3_3, m3_2, m2_3, m3_7, m2_8, m2_1, m2_10, m3_1],
+        [m2_5, m2_2, m3_10, m2_9, m3_8, m3_5, m3_6, m2_6, m3_4, m3_9]]
 
 
 # Each design's crates, in the materials of the map it was drawn for, so that it stays the same

@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "daily/daily_script.h"
 #include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/scene.h"
+#include "platform/setup_error.h"
 #include "screens/level_trees.h"
 
 FrameLoop::FrameLoop(eng::Engine& engine, const GameModules& modules, const Options& options,
@@ -29,7 +32,7 @@ bool FrameLoop::step() {
   const bool focused = modules_.application.isFocused();
   engine_.frame(focused ? frameSeconds() : 0);
   const bool played = playScript(frame);
-  events_.keepPace(engine_.time().unscaledTime());
+  events_.keepPace(engine_.time().unscaledTime(), fixedFrames());
   if (!played || shouldStop() || resultReached()) return false;
   if (!focused) events_.waitInBackground();
   return true;
@@ -49,6 +52,7 @@ int FrameLoop::finish() {
 bool FrameLoop::playScript(long frame) {
   try {
     // The first frame has opened the start screen; the level is entered from there.
+    if (frame == 0 && options_.daily) openDaily(*options_.daily);
     if (frame == 0 && options_.level) EnterLevel(engine_, options_.level->map, options_.level->level);
     shots_.afterFrame(engine_, presses_.mayShoot(shots_.shotsDone()));
     presses_.afterFrame(engine_, shots_.shotsDone(), shots_.lastDoneAt(),
@@ -62,6 +66,12 @@ bool FrameLoop::playScript(long frame) {
     status_ = 1;
   }
   return false;
+}
+
+void FrameLoop::openDaily(const CivilDate& date) {
+  DailyScript* daily = engine_.scene().findComponent<DailyScript>();
+  if (!daily) throw eng::SetupError("the scene has no DailyScript to open the daily level with");
+  daily->OpenDate(date);
 }
 
 bool FrameLoop::resultReached() {
@@ -86,9 +96,12 @@ bool FrameLoop::shouldStop() const {
   return app.quitRequested() || (modules_.input.backPressed() && !app.handlesBack());
 }
 
+bool FrameLoop::fixedFrames() const { return options_.dt || !video_.window() || !options_.shots.empty(); }
+
 float FrameLoop::frameSeconds() {
   const float real = events_.realSeconds();
   if (options_.dt) return *options_.dt;
-  // Headless runs have no clock to keep to: each frame is one physics step.
-  return video_.window() ? real : engine_.time().fixedDeltaTime();
+  // Headless runs have no clock to keep to, and scripted shots mean the same with a
+  // window as without, whatever the frame rate: each frame is one physics step.
+  return fixedFrames() ? engine_.time().fixedDeltaTime() : real;
 }

@@ -28,11 +28,15 @@ class FrameLoop {
  private:
   // Real time since the last frame, unless the options fix it.
   float frameSeconds();
+  // Every frame as long as the next: with --dt, headless, and playing scripted shots.
+  bool fixedFrames() const;
   bool shouldStop() const;
   // With --until-result: true once the level is decided, the result printed.
   bool resultReached();
   // The scripted steps after a frame; false when one cannot be played.
   bool playScript(long frame);
+  // As the Daily button opens it, once the program has it made.
+  void openDaily(const CivilDate& date);
 
   eng::Engine& engine_;
   GameModules modules_;

@@ -3,6 +3,7 @@
 #include "audio/audio_controller.h"
 #include "audio/audio_manager.h"
 #include "audio/sound_manager.h"
+#include "daily/daily_script.h"
 #include "particles/particle_system.h"
 #include "particles/score_hud.h"
 #include "pieces/bird.h"
@@ -18,7 +19,6 @@
 #include "presentation/parallax_layer.h"
 #include "presentation/pop_in.h"
 #include "presentation/rotate_script.h"
-#include "presentation/shake.h"
 #include "presentation/slingshot_band.h"
 #include "screens/back_key.h"
 #include "screens/gameover_script.h"
@@ -33,6 +33,7 @@
 #include "screens/pause_script.h"
 #include "screens/playground_start.h"
 #include "screens/playing_script.h"
+#include "screens/shaker.h"
 #include "screens/splash_script.h"
 #include "screens/tip_script.h"
 #include "world/game_script.h"
@@ -65,6 +66,7 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<LevelSelect>();
   classes.add<LoadingSceneScript>();
   classes.add<LoadingScript>();
+  classes.add<DailyScript>();
   classes.add<MapSelect>();
   classes.add<NewLevelScript>();
   classes.add<NewLevelSelectParent>();
@@ -78,8 +80,8 @@ void registerGameComponents(eng::ClassRegistry& classes) {
   classes.add<PlayingScript>();
   classes.add<HintScript>();
   classes.add<TipScript>();
+  classes.add<Shaker>();
   classes.add<PopIn>();
-  classes.add<Shake>();
   classes.add<Quorvane::AudioManager>();
   classes.add<RotateScript>();
   classes.add<ScoreHud>();

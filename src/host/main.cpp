@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "host/daily_process.h"
 #include "host/options.h"
 #include "host/program.h"
 
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
     std::cout << "slingfall " SLINGFALL_VERSION "\n";
     return 0;
   }
+  if (o.makeDaily) return runDailyMaking(*o.makeDaily);
   return runProgram(o, argv[0]);
 }

@@ -55,6 +55,12 @@ void windowSize(const std::string& option, const std::string& text, Options& o) 
   if (o.windowWidth < 1 || o.windowHeight < 1) throw UsageError(option + " expects a size of at least 1x1");
 }
 
+CivilDate date(const std::string& option, const std::string& text) {
+  const auto d = CivilDate::parse(text);
+  if (!d) throw UsageError(option + " expects a date YYYY-MM-DD, not \"" + text + "\"");
+  return *d;
+}
+
 // "M-L", both from 1, as the buttons show them.
 Options::LevelChoice levelChoice(const std::string& option, const std::string& text) {
   auto dash = text.find('-');
@@ -95,6 +101,8 @@ Options parseOptions(const std::vector<std::string>& args) {
       {"--screenshot", [&](auto& opt, auto& v) { screenshot(opt, v, o); }},
       {"--shot", [&](auto& opt, auto& v) { shot(opt, v, o); }},
       {"--level", [&](auto& opt, auto& v) { o.level = levelChoice(opt, v); }},
+      {"--daily", [&](auto& opt, auto& v) { o.daily = date(opt, v); }},
+      {"--make-daily", [&](auto& opt, auto& v) { o.makeDaily = date(opt, v); }},
       {"--press",
        [&](auto& opt, auto& v) {
          auto press = parsePress(v);
@@ -114,6 +122,7 @@ Options parseOptions(const std::vector<std::string>& args) {
       throw UsageError("unknown option \"" + a + "\"");
     }
   }
+  if (o.level && o.daily) throw UsageError("--level and --daily each enter a level: give one");
   return o;
 }
 
@@ -125,6 +134,12 @@ const char* usageText() {
                     hand-placed level)
   --level M-L       enter level L of map M (from 1) as its button does, locked or
                     not, skipping the splash
+  --daily YYYY-MM-DD
+                    enter that date's daily level as --level enters a level;
+                    the level is made first (up to a minute) unless it is kept
+  --make-daily YYYY-MM-DD
+                    only make that date's level and print how far on, then the
+                    made level (what the game runs to make one)
   --press NAME[@T]  press the visible button whose object is NAME (or a path from
                     an ancestor, e.g. PausePanel/ResumeButton) T seconds (0.5)
                     after the start or the previous press or shot (repeatable);

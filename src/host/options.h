@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "daily/civil_date.h"
 #include "host/press_player.h"
 #include "host/shot_player.h"
 
@@ -27,8 +28,10 @@ struct Options {
   struct LevelChoice {
     int map = 0, level = 0;  // 0-based
   };
-  std::optional<LevelChoice> level;  // entered at start, as its level button does
-  std::vector<Press> presses;        // interface buttons pressed in turn
+  std::optional<LevelChoice> level;    // entered at start, as its level button does
+  std::optional<CivilDate> daily;      // that date's level entered at start, made first when it is not kept
+  std::optional<CivilDate> makeDaily;  // only make that date's level, telling how far on standard output
+  std::vector<Press> presses;          // interface buttons pressed in turn
 };
 
 class UsageError : public std::runtime_error {

@@ -1,8 +1,12 @@
 #include "host/program.h"
 
+#include <chrono>
+#include <stdexcept>
 #include <string>
 #include <system_error>
+#include <thread>
 
+#include "host/daily_process.h"
 #include "host/frame_loop.h"
 #include "host/game_setup.h"
 #include "platform/engine.h"
@@ -36,7 +40,29 @@ class StoreNotices {
 };
 
 // The splash first, unless a level is to be entered straight away.
-const char* startScene(const Options& o) { return o.level ? "HomeScene" : "SplashScene"; }
+const char* startScene(const Options& o) { return o.level || o.daily ? "HomeScene" : "SplashScene"; }
+
+// --daily's level, made before the first frame when it is not kept yet: the
+// run then plays the same frames whether it was kept or not.
+void makeDailyFirst(eng::Store& store, DailyMaker* maker, const CivilDate& date, eng::Log& log) {
+  if (storedDaily(store, date)) return;
+  if (!maker) throw std::runtime_error("--daily: this platform cannot make a daily level");
+  maker->start(date);
+  int told = -1;
+  for (DailyMaker::Status s = maker->poll();; s = maker->poll()) {
+    if (s.made) {
+      storeDaily(store, *s.made);
+      return log.line("daily " + date.text() + ": " + s.made->rating);
+    }
+    if (!s.failed.empty()) throw std::runtime_error("--daily: " + s.failed);
+    if (const int step = s.candidate * 10 + static_cast<int>(s.share * 10); step != told) {
+      told = step;
+      log.line("daily " + date.text() + ": layout " + std::to_string(s.candidate + 1) + ", " +
+               std::to_string(static_cast<int>(s.share * 100)) + "%");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
 
 eng::VideoSettings videoSettings(const Options& o) {
   eng::VideoSettings video;
@@ -58,6 +84,7 @@ struct Program::Running {
 
   eng::SdlShutdown sdl;  // first made, last gone
   eng::Store store;
+  std::unique_ptr<DailyMaker> dailyMaker;  // the engine hears from it while it lasts
   eng::Engine engine;
   StoreNotices notices{store, engine};
   std::optional<GameModules> modules;
@@ -97,6 +124,9 @@ bool Program::start(const char* argv0) {
   running_ = std::make_unique<Running>(*log_, dataDir, settings);
   return guarded([&] {
     Running& r = *running_;
+    r.dailyMaker = processDailyMaker(thisProgram(argv0));
+    r.engine.service<DailyMakers>().maker = r.dailyMaker.get();
+    if (o.daily) makeDailyFirst(r.store, r.dailyMaker.get(), *o.daily, *log_);
     r.modules.emplace(setUpGame(r.engine, {.sound = !o.headless || o.sound, .video = videoSettings(o)}));
     r.engine.scenes().loadNow(o.scene.empty() ? startScene(o) : o.scene);
     r.loop.emplace(r.engine, *r.modules, o, dataDir / "screenshots");

@@ -55,26 +55,28 @@ void LevelCompleteScript::LevelCompleteAd() {
   if (eng::GameObject* score = Score.get())
     if (eng::Text* label = labelOf(*score)) label->text = std::to_string(progress.score());
   showStars(0);
+  if (eng::GameObject* banner = NextMapBanner.get()) banner->setActive(false);
   result_screen::show(*this, LevelCompletePanel);
   // A level placed by hand in its own scene has no place in the progress.
   if (const auto stars = progress.stars()) {
     StartCoroutine(DelayStar(*stars));
-    showNextButton();
+    showWayOn();
   }
 }
 
-void LevelCompleteScript::showNextButton() {
-  const std::int32_t l = ChosenLevel::of(engine()).level;
+void LevelCompleteScript::showWayOn() {
+  const ChosenLevel& chosen = ChosenLevel::of(engine());
+  // The day has one level, and opens no map.
+  if (chosen.daily) return NextButton->setActive(false);
   const auto levels =
       static_cast<std::int32_t>(screenInstance(NewLevelSelectScript::Instance(engine())).LevelBG.size());
-  const bool last = l == levels - 1;
+  const bool last = chosen.level == levels - 1;
   if (eng::GameObject* next = NextButton.get()) next->setActive(!last);
   eng::GameObject* banner = NextMapBanner.get();
   if (!banner) return;
-  const std::int32_t m = ChosenLevel::of(engine()).map;
-  const bool opened = last && m + 1 < screenInstance(NewLevelSelectParent::Instance(engine())).mapCount();
-  banner->setActive(opened);
-  if (eng::Text* label = labelOf(*banner); label && opened) label->text = "Map " + std::to_string(m + 2) + " is open!";
+  const std::int32_t opened = chosen.map + 1;
+  banner->setActive(last && opened < chosen.catalogue().mapCount());
+  if (eng::Text* label = labelOf(*banner)) label->text = "Map " + std::to_string(opened + 1) + " is open!";
 }
 
 void LevelCompleteScript::showStars(std::int32_t filled) {

@@ -19,7 +19,7 @@ class LevelCompleteScript : public eng::Component {
   eng::Ref<eng::GameObject> Score;
   std::vector<eng::SpriteRef> StarFill;
   eng::Ref<eng::GameObject> NextButton;
-  eng::Ref<eng::GameObject> NextMapBanner;    // a label: shown when the map's last level opened the next map
+  eng::Ref<eng::GameObject> NextMapBanner;    // after a map's last level: the next map is open
   std::vector<eng::SoundClipRef> StarSounds;  // one per star as it fills
 
   void awake() override;
@@ -33,8 +33,8 @@ class LevelCompleteScript : public eng::Component {
   static void describe(eng::ClassBuilder<LevelCompleteScript>& b);
 
  private:
-  // None after a map's last level, which says instead that the next map is open.
-  void showNextButton();
+  // None after a map's last level, which shows the banner instead, where a map follows.
+  void showWayOn();
   // Empty star images, the first `shown` of them shown.
   void showStars(std::int32_t shown);
   // One more filled star every half second, the rest shown empty.

@@ -10,9 +10,9 @@
 #include "screens/button_image.h"
 #include "screens/click_sound.h"
 #include "screens/level_trees.h"
-#include "screens/locked_press.h"
 #include "screens/map_screen.h"
 #include "screens/screen_instance.h"
+#include "screens/shaker.h"
 #include "world/level_entry.h"
 #include "world/progress_keys.h"
 
@@ -98,9 +98,10 @@ void LevelSelect::Selected(int Level) {
   eng::GameObject& buttons = grid.levelButtons(chosen.map);
   if (Level < 0 || static_cast<std::size_t>(Level) >= buttons.childCount())
     throw eng::SetupError("LevelSelect.Selected(" + std::to_string(Level) + ") has no level button");
-  if (buttonImage(buttons.child(static_cast<std::size_t>(Level))).sprite != grid.NumberFill[0]) {
+  eng::GameObject& button = buttons.child(static_cast<std::size_t>(Level));
+  if (buttonImage(button).sprite != grid.NumberFill[0]) {
     engine().log().line("level " + std::to_string(Level + 1) + " is locked");
-    shakeLocked(buttons.child(static_cast<std::size_t>(Level)));
+    Shaker::ShakeButton(button);
     return;
   }
   chosen.level = Level;

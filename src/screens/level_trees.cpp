@@ -52,6 +52,7 @@ std::int32_t NewLevelSelectParent::levelCount(std::int32_t map) const {
 }
 
 void NewLevelSelectParent::NewLevelSelectParentUI() {
+  ChosenLevel::of(engine()).daily.reset();
   const std::int32_t map = ChosenLevel::of(engine()).map;
   entries(map);
   for (auto& tree : Levels)

@@ -21,7 +21,7 @@ class NewLevelSelectParent : public eng::Component, public LevelCatalogue {
   void NewLevelSelectParentUI();
   // The entries of map m.
   eng::GameObject& entries(std::int32_t map) const;
-  std::int32_t mapCount() const { return static_cast<std::int32_t>(Levels.size()); }
+  std::int32_t mapCount() const override { return static_cast<std::int32_t>(Levels.size()); }
   std::int32_t levelCount(std::int32_t map) const override;
   eng::GameObject& levelEntry(std::int32_t map, std::int32_t level) const override;
 

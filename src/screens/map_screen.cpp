@@ -9,8 +9,8 @@
 #include "screens/click_sound.h"
 #include "screens/home_script.h"
 #include "screens/level_grid.h"
-#include "screens/locked_press.h"
 #include "screens/screen_instance.h"
+#include "screens/shaker.h"
 #include "world/level_entry.h"
 #include "world/progress_keys.h"
 
@@ -124,9 +124,10 @@ void MapSelect::Selected(int count) {
   eng::GameObject& maps = *screen.Maps.get();
   if (count < 0 || static_cast<std::size_t>(count) >= maps.childCount())
     throw eng::SetupError("MapSelect.Selected(" + std::to_string(count) + ") has no map button");
-  if (!mapSelectOf(maps.child(static_cast<std::size_t>(count))).unlocked()) {
+  eng::GameObject& button = maps.child(static_cast<std::size_t>(count));
+  if (!mapSelectOf(button).unlocked()) {
     engine().log().line("map " + std::to_string(count + 1) + " is locked");
-    shakeLocked(maps.child(static_cast<std::size_t>(count)));
+    Shaker::ShakeButton(button);
     return;
   }
   ChosenLevel::of(engine()).map = count;

@@ -7,6 +7,12 @@ const LevelCatalogue& ChosenLevel::catalogue() const {
   return *catalogue_;
 }
 
+eng::GameObject& ChosenLevel::entry() const {
+  if (!daily) return catalogue().levelEntry(map, level);
+  if (!daily->entry) throw eng::SetupError("the daily level's entry is gone");
+  return *daily->entry.get();
+}
+
 const LevelTemplates& ChosenLevel::templates() const {
   return eng::requireComponent<LevelTemplates>(entry(), "the level entry", "LevelManager");
 }

@@ -4,6 +4,8 @@
 // level trees, which hold the entries, offer them as a catalogue; the level
 // selection chooses. The world builds from both without including either.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/component.h"
@@ -26,6 +28,7 @@ class LevelCatalogue {
   // The entry of level `level` of map `map`; a set-up error naming what is missing.
   virtual eng::GameObject& levelEntry(std::int32_t map, std::int32_t level) const = 0;
   virtual std::int32_t levelCount(std::int32_t map) const = 0;
+  virtual std::int32_t mapCount() const = 0;
 };
 
 // One per engine: the map and level chosen (0-based), and the catalogue they are
@@ -35,6 +38,13 @@ class ChosenLevel {
  public:
   std::int32_t map = 0;
   std::int32_t level = 0;
+  // The daily level instead of a map's while it is played: its entry, made at run
+  // time, and its date, by which its progress is kept apart from the maps'.
+  struct Daily {
+    eng::Ref<eng::GameObject> entry;
+    std::string date;  // "YYYY-MM-DD"
+  };
+  std::optional<Daily> daily;
 
   static ChosenLevel& of(eng::Engine& engine) { return engine.service<ChosenLevel>(); }
 
@@ -46,7 +56,7 @@ class ChosenLevel {
   bool hasCatalogue() const { return static_cast<bool>(trees_); }
   // Throws, naming what is missing, without a catalogue or such a level.
   const LevelCatalogue& catalogue() const;
-  eng::GameObject& entry() const { return catalogue().levelEntry(map, level); }
+  eng::GameObject& entry() const;
   // The entry's templates; a set-up error when it has none.
   const LevelTemplates& templates() const;
 

@@ -22,6 +22,10 @@ std::string HighScore(std::int32_t map) { return "K_HighScore" + decimal(map); }
 std::string Sound() { return "K_Sound"; }
 std::string Music() { return "K_Music"; }
 std::string Fails(std::int32_t map, std::int32_t level) { return "K_Fails" + decimal(map) + decimal(level); }
+std::string Daily(const std::string& date) { return "K_Daily" + date; }
+std::string DailyStars(const std::string& date) { return "K_DailyStars" + date; }
+std::string DailyScore(const std::string& date) { return "K_DailyScore" + date; }
+std::string DailyFails(const std::string& date) { return "K_DailyFails" + date; }
 std::string Tip(const std::string& bird) { return "K_Tip" + bird; }
 
 std::int32_t read(const eng::Store& store, const std::string& key) { return store.getInt(key, 0); }
@@ -75,6 +79,12 @@ void save(eng::Store& store, const LevelResult& r) {
   if (fails(store, m, l) > 0) values.emplace_back(Fails(m, l), 0);
   if (last && openMap(store) <= m) values.emplace_back(Map1(), m + 1);
   store.setInts(values);
+}
+
+void saveDaily(eng::Store& store, const std::string& date, std::int32_t stars, std::int32_t score) {
+  store.setInts({{DailyStars(date), std::clamp(std::max(read(store, DailyStars(date)), stars), 0, 3)},
+                 {DailyScore(date), std::max({read(store, DailyScore(date)), score, 0})},
+                 {DailyFails(date), 0}});
 }
 
 }  // namespace progress_keys

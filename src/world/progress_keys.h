@@ -26,6 +26,11 @@ std::string Sound();                                      // "True" or "False"
 std::string Music();                                      // "True" or "False"; absent is on
 std::string Fails(std::int32_t map, std::int32_t level);  // failed attempts since the level was last cleared
 std::string Tip(const std::string& bird);                 // 1 once the tip of a bird kind was closed
+// The daily level of a date, "YYYY-MM-DD": its made level, best stars and score, failed attempts.
+std::string Daily(const std::string& date);
+std::string DailyStars(const std::string& date);
+std::string DailyScore(const std::string& date);
+std::string DailyFails(const std::string& date);
 
 // Absent reads as 0.
 std::int32_t read(const eng::Store& store, const std::string& key);
@@ -51,5 +56,7 @@ struct LevelResult {
 // level the next map, its own level key staying at that last level; and no
 // failed attempts in a row.
 void save(eng::Store& store, const LevelResult& result);
+// A cleared daily level, in one transaction: its best stars and score (best-of), its fails back to none.
+void saveDaily(eng::Store& store, const std::string& date, std::int32_t stars, std::int32_t score);
 
 }  // namespace progress_keys

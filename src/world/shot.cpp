@@ -1,6 +1,7 @@
 #include "world/shot.h"
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string_view>
 
@@ -29,6 +30,15 @@ std::optional<Shot> parseShot(const std::string& text) {
   if (comma == std::string_view::npos) return std::nullopt;
   if (!parseFloat(s.substr(0, comma), shot.dx) || !parseFloat(s.substr(comma + 1), shot.dy)) return std::nullopt;
   return shot;
+}
+
+std::string shotText(const Shot& shot) {
+  char buf[64];
+  if (shot.tapAfter)
+    std::snprintf(buf, sizeof buf, "%.3f,%.3f@%.2f", shot.dx, shot.dy, *shot.tapAfter);
+  else
+    std::snprintf(buf, sizeof buf, "%.3f,%.3f", shot.dx, shot.dy);
+  return buf;
 }
 
 std::optional<std::vector<Shot>> parseShots(const std::string& text) {

@@ -13,5 +13,7 @@ struct Shot {
 
 // Finite numbers only, a tap at no negative time; nullopt when malformed.
 std::optional<Shot> parseShot(const std::string& text);
+// The same form back, as the solver stores and prints its lines.
+std::string shotText(const Shot& shot);
 // Shots between spaces; nullopt when one is malformed.
 std::optional<std::vector<Shot>> parseShots(const std::string& text);

@@ -87,6 +87,19 @@ TEST(Options, LevelsCountFromOneAsTheButtonsShowThem) {
   }
 }
 
+TEST(Options, DailyTakesADateThatExists) {
+  for (const char* option : {"--daily", "--make-daily"}) {
+    SCOPED_TRACE(option);
+    const Options o = parseOptions({option, "2028-02-29"});
+    const auto& date = std::string(option) == "--daily" ? o.daily : o.makeDaily;
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->text(), "2028-02-29");
+    for (const char* bad : {"2027-02-29", "2027-1-1", "27-01-01", "today", ""})
+      EXPECT_THROW(parseOptions({option, bad}), UsageError) << bad;
+  }
+  EXPECT_THROW(parseOptions({"--daily", "2027-01-01", "--level", "1-1"}), UsageError);
+}
+
 TEST(Options, PressesKeepTheirOrderDelaysAndTheShotsBeforeThem) {
   Options o = parseOptions({"--press", "Map1", "--shot", "-1,0", "--press", "PausePanel/ResumeButton@2.5"});
   ASSERT_EQ(o.presses.size(), 2u);

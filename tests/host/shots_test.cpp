@@ -12,8 +12,8 @@
 
 namespace {
 
-Played play(const std::string& args, const std::string& dt = "0.016666667") {
-  return runProgram("--scene Playground " + args, programDataDir("shots"), dt);
+Played play(const std::string& args, const std::string& frames = "--headless --dt 0.016666667") {
+  return runProgram("--scene Playground " + args, programDataDir("shots"), frames);
 }
 
 TEST(Shots, AGoodShotClearsTheLevelTheSameWayEveryTime) {
@@ -28,7 +28,9 @@ TEST(Shots, AGoodShotClearsTheLevelTheSameWayEveryTime) {
     EXPECT_EQ(play(shots + std::string(other)).out, first.out) << other;
   // The pull is eased by time passed, so the same shots clear at every display rate.
   for (const char* dt : {"0.033333333", "0.011111111", "0.006944444"})
-    EXPECT_EQ(play(shots, dt).out.rfind("result: cleared", 0), 0u) << dt;
+    EXPECT_EQ(play(shots, std::string("--headless --dt ") + dt).out.rfind("result: cleared", 0), 0u) << dt;
+  // A window replays them exactly, at its own pace: a person can repeat them.
+  EXPECT_EQ(play(shots, "").out, first.out);
 }
 
 TEST(Shots, MissesFailTheLevelAndTooFewShotsLeaveItUndecided) {
@@ -72,7 +74,7 @@ TEST(Shots, AGameLeftPausedIsCalledUndecidedInTheEnd) {
   // Paused as the first bird lands, nothing moves and nothing is decided, and
   // the second shot never comes: only the run's time limit ends it.
   Played r = runProgram("--level 1-1 --shot -1.0,-0.3 --press PauseButton@0.1 --shot -1.0,-0.3 --until-result",
-                        programDataDir("paused"), "0.25");
+                        programDataDir("paused"), "--headless --dt 0.25");
   EXPECT_NE(r.out.find("result: undecided"), std::string::npos) << r.out;
   EXPECT_EQ(r.status, 1);
 }

@@ -1,4 +1,4 @@
-# Fails when an include runs against the layers, from the top down: host, screens,
+# Fails when an include runs against the layers, from the top down: host, daily, screens,
 # presentation, pieces, particles and audio (side by side), world, platform.
 #   - an engine file (src/platform/) includes anything but the engine's own headers;
 #   - a file of the engine's portable core (src/platform/*) includes a back end's;
@@ -26,7 +26,7 @@ function(check_includes file allowed forbidden why)
       continue()
     endif()
     # Library headers in <...> are no layer's; the project's folders are, however spelled.
-    if(line MATCHES "<" AND NOT name MATCHES "^(platform|audio|particles|pieces|presentation|screens|world|host|\\.\\.)/")
+    if(line MATCHES "<" AND NOT name MATCHES "^(platform|audio|particles|pieces|presentation|screens|daily|world|host|\\.\\.)/")
       continue()
     endif()
     if(NOT name MATCHES "${allowed}" OR name MATCHES "${forbidden}")
@@ -56,8 +56,9 @@ set(below_audio "platform|world")
 set(below_pieces "platform|world|particles|audio")
 set(below_presentation "platform|world|particles|audio|pieces")
 set(below_screens "platform|world|particles|audio|pieces|presentation")
-set(below_host "platform|world|particles|audio|pieces|presentation|screens")
-foreach(folder world particles audio pieces presentation screens host)
+set(below_daily "platform|world|particles|audio|pieces|presentation|screens")
+set(below_host "platform|world|particles|audio|pieces|presentation|screens|daily")
+foreach(folder world particles audio pieces presentation screens daily host)
   file(GLOB_RECURSE folder_files ${ROOT}/src/${folder}/*.h ${ROOT}/src/${folder}/*.cpp)
   foreach(f IN LISTS folder_files)
     check_includes(${f} "^(${below_${folder}}|${folder})/" "${upward}"

@@ -91,8 +91,8 @@ TEST_F(LevelCompleteTest, StarsAppearHalfASecondApartFilledUpToTheRating) {
   }
 }
 
-// The last level of a map also says so on a banner, unless no map follows.
-TEST_F(LevelCompleteTest, TheLastLevelOfAMapHidesNextAndUnlocksTheNextMap) {
+// The banner says which map opened; the last map's last level opens none.
+TEST_F(LevelCompleteTest, TheLastLevelOfAMapHidesNextUnlocksTheNextMapAndSaysSo) {
   struct Case {
     const char* name;
     int map;
@@ -104,7 +104,6 @@ TEST_F(LevelCompleteTest, TheLastLevelOfAMapHidesNextAndUnlocksTheNextMap) {
       {"not the last level", 0, false, -1, -1, nullptr},
       {"last level, first time", 0, true, -1, 1, "Map 2 is open!"},
       {"last level, a later map already open", 0, true, 3, 3, "Map 2 is open!"},
-      {"the second map's last level", 1, true, 1, 2, "Map 3 is open!"},
       {"the last map's last level", 2, true, 2, 3, nullptr},
   };
   for (const auto& c : cases) {

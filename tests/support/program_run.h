@@ -28,9 +28,11 @@ inline std::string readText(const std::string& file) {
 }
 
 // `args` follow the fixed ones: headless, 60 frames a second, seed 1.
-inline Played runProgram(const std::string& args, const std::string& dataDir, const std::string& dt = "0.016666667") {
-  const std::string cmd = std::string(SLINGFALL_BINARY) + " --headless --dt " + dt + " --seed 1 --data-dir " + dataDir +
-                          " --log " + dataDir + "/log.txt " + args + " 2>" + dataDir + "/stderr.txt";
+// `frames`: how the program is run; empty, in a window (the dummy driver's) at its own pace.
+inline Played runProgram(const std::string& args, const std::string& dataDir,
+                         const std::string& frames = "--headless --dt 0.016666667") {
+  const std::string cmd = std::string(SLINGFALL_BINARY) + " " + frames + " --seed 1 --data-dir " + dataDir + " --log " +
+                          dataDir + "/log.txt " + args + " 2>" + dataDir + "/stderr.txt";
   std::filesystem::create_directories(dataDir);
   FILE* p = ::popen(cmd.c_str(), "r");
   Played r;

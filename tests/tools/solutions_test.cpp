@@ -86,6 +86,44 @@ TEST(Solutions, EachStoredLineGivesOneResultUnderAnySeedAndScreen) {
   for (const Replay& r : replays) EXPECT_EQ(r.played.out, r.expected) << r.args << "\n" << r.played.err;
 }
 
+// A person replays a line in a window, whose frames come as the display gives them:
+// the lines with taps, the ones most sensitive to when things happen, give the
+// stored result there too.
+TEST(Solutions, AWindowReplaysTheLinesWithTapsAsStored) {
+  constexpr std::size_t kLines = 3;
+  struct Replay {
+    std::string args, expected;
+    Played played;
+  };
+  std::vector<Replay> replays;
+  for (LevelId level : HeadlessGame().levels()) {
+    const auto solution = readSolution(solutionFile(levelsFolder(), level));
+    if (!solution || replays.size() == kLines) continue;
+    std::string shots;
+    bool taps = false;
+    for (const Shot& s : solution->shots) {
+      shots += " --shot " + shotText(s);
+      taps = taps || s.tapAfter.has_value();
+    }
+    if (taps)
+      replays.push_back({"--level " + level.name() + shots + " --until-result",
+                         "result: cleared score=" + std::to_string(solution->score) +
+                             " stars=" + std::to_string(solution->stars) + "\n",
+                         {}});
+  }
+  std::vector<std::thread> players;
+  for (std::size_t i = 0; i < replays.size(); ++i)
+    players.emplace_back([&replays, i] {
+      const std::string dir = programDataDir("window-" + std::to_string(i));
+      std::filesystem::remove_all(dir);
+      replays[i].played = runProgram(replays[i].args, dir, "");
+      std::filesystem::remove_all(dir);
+    });
+  for (std::thread& t : players) t.join();
+  EXPECT_EQ(replays.size(), kLines);
+  for (const Replay& r : replays) EXPECT_EQ(r.played.out, r.expected) << r.args << "\n" << r.played.err;
+}
+
 TEST(Solutions, AStoredSolutionReadsBackAsWritten) {
   const auto file = std::filesystem::temp_directory_path() / ("solutions-test-" + std::to_string(::getpid()) + ".json");
   const Solution s{{{-0.9f, -0.5f, std::nullopt}, {-1.0f, -0.3f, 0.6f}}, 350, 3};

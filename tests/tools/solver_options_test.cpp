@@ -41,6 +41,28 @@ TEST(SolverOptions, EaseAloneMeasuresTheStoredLine) {
   EXPECT_NE(text.find(" of 20 attempts\n"), std::string::npos) << text;
 }
 
+TEST(SolverOptions, DailyTakesADateAndWriteGoesWithIt) {
+  for (const char* args : {"--daily 2027-02-30", "--daily", "--write /dev/null", "--daily 2027-1-1 --write x.json"})
+    EXPECT_EQ(solve(args), 2) << args;
+}
+
+// The level file it writes is one the checks pass, and it names its proof and rating.
+TEST(SolverOptions, DailyWritesTheDatesLevelAndPrintsItsProof) {
+  const std::string file = std::filesystem::temp_directory_path() / ("daily-" + std::to_string(::getpid()) + ".json");
+  const std::string cmd = std::string(SLINGFALL_SOLVER) + " --daily 2027-01-01 --write " + file + " 2>/dev/null";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[256];
+  while (std::fgets(buf, sizeof buf, p)) out += buf;
+  EXPECT_EQ(WEXITSTATUS(::pclose(p)), 0) << out;
+  EXPECT_NE(out.find("\nsolution: -"), std::string::npos) << out;
+  EXPECT_NE(out.find("\nrating: ease "), std::string::npos) << out;
+  std::ifstream in(file);
+  const std::string level{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(level.find("\"birds\""), std::string::npos);
+  std::filesystem::remove(file);
+}
+
 TEST(SolverOptions, ABudgetInAttemptsGivesTheSameReportEveryRun) {
   const std::string base = std::filesystem::temp_directory_path() / ("solver-report-" + std::to_string(::getpid()));
   std::string reports[2];

@@ -60,6 +60,9 @@ def icons():
                              R(39, 12, 7, 12, 1.5)], [])
     ic["icon_home"] += "\n" + rect(27, 38, 10, 16, 2.5, fill=OUT)
     ic["icon_levels"] = glyph([R(12, 12, 17, 17, 4.5), R(35, 12, 17, 17, 4.5), R(12, 35, 17, 17, 4.5), R(35, 35, 17, 17, 4.5)], [])
+    # daily: a calendar leaf, its rings above and the day's mark on it
+    ic["icon_daily"] = glyph([R(10, 15, 44, 39, 6)], [("M22,9 L22,19", 5), ("M42,9 L42,19", 5)])
+    ic["icon_daily"] += "\n" + rect(10, 15, 44, 9, 3, fill=OUT) + "\n" + rect(24, 31, 16, 15, 3, fill=OUT)
     speaker = P(rounded_poly([(9, 24), (19, 24), (32, 13), (32, 51), (19, 40), (9, 40)], [2.5, 1, 2.5, 2.5, 1, 2.5]))
     ic["icon_sound_on"] = glyph([speaker], [(arc_d((33, 32), 9, -50, 50), 4.5), (arc_d((33, 32), 18, -48, 48), 4.5)])
     ic["icon_sound_off"] = glyph([speaker], [("M40,24 L55,40", 5), ("M55,24 L40,40", 5)])

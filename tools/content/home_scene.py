@@ -285,7 +285,7 @@ def map_screen(maps):
             "components": [rect(pos=(x, -10), size=(330, 220)), image(f"ui/map_{m % 3 + 1}"),
                            {"type": "MapSelect", "LevelFill": [f"ui/map_{m % 3 + 1}", "ui/level_tile_locked"],
                             "HighScore": f"{path}/HighScore", "Star": f"{path}/Open/Stars"},
-                           button(path, "MapSelect", "Selected", m), {"type": "Shake"}],
+                           button(path, "MapSelect", "Selected", m)],
             "children": [
                 {"name": "Open", "children": [
                     {"name": "Name", "components": [rect(anchor=(0.5, 1), pos=(0, 36), size=(330, 60)),
@@ -304,7 +304,18 @@ def map_screen(maps):
             "children": [title("Choose a map"),
                          {"name": "Maps", "components": [rect(size=(1200, 400))], "children": buttons},
                          round_button("BackButton", "icon_back", (90, 90), (0, 0), "Screens", "NewLevelScript",
-                                      "Back")]}
+                                      "Back"),
+                         round_button("DailyButton", "icon_daily", (-90, 90), (1, 0), "Screens", "DailyScript", "Open",
+                                      face="orange"),
+                         daily_panel()]}
+
+
+def daily_panel():
+    """Over the map screen while the day's level is made, and gone with it: the making goes on unseen."""
+    panel = loading_panel("DailyPanel", "Making the day's level", 1100)
+    panel["children"].append(round_button("DailyCloseButton", "icon_close", (0, -230), (0.5, 0.5), "Screens",
+                                          "DailyScript", "Close", face="grey"))
+    return panel
 
 
 def level_grid(maps):
@@ -320,7 +331,7 @@ def level_grid(maps):
                                image("ui/level_tile"), {"type": "LevelSelect",
                                                         "Star": f"Canvas/LevelGrid/Map{m + 1}Page/Levels/Level{l + 1}/Open/Stars"},
                                button(f"Canvas/LevelGrid/Map{m + 1}Page/Levels/Level{l + 1}", "LevelSelect", "Selected",
-                                      l), {"type": "Shake"}],
+                                      l)],
                 "children": [
                     {"name": "Number", "components": [rect(pos=(0, 10), size=(150, 100)),
                                                       text(str(l + 1), 64, UNLOCKED_NUMBER)]},
@@ -384,14 +395,17 @@ def level_complete_screen():
         star["components"].append({"type": "PopIn"})
     buttons = leave_buttons("LevelCompleteScript", "round") + [
         ("NextButton", "icon_next", "LevelCompleteScript", "Next", "orange")]
-    banner = {"name": "NextMapBanner", "active": False,
-              "components": [rect(pos=(0, -300), size=(520, 90)), image("ui/panel_header")],
-              "children": [{"name": "Text", "components": [
-                  rect(pos=(0, 2), size=(inner_width("ui/panel_header", 520, 0), 80)), text("", 44, "#ffffff")]}]}
-    return window("LevelComplete", "Level cleared!", (640, 440), [
+    screen = window("LevelComplete", "Level cleared!", (640, 440), [
         star_row,
         {"name": "Score", "components": [rect(pos=(0, -70), size=(400, 70)), text("0", 60, "#3b2412")]}]
-        + button_row(buttons, -205) + [banner], dim=False)
+        + button_row(buttons, -205), dim=False)
+    # A ribbon under the window after a map's last level.
+    screen["children"].append({"name": "NextMapBanner", "active": False,
+                               "components": [rect(pos=(0, -292), size=(520, 90)), image("ui/panel_header")],
+                               "children": [{"name": "Text", "components": [
+                                   rect(pos=(0, 2), size=(inner_width("ui/panel_header", 520, 0), 80)),
+                                   text("", 44, "#ffffff")]}]})
+    return screen
 
 
 def message(name, value, size, window_width, y, height):
@@ -465,11 +479,11 @@ def home_screen():
                 question("QuitPanel", "Quit", "Quit the game?", "QuitYesButton", "QuitNoButton", "QuitYes", "QuitNo")]}
 
 
-def loading_panel(name="LoadingPanel"):
+def loading_panel(name="LoadingPanel", value="Loading", width=500):
     return {"name": name, "active": False, "components": [image("ui/dim", raycastTarget=True)],
             "children": [icon("Spinner", "loading_spinner", 120),
-                         {"name": "Text", "components": [rect(pos=(0, -110), size=(500, 70)),
-                                                         text("Loading", 44, "#ffffff")]}]}
+                         {"name": "Text", "components": [rect(pos=(0, -110), size=(width, 70)),
+                                                         text(value, 44, "#ffffff")]}]}
 
 
 def splash_scene():
@@ -510,7 +524,7 @@ def screen_scripts():
         {"type": "LevelCompleteScript", "LevelCompletePanel": "Canvas/LevelComplete",
          "Score": "Canvas/LevelComplete/Window/Score", "Star": "Canvas/LevelComplete/Window/Stars",
          "StarFill": ["ui/star_full", "ui/star_empty"], "NextButton": "Canvas/LevelComplete/Window/NextButton",
-         "NextMapBanner": "Canvas/LevelComplete/Window/NextMapBanner",
+         "NextMapBanner": "Canvas/LevelComplete/NextMapBanner",
          "StarSounds": ["star_1", "star_2", "star_3"]},
         {"type": "GameoverScript", "GameoverPanel": "Canvas/GameOver"},
         {"type": "PauseScript", "PausePanel": "Canvas/PausePanel",
@@ -519,6 +533,8 @@ def screen_scripts():
          "MusicButton": "Canvas/HomeScreen/MusicButton", "ResetPanel": "Canvas/HomeScreen/ResetPanel",
          "QuitPanel": "Canvas/HomeScreen/QuitPanel"},
         {"type": "LoadingScript", "LoadPanel": "Canvas/LoadingPanel"},
+        {"type": "DailyScript", "DailyPanel": "Canvas/MapScreen/DailyPanel",
+         "Progress": "Canvas/MapScreen/DailyPanel/Text"},
         {"type": "BackKeyScript"}]
 
 

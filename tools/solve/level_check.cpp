@@ -242,6 +242,13 @@ class FileCheck {
 
 }  // namespace
 
+std::vector<LevelProblem> checkLevelFile(const fs::path& assets, const fs::path& file) {
+  std::vector<LevelProblem> out;
+  const LevelRanges ranges = levelRanges(groundTop(assets));
+  FileCheck(assets, ranges, file, out).run(file);
+  return out;
+}
+
 std::vector<LevelProblem> checkLevels(const fs::path& assets) {
   std::vector<LevelProblem> out;
   const LevelRanges ranges = levelRanges(groundTop(assets));

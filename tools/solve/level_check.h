@@ -19,3 +19,5 @@ constexpr float kOverlapTolerance = 0.02f;
 
 // `assets` holds levels/mapM/levelL.json, templates/ and scenes/HomeScene.json.
 std::vector<LevelProblem> checkLevels(const std::filesystem::path& assets);
+// The same checks of one level file, which may lie outside `assets`.
+std::vector<LevelProblem> checkLevelFile(const std::filesystem::path& assets, const std::filesystem::path& file);

@@ -10,10 +10,13 @@
 #include <thread>
 #include <vector>
 
+#include "daily/daily_design.h"
+#include "daily_maker.h"
 #include "level_check.h"
 #include "report.h"
 #include "search.h"
 #include "solution_file.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -29,10 +32,15 @@ const char* kUsage = R"(Usage: slingfall-solve [options]
   --ease            only the ease of each level's stored line by a hand, without a search
   --store           write each level's best solution beside it when it beats the stored one
   --report FILE.md  write the table of all levels searched and FILE.png, the plot of their difficulty
+  --daily YYYY-MM-DD  make that date's daily level, as the game makes it, and print its proof and rating
+  --write FILE.json   with --daily: write the level file there, checked as --check-levels checks
 )";
 
 struct Args {
   bool check = false, store = false, easeOnly = false;
+  std::optional<CivilDate> daily;
+  std::string write;
+  bool workersGiven = false;
   std::optional<LevelId> level;
   SearchSettings search;
   std::string report;
@@ -71,8 +79,15 @@ Args parse(int argc, char** argv) {
       a.search.attemptBudget = std::max(1L, number<long>(o, value()));
     } else if (o == "--workers") {
       a.search.workers = std::max(1, number<int>(o, value()));
+      a.workersGiven = true;
     } else if (o == "--sample") {
       a.search.randomSample = std::max(1, number<int>(o, value()));
+    } else if (o == "--daily") {
+      const std::string v = value();
+      a.daily = CivilDate::parse(v);
+      if (!a.daily) throw std::invalid_argument("--daily expects a date YYYY-MM-DD, not \"" + v + "\"");
+    } else if (o == "--write") {
+      a.write = value();
     } else if (o == "--hand") {
       a.search.hand.attempts = std::max(0, number<int>(o, value()));
     } else if (o == "--ease") {
@@ -86,6 +101,7 @@ Args parse(int argc, char** argv) {
       throw std::invalid_argument("unknown option \"" + o + "\"");
     }
   }
+  if (!a.write.empty() && !a.daily) throw std::invalid_argument("--write goes with --daily");
   return a;
 }
 
@@ -170,9 +186,38 @@ int solve(const Args& a) {
 
 }  // namespace
 
+// On one core, as the game makes it, unless --workers says otherwise.
+int daily(const Args& a) {
+  DailySettings settings;
+  settings.workers = a.workersGiven ? a.search.workers : 1;
+  const auto start = std::chrono::steady_clock::now();
+  const MadeDaily made = makeDaily(*a.daily, settings, [](int candidate, double share) {
+    std::fprintf(stderr, "\rcandidate %d: %3.0f%%", candidate + 1, 100 * share);
+  });
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::fprintf(stderr, "\n");
+  int status = 0;
+  if (!a.write.empty()) {
+    writeWholeFile(a.write, levelFileText(made.design));
+    for (const LevelProblem& p : checkLevelFile(SLINGFALL_ASSET_DIR, a.write)) {
+      std::printf("%s: %s\n", p.file.c_str(), p.problem.c_str());
+      status = 1;
+    }
+  }
+  std::printf("daily %s: candidate %d, %s with %d of %zu birds, score %u of %u, %d stars\n", made.date.text().c_str(),
+              made.candidate + 1, made.outcome.cleared ? "cleared" : "NOT cleared", made.outcome.birdsUsed,
+              made.design.birds.size(), made.outcome.score, made.design.score, made.outcome.stars);
+  std::printf("solution:");
+  for (const Shot& s : made.proof) std::printf(" %s", shotText(s).c_str());
+  std::printf("\nrating: %s\n", made.rating.text().c_str());
+  std::printf("%ld attempts in %.1f s on %d workers\n", made.attempts, seconds, settings.workers);
+  return made.outcome.cleared ? status : 1;
+}
+
 int main(int argc, char** argv) {
   try {
     const Args a = parse(argc, argv);
+    if (a.daily) return daily(a);
     if (a.check) return check();
     return a.easeOnly ? ease(a) : solve(a);
   } catch (const std::invalid_argument& e) {

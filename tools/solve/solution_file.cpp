@@ -20,15 +20,6 @@ fs::path solutionFile(const fs::path& levels, LevelId level) {
          ("level" + std::to_string(level.level + 1) + ".solution.json");
 }
 
-std::string shotText(const Shot& shot) {
-  char buf[64];
-  if (shot.tapAfter)
-    std::snprintf(buf, sizeof buf, "%.3f,%.3f@%.2f", shot.dx, shot.dy, *shot.tapAfter);
-  else
-    std::snprintf(buf, sizeof buf, "%.3f,%.3f", shot.dx, shot.dy);
-  return buf;
-}
-
 std::optional<Solution> readSolution(const fs::path& file) {
   std::ifstream in(file);
   if (!in) return std::nullopt;

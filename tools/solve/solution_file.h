@@ -8,14 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "headless_game.h"
-#include "host/shot_player.h"
-
-struct Solution {
-  std::vector<Shot> shots;
-  std::uint32_t score = 0;
-  std::int32_t stars = 0;
-};
+#include "search.h"
+#include "world/shot.h"
 
 class SolutionError : public std::runtime_error {
  public:
@@ -26,9 +20,6 @@ class SolutionError : public std::runtime_error {
 std::filesystem::path levelsFolder();
 std::filesystem::path levelFile(const std::filesystem::path& levels, LevelId level);
 std::filesystem::path solutionFile(const std::filesystem::path& levels, LevelId level);
-
-// "DX,DY" or "DX,DY@T", as --shot takes it.
-std::string shotText(const Shot& shot);
 
 // Nothing when there is no file; SolutionError naming the file when it is malformed.
 std::optional<Solution> readSolution(const std::filesystem::path& file);

@@ -69,8 +69,8 @@ void EventLoop::waitInBackground() const {
   if (kWaitsAllowed) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
 }
 
-void EventLoop::keepPace(double gameSeconds) const {
-  if (video_.window() || !audio_.available() || !kWaitsAllowed) return;
+void EventLoop::keepPace(double gameSeconds, bool fixedFrames) const {
+  if (!fixedFrames || !kWaitsAllowed || (!video_.window() && !audio_.available())) return;
   const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
   const double ahead = gameSeconds - elapsed;

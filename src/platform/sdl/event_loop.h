@@ -25,9 +25,10 @@ class EventLoop {
   // A program in the background wakes only this often, or on an event. Not in
   // the page, whose frames stop while it is hidden.
   void waitInBackground() const;
-  // A headless run with sound waits for real time to catch up with game time,
-  // so each sound is mixed where it falls. Not in the page, where nothing may wait.
-  void keepPace(double gameSeconds) const;
+  // Frames of a fixed length wait for real time to catch up with game time: in a
+  // window, so that the game is seen at its speed, and headless with sound, so
+  // that each sound is mixed where it falls. Not in the page, where nothing may wait.
+  void keepPace(double gameSeconds, bool fixedFrames) const;
 
  private:
   void setFocused(bool focused);

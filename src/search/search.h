@@ -3,13 +3,20 @@
 // measures how hard the level is, then variations of the best sequences found
 // until the time budget is spent.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "hand_model.h"
 #include "headless_game.h"
-#include "solution_file.h"
 #include "trial.h"
+
+// A line of shots and what it earns.
+struct Solution {
+  std::vector<Shot> shots;
+  std::uint32_t score = 0;
+  std::int32_t stars = 0;
+};
 
 struct SearchSettings {
   double budgetSeconds = 20;  // per level
@@ -18,6 +25,8 @@ struct SearchSettings {
   int workers = 1;
   int randomSample = 200;  // sequences of the difficulty sample
   std::uint32_t seed = 1;
+  // Told the attempts played so far, after each batch of them.
+  std::function<void(long attempts)> progress;
   HandTrial hand;  // the ease of the line found; no attempts: not measured
 };
 

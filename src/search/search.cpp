@@ -10,8 +10,7 @@
 #include <string>
 #include <tuple>
 
-#include "screens/level_manager.h"
-#include "screens/level_trees.h"
+#include "daily/split_random.h"
 
 namespace {
 
@@ -49,6 +48,16 @@ Aim aimOf(const Shot& s) {
   return {std::atan2(-s.dy, -s.dx) * 180 / std::numbers::pi_v<float>, std::hypot(s.dx, s.dy)};
 }
 
+// Every draw from the integer source, so a search on an attempt budget comes out the
+// same on every machine and standard library, as the daily level's proof must.
+float uniform(SplitRandom& rng, float lo, float hi) { return lo + (hi - lo) * rng.unit(); }
+
+// Near enough a normal spread for a nudge: the sum of four uniforms, scaled to unit variance.
+float spreadOf(SplitRandom& rng, float sigma) {
+  const float sum = rng.unit() + rng.unit() + rng.unit() + rng.unit();
+  return (sum - 2) * 1.7320508f * sigma;
+}
+
 class ShotMaker {
  public:
   ShotMaker(std::vector<std::string> birds, std::uint32_t seed) : birds_(std::move(birds)), rng_(seed) {}
@@ -61,11 +70,10 @@ class ShotMaker {
 
   std::vector<Shot> vary(const std::vector<Shot>& base) {
     std::vector<Shot> out = base;
-    std::uniform_real_distribution<float> coin(0, 1);
-    const float spread = coin(rng_) < 0.5f ? 0.3f : 1.0f;  // fine steps and bolder ones
+    const float spread = rng_.unit() < 0.5f ? 0.3f : 1.0f;  // fine steps and bolder ones
     bool changed = false;
     for (std::size_t i = 0; i < out.size(); ++i) {
-      const float roll = coin(rng_);
+      const float roll = rng_.unit();
       if (roll < 0.1f) {
         out[i] = randomShot(i);
         changed = true;
@@ -75,7 +83,7 @@ class ShotMaker {
       }
     }
     if (!changed && !out.empty()) {
-      const std::size_t i = std::uniform_int_distribution<std::size_t>(0, out.size() - 1)(rng_);
+      const std::size_t i = rng_.below(static_cast<std::uint32_t>(out.size()));
       out[i] = nudge(out[i], i, spread);
     }
     return out;
@@ -83,34 +91,26 @@ class ShotMaker {
 
  private:
   Shot randomShot(std::size_t bird) {
-    std::uniform_real_distribution<float> aim(kLowestAim, kHighestAim), pull(kMinPull, kMaxPull),
-        tap(kEarliestTap, kLatestTap);
-    const float degrees = aim(rng_), length = pull(rng_);
+    const float degrees = uniform(rng_, kLowestAim, kHighestAim);
+    const float length = uniform(rng_, kMinPull, kMaxPull);
     std::optional<float> when;
-    if (taps(birds_[bird])) when = tap(rng_);
+    if (taps(birds_[bird])) when = uniform(rng_, kEarliestTap, kLatestTap);
     return fromAim(degrees, length, when);
   }
 
   Shot nudge(const Shot& s, std::size_t bird, float spread) {
-    std::normal_distribution<float> angle(0, 3.0f * spread), pull(0, 0.06f * spread), tap(0, 0.15f * spread);
     Aim a = aimOf(s);
-    a.degrees = std::clamp(a.degrees + angle(rng_), kLowestAim, kHighestAim);
-    a.pull = std::clamp(a.pull + pull(rng_), kMinPull, kMaxPull);
+    a.degrees = std::clamp(a.degrees + spreadOf(rng_, 3.0f * spread), kLowestAim, kHighestAim);
+    a.pull = std::clamp(a.pull + spreadOf(rng_, 0.06f * spread), kMinPull, kMaxPull);
     std::optional<float> when = s.tapAfter;
-    if (taps(birds_[bird])) when = std::clamp(when.value_or(1.0f) + tap(rng_), kEarliestTap, kLatestTap);
+    if (taps(birds_[bird]))
+      when = std::clamp(when.value_or(1.0f) + spreadOf(rng_, 0.15f * spread), kEarliestTap, kLatestTap);
     return fromAim(a.degrees, a.pull, when);
   }
 
   std::vector<std::string> birds_;
-  std::mt19937 rng_;
+  SplitRandom rng_;
 };
-
-std::uint32_t referenceScore(eng::Engine& engine, LevelId level) {
-  eng::GameObject& entry =
-      NewLevelSelectParent::Instance(engine)->entries(level.map).child(static_cast<std::size_t>(level.level));
-  auto* manager = entry.getComponent<LevelManager>();
-  return manager ? static_cast<std::uint32_t>(std::stoul(manager->Score_Count)) : 0;
-}
 
 // Only the shots a clear used are kept, so a stored solution holds no spare ones.
 std::vector<Shot> used(std::vector<Shot> shots, const Outcome& o) {
@@ -129,13 +129,12 @@ constexpr int kSearchOff = 3;
 // About what a careful hand is off by: half a percent of the pull, a third of a degree.
 constexpr float kPullError = 0.005f, kAngleError = 1.0f / 3;
 
-std::vector<Shot> offBy(const std::vector<Shot>& shots, std::mt19937& rng) {
-  std::bernoulli_distribution up;
+std::vector<Shot> offBy(const std::vector<Shot>& shots, SplitRandom& rng) {
   std::vector<Shot> out;
   for (const Shot& s : shots) {
     const Aim a = aimOf(s);
-    const float angle = a.degrees + (up(rng) ? kAngleError : -kAngleError);
-    const float pull = a.pull * (1 + (up(rng) ? kPullError : -kPullError));
+    const float angle = a.degrees + (rng.below(2) ? kAngleError : -kAngleError);
+    const float pull = a.pull * (1 + (rng.below(2) ? kPullError : -kPullError));
     out.push_back(fromAim(angle, pull, s.tapAfter));
   }
   return out;
@@ -188,7 +187,7 @@ void judge(HeadlessGame& game, LevelId level, std::vector<Line>& lines, int off,
 void keepSturdiest(HeadlessGame& game, LevelResult& r, std::vector<Line> lines, const HandTrial& person) {
   const int workers = person.workers;
   for (Line& l : lines) l.offTries = l.offClears = 0;
-  std::mt19937 hand(static_cast<std::uint32_t>(r.level.map * 16 + r.level.level));
+  SplitRandom hand(static_cast<std::uint64_t>(r.level.map * 16 + r.level.level));
   judge(
       game, r.level, lines, kOffReplays, [&](const std::vector<Shot>& s) { return offBy(s, hand); }, workers);
   std::erase_if(lines, [](const Line& l) { return !l.exact.cleared; });
@@ -236,7 +235,7 @@ LevelResult searchLevel(HeadlessGame& game, LevelId level, const SearchSettings&
   LevelResult r;
   r.level = level;
   r.birds = static_cast<int>(birds.size());
-  r.reference = referenceScore(game.engine(), level);
+  r.reference = game.reference(level);
   ShotMaker maker(birds, settings.seed * 7919u + static_cast<std::uint32_t>(level.map * 16 + level.level));
   std::mt19937 hand(settings.seed);
   // While searching, a line is judged by how often a person's hand clears it.
@@ -264,6 +263,7 @@ LevelResult searchLevel(HeadlessGame& game, LevelId level, const SearchSettings&
   auto judgeAll = [&](std::vector<Line> lines) {
     judge(game, level, lines, kSearchOff, byHand, settings.workers, countExact);
     r.attempts += static_cast<long>(lines.size()) * kSearchOff;
+    if (settings.progress) settings.progress(r.attempts);
     for (Line& l : lines) {
       l.shots = used(l.shots, l.exact);
       keep(elite, l, kElite);
@@ -288,8 +288,7 @@ LevelResult searchLevel(HeadlessGame& game, LevelId level, const SearchSettings&
   judgeAll(sampleClears);
 
   const auto budget = std::chrono::duration<double>(settings.budgetSeconds);
-  std::uniform_int_distribution<std::size_t> pick(0, kElite - 1);
-  std::mt19937 picker(settings.seed);
+  SplitRandom picker(settings.seed * 31u + 7u);
   const int perBatch = std::max(1, settings.workers / (1 + kSearchOff)) * 2;
   auto spent = [&] {
     return settings.attemptBudget > 0 ? r.attempts >= settings.attemptBudget : Clock::now() - start >= budget;
@@ -298,7 +297,7 @@ LevelResult searchLevel(HeadlessGame& game, LevelId level, const SearchSettings&
     std::vector<Line> batch;
     for (int i = 0; i < perBatch; ++i) {
       // Mostly the steadiest; now and then another of the few best, so the search does not narrow too soon.
-      const std::size_t k = i % 2 == 0 ? 0 : pick(picker) % elite.size();
+      const std::size_t k = i % 2 == 0 ? 0 : picker.below(kElite) % elite.size();
       std::vector<Shot> base = elite[k].shots;
       base.resize(birds.size(), base.empty() ? Shot{} : base.back());
       batch.push_back({maker.vary(base), {}});

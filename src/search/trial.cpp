@@ -11,8 +11,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "screens/level_trees.h"
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -66,7 +64,7 @@ Outcome playEntered(HeadlessGame& game, const Attempt& attempt) {
 
 void enter(HeadlessGame& game, const Attempt& attempt) {
   game.engine().random().seed(attempt.seed);
-  EnterLevel(game.engine(), attempt.level.map, attempt.level.level);
+  game.enter(attempt.level);
 }
 
 // One attempt in a copy of the level as its zygote built it.

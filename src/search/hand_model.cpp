@@ -27,7 +27,7 @@ std::vector<Shot> handShots(const std::vector<Shot>& line, std::size_t birds, co
                             std::mt19937& rng) {
   std::vector<Shot> out;
   if (line.empty()) return out;
-  for (std::size_t i = 0; i < birds; ++i) out.push_back(offByHand(line[i % line.size()], error, rng));
+  for (std::size_t i = 0; i < birds; ++i) out.push_back(offByHand(line[std::min(i, line.size() - 1)], error, rng));
   return out;
 }
 

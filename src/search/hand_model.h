@@ -24,7 +24,8 @@ struct HandTrial {
 };
 
 // One hand-attempt's shots, one for each of `birds`: bird i aims at the line's shot
-// i, and once the line is spent a bird left over tries the line again from its start.
+// i, and once the line is spent a bird left over tries its last shot again, as a
+// person aims once more at the pig the last shot missed.
 std::vector<Shot> handShots(const std::vector<Shot>& line, std::size_t birds, const HandError& error,
                             std::mt19937& rng);
 

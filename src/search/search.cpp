@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <numbers>
+#include <random>
 #include <string>
 #include <tuple>
 
@@ -123,7 +124,7 @@ std::vector<Shot> used(std::vector<Shot> shots, const Outcome& o) {
 constexpr std::uint32_t kOtherSeeds[] = {2, 3, 4};
 constexpr int kOffReplays = 8;
 constexpr int kMostOff = 5;
-// While searching, each line is tried this many times slightly off beside its exact play.
+// While searching, each line is tried this many times by a hand beside its exact play.
 constexpr int kSearchOff = 3;
 // About what a careful hand is off by: half a percent of the pull, a third of a degree.
 constexpr float kPullError = 0.005f, kAngleError = 1.0f / 3;
@@ -156,13 +157,16 @@ bool steadier(const Line& a, const Line& b) {
   return better(a.exact, b.exact);
 }
 
-// Plays each line exactly and `off` times slightly off, all at once.
-void judge(HeadlessGame& game, LevelId level, std::vector<Line>& lines, int off, SplitRandom& hand, int workers,
+// A line's shots as an imperfect hand plays them.
+using OffPlay = std::function<std::vector<Shot>(const std::vector<Shot>&)>;
+
+// Plays each line exactly and `off` times off by `offPlay`, all at once.
+void judge(HeadlessGame& game, LevelId level, std::vector<Line>& lines, int off, const OffPlay& offPlay, int workers,
            const std::function<void(const Line&, const Outcome&)>& exactPlayed = {}) {
   std::vector<Attempt> attempts;
   for (const Line& l : lines) {
     attempts.push_back({level, l.shots});
-    for (int k = 0; k < off; ++k) attempts.push_back({level, offBy(l.shots, hand)});
+    for (int k = 0; k < off; ++k) attempts.push_back({level, offPlay(l.shots)});
   }
   const std::size_t per = 1 + static_cast<std::size_t>(off);
   playForked(game, attempts, workers, [&](std::size_t i, const Outcome& o) {
@@ -178,12 +182,15 @@ void judge(HeadlessGame& game, LevelId level, std::vector<Line>& lines, int off,
 }
 
 // The last word on the best lines found: replayed exactly under other seeds, and
-// slightly off as often as a proof asks.
-void keepSturdiest(HeadlessGame& game, LevelResult& r, std::vector<Line> lines, int workers) {
-  std::erase_if(lines, [](const Line& l) { return !l.exact.cleared; });
+// slightly off as often as a proof asks. Of the sturdy ones, the one a person's
+// hand clears most often is kept, as it is the line a hint shows.
+void keepSturdiest(HeadlessGame& game, LevelResult& r, std::vector<Line> lines, const HandTrial& person) {
+  const int workers = person.workers;
   for (Line& l : lines) l.offTries = l.offClears = 0;
   SplitRandom hand(static_cast<std::uint64_t>(r.level.map * 16 + r.level.level));
-  judge(game, r.level, lines, kOffReplays, hand, workers);
+  judge(
+      game, r.level, lines, kOffReplays, [&](const std::vector<Shot>& s) { return offBy(s, hand); }, workers);
+  std::erase_if(lines, [](const Line& l) { return !l.exact.cleared; });
   std::vector<Attempt> seeds;
   for (const Line& l : lines)
     for (std::uint32_t seed : kOtherSeeds) seeds.push_back({r.level, l.shots, seed});
@@ -194,13 +201,19 @@ void keepSturdiest(HeadlessGame& game, LevelResult& r, std::vector<Line> lines, 
   });
   const Line* pick = nullptr;
   bool pickSturdy = false;
+  double pickEase = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const bool sturdy = lines[i].exact.cleared && agrees[i] && lines[i].offClears >= kMostOff;
-    if (!pick || (sturdy && !pickSturdy) || (sturdy == pickSturdy && steadier(lines[i], *pick))) {
+    if (pickSturdy && !sturdy) continue;
+    const double ease = handEase(game, r.level, used(lines[i].shots, lines[i].exact), person);
+    const bool tieWon = pick && (sturdy == pickSturdy) && ease == pickEase && steadier(lines[i], *pick);
+    if (!pick || (sturdy && !pickSturdy) || (sturdy == pickSturdy && ease > pickEase) || tieWon) {
       pick = &lines[i];
       pickSturdy = sturdy;
+      pickEase = ease;
     }
   }
+  r.handEase = pickEase;
   r.best = pick ? pick->exact : Outcome{};
   r.bestShots = pick ? used(pick->shots, pick->exact) : std::vector<Shot>{};
   r.margin = pick ? pick->offShare() : 0;
@@ -224,7 +237,11 @@ LevelResult searchLevel(HeadlessGame& game, LevelId level, const SearchSettings&
   r.birds = static_cast<int>(birds.size());
   r.reference = game.reference(level);
   ShotMaker maker(birds, settings.seed * 7919u + static_cast<std::uint32_t>(level.map * 16 + level.level));
-  SplitRandom hand(settings.seed);
+  std::mt19937 hand(settings.seed);
+  // While searching, a line is judged by how often a person's hand clears it.
+  const OffPlay byHand = [&](const std::vector<Shot>& s) {
+    return handShots(s, birds.size(), settings.hand.error, hand);
+  };
 
   // The steadiest lines found, to vary; and the best distinct ones, the candidates for the proof.
   std::vector<Line> elite, candidates;
@@ -244,7 +261,7 @@ LevelResult searchLevel(HeadlessGame& game, LevelId level, const SearchSettings&
     r.cleared = r.cleared || o.cleared;
   };
   auto judgeAll = [&](std::vector<Line> lines) {
-    judge(game, level, lines, kSearchOff, hand, settings.workers, countExact);
+    judge(game, level, lines, kSearchOff, byHand, settings.workers, countExact);
     r.attempts += static_cast<long>(lines.size()) * kSearchOff;
     if (settings.progress) settings.progress(r.attempts);
     for (Line& l : lines) {
@@ -258,7 +275,7 @@ LevelResult searchLevel(HeadlessGame& game, LevelId level, const SearchSettings&
   std::vector<Line> sample;
   for (int i = 0; i < settings.randomSample; ++i) sample.push_back({maker.randomSequence(), {}});
   r.randomSample = settings.randomSample;
-  judge(game, level, sample, 0, hand, settings.workers, [&](const Line& l, const Outcome& o) {
+  judge(game, level, sample, 0, byHand, settings.workers, [&](const Line& l, const Outcome& o) {
     countExact(l, o);
     r.randomClears += o.cleared ? 1 : 0;
     r.randomThreeStars += o.stars == 3 ? 1 : 0;
@@ -287,10 +304,14 @@ LevelResult searchLevel(HeadlessGame& game, LevelId level, const SearchSettings&
     }
     judgeAll(batch);
   }
-  keepSturdiest(game, r, candidates, settings.workers);
   HandTrial person = settings.hand;
   person.workers = settings.workers;
-  r.handEase = handEase(game, level, r.bestShots, person);
+  // The stored line stays a candidate, however the hand took it, so that a sturdy proof is never lost.
+  if (known && !known->shots.empty() && std::none_of(candidates.begin(), candidates.end(), [&](const Line& l) {
+        return lineText(l.shots) == lineText(known->shots);
+      }))
+    candidates.push_back({known->shots, {}});
+  keepSturdiest(game, r, candidates, person);
   r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   return r;
 }

@@ -6,15 +6,18 @@
 #include "platform/class_builder.h"
 #include "platform/input.h"
 #include "platform/physics.h"
+#include "platform/setup_error.h"
 #include "screens/back_key.h"
 #include "screens/gameover_script.h"
 #include "screens/home_scene_fixture.h"
 #include "screens/level_complete_script.h"
 #include "screens/level_grid.h"
+#include "screens/level_manager.h"
 #include "screens/map_screen.h"
 #include "screens/pause_script.h"
 #include "screens/playing_script.h"
 #include "world/game_world.h"
+#include "world/level_entry.h"
 
 namespace {
 
@@ -164,7 +167,9 @@ TEST_F(PauseTest, NothingPausesWhileALevelLoads) {
     EXPECT_EQ(engine().time().timeScale(), 1);
     frames(40);
     EXPECT_FALSE(shown("Canvas/LoadingPanel"));
-    EXPECT_EQ(GameWorldVorrel::Instance(engine()).GetBirdsAvailableAmount(), 3);
+    // The level started again: all its birds are there.
+    const auto& birds = eng::requireComponent<LevelManager>(ChosenLevel::of(engine()).entry(), "entry").BirdsPrefab;
+    EXPECT_EQ(GameWorldVorrel::Instance(engine()).GetBirdsAvailableAmount(), static_cast<std::int32_t>(birds.size()));
     EXPECT_EQ(shown("Canvas/PausePanel"), !back);
     application.setFocused(true);
   }

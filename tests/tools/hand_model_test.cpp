@@ -13,14 +13,14 @@ namespace {
 // A line that clears level 1-1 with its first bird; the program's tests play it too.
 const Shot kClearing{-1.15f, -0.30f, std::nullopt};
 
-TEST(HandModel, ASteadyHandRepeatsTheLineAndStartsItAgainWithBirdsLeftOver) {
+TEST(HandModel, ASteadyHandRepeatsTheLineAndItsLastShotWithBirdsLeftOver) {
   const std::vector<Shot> line{{-1.0f, -0.2f, 0.8f}, {-0.9f, -0.4f, std::nullopt}};
   std::mt19937 rng(1);
-  const std::vector<Shot> shots = handShots(line, 5, {0, 0, 0}, rng);
-  ASSERT_EQ(shots.size(), 5u);
+  const std::vector<Shot> shots = handShots(line, 4, {0, 0, 0}, rng);
+  ASSERT_EQ(shots.size(), 4u);
   for (std::size_t i = 0; i < shots.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(shotText(shots[i]), shotText(line[i % 2]));
+    EXPECT_EQ(shotText(shots[i]), shotText(line[i == 0 ? 0 : 1]));
   }
   EXPECT_TRUE(handShots({}, 3, {}, rng).empty());
 }

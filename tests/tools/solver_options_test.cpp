@@ -24,7 +24,21 @@ int solve(const std::string& args) {
 }
 
 TEST(SolverOptions, NonFiniteNumbersAreUsageErrors) {
-  for (const char* args : {"--budget inf", "--budget nan", "--budget -inf"}) EXPECT_EQ(solve(args), 2) << args;
+  for (const char* args : {"--budget inf", "--budget nan", "--budget -inf", "--hand 1.5", "--hand many"})
+    EXPECT_EQ(solve(args), 2) << args;
+}
+
+// Without a search, each stored line's ease: 1-1's stored line clears under any hand but a wild one.
+TEST(SolverOptions, EaseAloneMeasuresTheStoredLine) {
+  const std::string cmd = std::string(SLINGFALL_SOLVER) + " --ease --level 1-1 --hand 20 --workers 2 2>&1";
+  FILE* out = ::popen(cmd.c_str(), "r");
+  ASSERT_NE(out, nullptr);
+  std::string text;
+  char buf[256];
+  while (std::fgets(buf, sizeof buf, out)) text += buf;
+  EXPECT_EQ(WEXITSTATUS(::pclose(out)), 0);
+  EXPECT_EQ(text.rfind("1-1: a hand clears ", 0), 0u) << text;
+  EXPECT_NE(text.find(" of 20 attempts\n"), std::string::npos) << text;
 }
 
 TEST(SolverOptions, DailyTakesADateAndWriteGoesWithIt) {

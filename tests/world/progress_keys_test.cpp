@@ -23,10 +23,20 @@ TEST(ProgressKeys, TextsArePrefixMapAndLevelInDecimal) {
   struct Case {
     std::string key, expected;
   } cases[] = {
-      {keys::Level(0), "K_Level0"},         {keys::Level(9), "K_Level9"},           {keys::Map1(), "K_Map1"},
-      {keys::Starr(0, 4), "K_Starr04"},     {keys::Starr(1, 12), "K_Starr112"},     {keys::Starr(11, 2), "K_Starr112"},
-      {keys::Starrr(2), "K_Starrr2"},       {keys::Score(3, 10), "K_Score310"},     {keys::Score(0, 0), "K_Score00"},
-      {keys::HighScore(0), "K_HighScore0"}, {keys::HighScore(10), "K_HighScore10"}, {keys::Sound(), "K_Sound"},
+      {keys::Level(0), "K_Level0"},
+      {keys::Level(9), "K_Level9"},
+      {keys::Map1(), "K_Map1"},
+      {keys::Starr(0, 4), "K_Starr04"},
+      {keys::Starr(1, 12), "K_Starr112"},
+      {keys::Starr(11, 2), "K_Starr112"},
+      {keys::Starrr(2), "K_Starrr2"},
+      {keys::Score(3, 10), "K_Score310"},
+      {keys::Score(0, 0), "K_Score00"},
+      {keys::HighScore(0), "K_HighScore0"},
+      {keys::HighScore(10), "K_HighScore10"},
+      {keys::Sound(), "K_Sound"},
+      {keys::Fails(2, 9), "K_Fails29"},
+      {keys::Tip("BirdBlue"), "K_TipBirdBlue"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.key, c.expected);
 }

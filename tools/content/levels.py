@@ -5,9 +5,10 @@ designs below; run tools/content/home_scene.py afterwards to build the scene.
 
 Every design stacks its pieces so that they rest on each other, a hair apart,
 and so never start inside one another; the level check holds them to that.
-Map 1 (meadow) teaches with wood and ice, map 2 (beach) brings the black and
-white birds against stone and metal, map 3 (snow) mixes everything with fewer
-birds for the work.
+The meadow designs teach with wood and ice and the yellow and blue birds, the
+beach designs bring the black and white birds against stone and metal, and the
+snow designs mix everything; the maps play them all in the order a hand finds
+them hard (see MAPS), so that a design may be played on another map's ground.
 """
 import json
 import os
@@ -92,30 +93,29 @@ S, M, G = "BasicSmall", "BasicMedium", "BasicBig"
 
 # Map 1, meadow: wood first, then ice and the yellow and blue birds.
 def m1_1():
-    lv = Level(R, R, R)  # one structure, one pig, a clear shot
+    lv = Level(R, R)  # one structure, one pig, a clear shot
     lv.frame(5, pig=M)
     return lv
 
 
 def m1_2():
-    lv = Level(R, R, R)
-    lv.frame(4, pig=S)
-    lv.frame(7, pig=M)
+    lv = Level(R, R, R, R, R)  # two huts on posts of ice
+    lv.frame(4, post="ice", pig=S)
+    lv.frame(7, post="ice", pig=M)
     return lv
 
 
 def m1_3():
-    lv = Level(R, R, R)
+    lv = Level(R, R, R)  # a pig on a roof of planks
     top = lv.frame(5.5, pig=S)
-    top = lv.short_frame(5.5, top, post="coco", beam="wood")
-    lv.put("ktriangl", 4.0, 0)
+    top = lv.short_frame(5.5, top, post="icewood", beam="wood")
     lv.put("box", 7.0, 0)
     lv.pig(M, 5.5, top)
     return lv
 
 
 def m1_4():
-    lv = Level(Y, R, Y, R)  # the yellow bird: a wall of wood to break through; a fourth bird, for a hand to repeat
+    lv = Level(Y, R, Y, R, R, R, R)  # the yellow bird: a wall of wood to break through; a fourth bird, for a hand to repeat
     for k in range(3):
         lv.column(3.5 + 0.0, k * 0.504, "coco")
     lv.column(3.5, 1.512, "box")
@@ -126,7 +126,7 @@ def m1_4():
 
 
 def m1_5():
-    lv = Level(B, B, R)  # the blue bird: ice
+    lv = Level(B, B, R, R)  # the blue bird: ice
     top = lv.frame(5, post="ice", beam="ice", pig=S)
     lv.column(4.5, top, "kice")
     lv.column(5.5, top, "kice")
@@ -137,7 +137,7 @@ def m1_5():
 
 
 def m1_6():
-    lv = Level(R, B, Y, R)
+    lv = Level(R, B, Y, R, Y, Y)
     top = lv.frame(4.5, post="wood", beam="ice", pig=S)
     top = lv.column(4.5, top, "cross")
     lv.pig(M, 4.5, top)
@@ -148,7 +148,7 @@ def m1_6():
 
 
 def m1_7():
-    lv = Level(R, Y, B)  # a pig on a high ledge
+    lv = Level(R, Y, B, B, B)  # a pig on a high ledge
     top = lv.column(9.0, 0, "box", "box", "box")
     top = lv.put("wood", 9.0, top)
     lv.pig(S, 9.0, top)
@@ -158,28 +158,25 @@ def m1_7():
 
 
 def m1_8():
-    lv = Level(Y, B, R)
+    lv = Level(Y, B, R, R, R, R)
     t1 = lv.frame(4.0, post="ice", beam="wood", pig=S)
     t1 = lv.short_frame(4.0, t1, post="icewood", beam="ice", pig=S)
     t2 = lv.frame(7.0, post="wood", beam="wood", pig=M)
-    t2 = lv.short_frame(7.0, t2, post="coco", beam="wood")
-    lv.pig(S, 7.0, t2)
+    lv.short_frame(7.0, t2, post="coco", beam="wood")
     lv.put("kice", 5.5, 0)
     return lv
 
 
 def m1_9():
-    lv = Level(R, Y, R)  # a tall tower that topples onto the pigs behind it
-    top = lv.column(4.0, 0, "box", "box", "box", "box")
+    lv = Level(Y, R, Y, R, R)  # a tall tower that topples onto the pigs behind it
+    top = lv.column(4.0, 0, "box", "box", "box")
     lv.put("ktriangl", 4.0, top)
-    lv.pig(M, 5.8)
-    lv.pig(S, 6.6)
-    lv.short_frame(8.5, post="coco", beam="wood", pig=M)
+    lv.pig(M, 5.6)
     return lv
 
 
 def m1_10():
-    lv = Level(Y, B, R, R)  # the meadow fort: three towers, a pig in each, four birds
+    lv = Level(Y, B, R, R, R, R, R, R)  # the meadow fort: three towers, a pig in each, four birds
     top = lv.frame(3.5, post="wood", beam="wood", pig=S)
     lv.column(3.5, top, "box")
     t = lv.frame(5.7, post="ice", beam="ice", pig=M)
@@ -199,7 +196,7 @@ def m2_1():
 
 
 def m2_2():
-    lv = Level(W, W, R)  # the white bird: a pig under a low roof of stone
+    lv = Level(W, W, R, R, R, R)  # the white bird: a pig under a low roof of stone
     lv.put("piller", 4.0, 0, upright=False)
     top = lv.short_frame(6.5, post="spiller", beam="stone", pig=M)
     lv.put("sstone", 6.5, top)
@@ -208,7 +205,7 @@ def m2_2():
 
 
 def m2_3():
-    lv = Level(K, W, R)
+    lv = Level(K, W, R, R, R, R)
     top = lv.frame(5.0, post="stone", beam="stone", pig=S)
     top = lv.frame(5.0, top, post="wood", beam="stone", pig=M)
     lv.column(7.2, 0, "sstone", "sstone", "sstone")
@@ -222,12 +219,11 @@ def m2_4():
     lv.put("btriangle", 5.5, top)
     lv.column(3.5, 0, "sblock", "sblock")
     lv.column(7.7, 0, "trianglebox")
-    lv.pig(S, 8.8)
     return lv
 
 
 def m2_5():
-    lv = Level(W, R, K)  # a long shot over a wall
+    lv = Level(W, R, K, K)  # a long shot over a wall
     lv.column(1.5, 0, "sstone", "sstone", "sstone", "sstone", "sstone", "sstone")
     lv.put("spiller", 1.5, 3.024)
     lv.short_frame(9.0, post="spiller", beam="wood", pig=M)
@@ -236,12 +232,11 @@ def m2_5():
 
 
 def m2_6():
-    lv = Level(K, Y, R, K)  # wheels that roll into pigs
-    top = lv.frame(4.0, post="stone", beam="stone", pig=S)
+    lv = Level(K, Y, R, K, R, K, K)  # wheels that roll into pigs
+    top = lv.frame(4.0, post="wood", beam="stone", pig=S)
     lv.put("wheels", 4.0, top)
     lv.put("troly", 6.3, 0)
     lv.pig(M, 7.6)
-    lv.short_frame(9.2, post="spiller", beam="stone", pig=S)
     return lv
 
 
@@ -278,20 +273,18 @@ def m2_9():
 
 
 def m2_10():
-    lv = Level(K, W, Y, R)  # the beach fort
+    lv = Level(K, W, Y, R, K, R, R)  # the beach fort
     top = lv.frame(4.0, post="stone", beam="stone", pig=S)
     lv.put("btriangle", 4.0, top)
     t = lv.frame(6.2, post="block", beam="stone", pig=G)
-    t = lv.frame(6.2, t, post="wood", beam="blockline", pig=S)
+    t = lv.frame(6.2, t, post="wood", beam="blockline")
     lv.column(6.2, t, "trianglebox")
-    lv.put("troly", 8.6, 0)
-    lv.pig(M, 9.9)
     return lv
 
 
 # Map 3, snow: everything, taller, fewer birds for the work.
 def m3_1():
-    lv = Level(B, R, K)
+    lv = Level(B, R)
     t = lv.frame(4.5, post="ice", beam="bice", pig=S)
     lv.column(4.5, t, "kice", "kice")
     t = lv.frame(7.0, post="stone", beam="ice", pig=M)
@@ -300,27 +293,27 @@ def m3_1():
 
 
 def m3_2():
-    lv = Level(Y, K, B)
-    t = lv.frame(4.0, post="wood", beam="wood", pig=S)
+    lv = Level(R, K, B)
+    t = lv.frame(4.0, post="stone", beam="wood", pig=S)
     t = lv.frame(4.0, t, post="ice", beam="ice", pig=S)
     lv.put("tipanu", 4.0, t)
-    t = lv.frame(7.0, post="stone", beam="stone", pig=M)
+    t = lv.frame(7.0, post="block", beam="stone", pig=M)
     lv.column(7.0, t, "sstone")
     return lv
 
 
 def m3_3():
-    lv = Level(W)  # pigs inside an ice house under a metal roof
-    t = lv.column(6.0, 0, "bice")
-    t = lv.short_frame(6.0, t, post="sice", beam="block", pig=S)
-    t = lv.short_frame(6.0, t, post="icewood", beam="blockline", pig=M)
-    lv.put("cross", 3.8, 0)
-    lv.put("kice", 8.2, 0)
+    lv = Level(R)  # pigs inside an ice house under a metal roof, far off
+    t = lv.column(7.5, 0, "bice")
+    t = lv.short_frame(7.5, t, post="sice", beam="block", pig=S)
+    t = lv.short_frame(7.5, t, post="icewood", beam="blockline", pig=M)
+    lv.put("cross", 5.3, 0)
+    lv.put("kice", 9.7, 0)
     return lv
 
 
 def m3_4():
-    lv = Level(K, Y, Y)  # toppling: a stone tower before three pigs
+    lv = Level(K, Y, Y, Y, Y, Y)  # toppling: a stone tower before three pigs
     t = lv.put("piller", 4.0, 0)
     t = lv.put("piller", 4.0, t)
     lv.put("wheels", 4.0, t)
@@ -332,7 +325,7 @@ def m3_4():
 
 
 def m3_5():
-    lv = Level(B, W, Y)
+    lv = Level(B, W, Y, Y, Y)
     for x in (3.5, 5.7, 7.9):
         t = lv.frame(x, post="ice", beam="ice", pig=S)
         lv.put("kice", x, t)
@@ -341,8 +334,8 @@ def m3_5():
 
 
 def m3_6():
-    lv = Level(K, W, B)  # a long shot over a tall wall of stone
-    t = lv.column(2.5, 0, "sstone", "sstone", "sstone", "sstone")
+    lv = Level(W, K, R)  # a long shot over a tall wall of stone
+    t = lv.column(2.5, 0, "sstone", "sstone", "sstone", "sstone", "sstone", "sstone")
     lv.put("piller", 2.5, t)
     t = lv.frame(8.5, post="ice", beam="stone", pig=M)
     lv.put("sice", 8.5, t)
@@ -362,7 +355,7 @@ def m3_7():
 
 
 def m3_8():
-    lv = Level(K, B, Y)  # two pigs on high ledges
+    lv = Level(K, B, Y, Y, Y, Y)  # two pigs on high ledges
     t = lv.column(9.5, 0, "squre", "squre", "squre")
     t = lv.put("ice", 9.5, t)
     lv.pig(S, 9.5, t)
@@ -375,10 +368,10 @@ def m3_8():
 
 def m3_9():
     lv = Level(K, W, B, K)
-    t = lv.frame(4.0, post="block", beam="block", pig=S)
+    t = lv.frame(4.0, post="stone", beam="stone", pig=S)
     lv.put("sblock", 4.0, t)
-    t = lv.frame(6.2, post="stone", beam="blockline", pig=G)
-    t = lv.frame(6.2, t, post="ice", beam="stone", pig=S)
+    t = lv.frame(6.2, post="stone", beam="blockline")
+    t = lv.frame(6.2, t, post="ice", beam="stone")
     lv.put("trianglebox", 6.2, t)
     t = lv.frame(8.4, post="wood", beam="ice", pig=M)
     lv.put("ktriangl", 8.4, t)
@@ -386,7 +379,7 @@ def m3_9():
 
 
 def m3_10():
-    lv = Level(K, W, Y, B)  # the snow castle: five pigs, four birds
+    lv = Level(K, W, Y, B, B)  # the snow castle: five pigs, four birds
     t = lv.frame(3.5, post="stone", beam="stone", pig=S)
     lv.put("wheels", 3.5, t)
     t = lv.frame(5.7, post="block", beam="blockline", pig=G)
@@ -399,17 +392,24 @@ def m3_10():
     return lv
 
 
-# In the order played: the share of random shots that clears each falls from first to last (see the report).
-MAPS = [[m1_1, m1_3, m1_6, m1_8, m1_2, m1_5, m1_7, m1_4, m1_9, m1_10],
-        [m2_8, m2_1, m2_7, m2_3, m2_9, m2_2, m2_4, m2_5, m2_6, m2_10],
-        [m3_3, m3_2, m3_1, m3_7, m3_6, m3_9, m3_10, m3_4, m3_5, m3_8]]
+# In the order played: the share of a hand's attempts at each level's stored line that clear it falls from
+# first to last (docs/levels.md), the birds of each given so that it does, so a map starts no easier than
+# the last map ended.
+MAPS = [[m1_1, m1_3, m1_6, m1_2, m2_1, m1_4, m1_10, m1_7, m1_5, m3_7],
+        [m1_9, m3_3, m2_7, m1_8, m3_1, m2_4, m2_3, m2_8, m3_2, m2_10],
+        [m3_10, m2_2, m2_5, m3_6, m2_9, m3_5, m3_8, m3_4, m2_6, m3_9]]
 
 
-# Each map's crates, in its materials.
-CRATES = ["box", "trianglebox", "squre"]
+# Each design's crates, in the materials of the map it was drawn for, so that it stays the same
+# level wherever it is played.
+CRATES = {**{d: "box" for d in (m1_1, m1_2, m1_3, m1_4, m1_5, m1_6, m1_7, m1_8, m1_9, m1_10)},
+          **{d: "trianglebox" for d in (m2_1, m2_2, m2_3, m2_4, m2_5, m2_6, m2_7, m2_8, m2_9, m2_10)},
+          **{d: "squre" for d in (m3_1, m3_2, m3_3, m3_4, m3_5, m3_6, m3_7, m3_8, m3_9, m3_10)}}
 # The first level teaches, the long shots have their wall where the crates would stand, and the
 # rolling wheels need the way clear.
 NO_CRATES = {m1_1, m2_5, m2_6, m3_6}
+# A lower stack on the designs first drawn to open a map.
+FEW_CRATES = {m1_3, m1_6, m2_8, m2_1, m2_7, m3_3, m3_2, m3_1}
 
 
 def write_level(path, data):
@@ -429,7 +429,7 @@ def main():
         for l, design in enumerate(designs):
             level = design()
             if design not in NO_CRATES:
-                level.crates(CRATES[m], share=0.25 if l < 3 else 0.4)  # a lower stack while a map is new
+                level.crates(CRATES[design], share=0.25 if design in FEW_CRATES else 0.4)
             write_level(os.path.join(assets_root(), "levels", f"map{m + 1}", f"level{l + 1}.json"), level.data())
 
 

@@ -39,7 +39,7 @@ std::string handWords(const HandTrial& hand) {
   std::snprintf(buf, sizeof buf,
                 "A hand: %d attempts at the best solution with every pull off as a person's is (standard deviations "
                 "of %.0f%% in length, %.0f degrees in angle and %.2f s for a tap); a bird left over once the line is "
-                "spent tries it again from its first shot. The share that clears is the level's ease. ",
+                "spent tries its last shot again. The share that clears is the level's ease. ",
                 hand.attempts, 100 * hand.error.pullShare, hand.error.angleDegrees, hand.error.tapSeconds);
   return buf;
 }

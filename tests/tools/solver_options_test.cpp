@@ -70,7 +70,8 @@ TEST(SolverOptions, ABudgetInAttemptsGivesTheSameReportEveryRun) {
     // The same name in two folders, since the report names its plot.
     const std::string folder = base + "-" + std::to_string(run);
     std::filesystem::create_directories(folder);
-    ASSERT_EQ(solve("--level 1-1 --attempts 150 --sample 20 --workers 3 --report " + folder + "/levels.md"), 0);
+    ASSERT_EQ(solve("--level 1-1 --attempts 150 --sample 20 --hand 10 --workers 3 --report " + folder + "/levels.md"),
+              0);
     std::ifstream in(folder + "/levels.md");
     reports[run].assign(std::istreambuf_iterator<char>(in), {});
     std::filesystem::remove_all(folder);
@@ -84,7 +85,7 @@ TEST(SolverOptions, TheNotesUnderAReportsTableAreKept) {
   std::filesystem::create_directories(folder);
   const std::string notes = "\n## Notes\n\nLevel 1-1 was reshaped.\n";
   std::ofstream(folder + "/levels.md") << "# An old table\n" << notes;
-  ASSERT_EQ(solve("--level 1-1 --attempts 20 --sample 5 --workers 2 --report " + folder + "/levels.md"), 0);
+  ASSERT_EQ(solve("--level 1-1 --attempts 20 --sample 5 --hand 10 --workers 2 --report " + folder + "/levels.md"), 0);
   std::ifstream in(folder + "/levels.md");
   const std::string report{std::istreambuf_iterator<char>(in), {}};
   std::filesystem::remove_all(folder);

@@ -3,6 +3,7 @@
 // program itself under any seed and at any screen shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <string>
@@ -48,23 +49,32 @@ TEST(Solutions, EveryLevelIsClearedByItsStoredSolution) {
   }
 }
 
+struct Replay {
+  std::string args, expected;
+  Played played;
+};
+
+std::string shotArgs(const Solution& solution) {
+  std::string shots;
+  for (const Shot& s : solution.shots) shots += " --shot " + shotText(s);
+  return shots;
+}
+
+std::string resultLine(const Solution& solution) {
+  return "result: cleared score=" + std::to_string(solution.score) + " stars=" + std::to_string(solution.stars) + "\n";
+}
+
 TEST(Solutions, EachStoredLineGivesOneResultUnderAnySeedAndScreen) {
   struct Run {
     unsigned seed;
     const char* window;
   } runs[] = {{1, "1280x720"}, {7, "2400x1080"}, {13, "1080x2400"}, {20, "800x480"}};
-  struct Replay {
-    std::string args, expected;
-    Played played;
-  };
   std::vector<Replay> replays;
   for (LevelId level : HeadlessGame().levels()) {
     const auto solution = readSolution(solutionFile(levelsFolder(), level));
     if (!solution) continue;  // named by the test above
-    std::string shots;
-    for (const Shot& s : solution->shots) shots += " --shot " + shotText(s);
-    const std::string expected =
-        "result: cleared score=" + std::to_string(solution->score) + " stars=" + std::to_string(solution->stars) + "\n";
+    const std::string shots = shotArgs(*solution);
+    const std::string expected = resultLine(*solution);
     for (const Run& run : runs)
       replays.push_back({"--level " + level.name() + " --seed " + std::to_string(run.seed) + " --window " + run.window +
                              shots + " --until-result",
@@ -91,25 +101,15 @@ TEST(Solutions, EachStoredLineGivesOneResultUnderAnySeedAndScreen) {
 // stored result there too.
 TEST(Solutions, AWindowReplaysTheLinesWithTapsAsStored) {
   constexpr std::size_t kLines = 3;
-  struct Replay {
-    std::string args, expected;
-    Played played;
-  };
   std::vector<Replay> replays;
   for (LevelId level : HeadlessGame().levels()) {
     const auto solution = readSolution(solutionFile(levelsFolder(), level));
     if (!solution || replays.size() == kLines) continue;
-    std::string shots;
-    bool taps = false;
-    for (const Shot& s : solution->shots) {
-      shots += " --shot " + shotText(s);
-      taps = taps || s.tapAfter.has_value();
-    }
+    const bool taps = std::any_of(solution->shots.begin(), solution->shots.end(),
+                                  [](const Shot& s) { return s.tapAfter.has_value(); });
     if (taps)
-      replays.push_back({"--level " + level.name() + shots + " --until-result",
-                         "result: cleared score=" + std::to_string(solution->score) +
-                             " stars=" + std::to_string(solution->stars) + "\n",
-                         {}});
+      replays.push_back(
+          {"--level " + level.name() + shotArgs(*solution) + " --until-result", resultLine(*solution), {}});
   }
   std::vector<std::thread> players;
   for (std::size_t i = 0; i < replays.size(); ++i)

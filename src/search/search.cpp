@@ -4,13 +4,12 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
-#include <iterator>
 #include <numbers>
 #include <random>
 #include <string>
-#include <tuple>
 
 #include "daily/split_random.h"
+#include "sturdiness.h"
 
 namespace {
 
@@ -119,26 +118,8 @@ std::vector<Shot> used(std::vector<Shot> shots, const Outcome& o) {
   return shots;
 }
 
-// A line is kept as a proof only if a person could repeat it: its exact replay
-// agrees under other seeds, and most replays slightly off still clear.
-constexpr std::uint32_t kOtherSeeds[] = {2, 3, 4};
-constexpr int kOffReplays = 8;
-constexpr int kMostOff = 5;
 // While searching, each line is tried this many times by a hand beside its exact play.
 constexpr int kSearchOff = 3;
-// About what a careful hand is off by: half a percent of the pull, a third of a degree.
-constexpr float kPullError = 0.005f, kAngleError = 1.0f / 3;
-
-std::vector<Shot> offBy(const std::vector<Shot>& shots, SplitRandom& rng) {
-  std::vector<Shot> out;
-  for (const Shot& s : shots) {
-    const Aim a = aimOf(s);
-    const float angle = a.degrees + (rng.below(2) ? kAngleError : -kAngleError);
-    const float pull = a.pull * (1 + (rng.below(2) ? kPullError : -kPullError));
-    out.push_back(fromAim(angle, pull, s.tapAfter));
-  }
-  return out;
-}
 
 // A line of shots as the search knows it: its exact outcome and how often it
 // cleared slightly off.
@@ -181,30 +162,23 @@ void judge(HeadlessGame& game, LevelId level, std::vector<Line>& lines, int off,
   });
 }
 
-// The last word on the best lines found: replayed exactly under other seeds, and
-// slightly off as often as a proof asks. Of the sturdy ones, the one a person's
-// hand clears most often is kept, as it is the line a hint shows.
+// The last word on the best lines found: the sturdy test. Of the sturdy ones, the
+// one a person's hand clears most often is kept, as it is the line a hint shows.
 void keepSturdiest(HeadlessGame& game, LevelResult& r, std::vector<Line> lines, const HandTrial& person) {
-  const int workers = person.workers;
-  for (Line& l : lines) l.offTries = l.offClears = 0;
-  SplitRandom hand(static_cast<std::uint64_t>(r.level.map * 16 + r.level.level));
-  judge(
-      game, r.level, lines, kOffReplays, [&](const std::vector<Shot>& s) { return offBy(s, hand); }, workers);
-  std::erase_if(lines, [](const Line& l) { return !l.exact.cleared; });
-  std::vector<Attempt> seeds;
-  for (const Line& l : lines)
-    for (std::uint32_t seed : kOtherSeeds) seeds.push_back({r.level, l.shots, seed});
-  std::vector<bool> agrees(lines.size(), true);
-  playForked(game, seeds, workers, [&](std::size_t i, const Outcome& o) {
-    const Outcome& exact = lines[i / std::size(kOtherSeeds)].exact;
-    if (o.cleared != exact.cleared || o.score != exact.score) agrees[i / std::size(kOtherSeeds)] = false;
-  });
+  std::vector<std::vector<Shot>> shots;
+  for (const Line& l : lines) shots.push_back(l.shots);
+  const std::vector<Sturdiness> verdicts = judgeSturdiness(game, r.level, shots, person.workers);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    lines[i].exact = verdicts[i].exact;
+    lines[i].offTries = verdicts[i].offTries;
+    lines[i].offClears = verdicts[i].offClears;
+  }
   const Line* pick = nullptr;
   bool pickSturdy = false;
   double pickEase = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const bool sturdy = lines[i].exact.cleared && agrees[i] && lines[i].offClears >= kMostOff;
-    if (pickSturdy && !sturdy) continue;
+    const bool sturdy = verdicts[i].sturdy();
+    if (!lines[i].exact.cleared || (pickSturdy && !sturdy)) continue;
     const double ease = handEase(game, r.level, used(lines[i].shots, lines[i].exact), person);
     const bool tieWon = pick && (sturdy == pickSturdy) && ease == pickEase && steadier(lines[i], *pick);
     if (!pick || (sturdy && !pickSturdy) || (sturdy == pickSturdy && ease > pickEase) || tieWon) {

@@ -15,10 +15,11 @@ constexpr int kMostOff = 5;
 // About what a careful hand is off by: half a percent of the pull, a third of a degree.
 constexpr float kPullError = 0.005f, kAngleRadians = std::numbers::pi_v<float> / 540;
 
-// FNV-1a over the level and the line as stored, so the same line always draws the same replays.
-std::uint64_t lineSeed(LevelId level, const std::vector<Shot>& shots) {
-  std::string text = level.name();
-  for (const Shot& s : shots) text += " " + shotText(s);
+// FNV-1a over the line as stored, so the same line always draws the same replays: wherever
+// a level is played in the order, and beside whatever other lines.
+std::uint64_t lineSeed(const std::vector<Shot>& shots) {
+  std::string text;
+  for (const Shot& s : shots) text += shotText(s) + " ";
   std::uint64_t h = 14695981039346656037ull;
   for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
   return h;
@@ -46,7 +47,7 @@ std::vector<Sturdiness> judgeSturdiness(HeadlessGame& game, LevelId level, const
   for (std::size_t i = 0; i < lines.size(); ++i) {
     attempts.push_back({level, lines[i]});
     what.push_back({i, Kind::exact});
-    SplitRandom rng(lineSeed(level, lines[i]));
+    SplitRandom rng(lineSeed(lines[i]));
     for (int k = 0; k < kOffReplays; ++k) {
       std::vector<Shot> off;
       for (const Shot& s : lines[i]) off.push_back(offBy(s, rng));

@@ -1,8 +1,8 @@
 #pragma once
 // The sturdy test a line must pass to be kept as a proof: its exact replay agrees
 // under other seeds, and most of its replays with every pull slightly off still
-// clear. A line's slightly-off replays are its own, drawn from the level and its
-// shots, so its verdict is the same whatever other lines it is judged beside.
+// clear. A line's slightly-off replays are its own, drawn from its shots, so its
+// verdict is the same beside whatever other lines and wherever its level is played.
 #include <vector>
 
 #include "headless_game.h"

@@ -232,7 +232,7 @@ def m2_5():
 
 
 def m2_6():
-    lv = Level(K, Y, R, K, R, K, K)  # wheels that roll into pigs
+    lv = Level(K, Y, R, K, R, K, K, K)  # wheels that roll into pigs
     top = lv.frame(4.0, post="wood", beam="stone", pig=S)
     lv.put("wheels", 4.0, top)
     lv.put("troly", 6.3, 0)
@@ -313,7 +313,7 @@ def m3_3():
 
 
 def m3_4():
-    lv = Level(K, Y, Y, Y, Y)  # toppling: a stone tower before three pigs
+    lv = Level(K, Y, Y, Y, Y, Y)  # toppling: a stone tower before three pigs
     t = lv.put("piller", 4.0, 0)
     t = lv.put("piller", 4.0, t)
     lv.put("wheels", 4.0, t)
@@ -379,7 +379,7 @@ def m3_9():
 
 
 def m3_10():
-    lv = Level(K, W, Y, B, B)  # the snow castle: five pigs, four birds
+    lv = Level(K, W, Y, B)  # the snow castle: five pigs, four birds
     t = lv.frame(3.5, post="stone", beam="stone", pig=S)
     lv.put("wheels", 3.5, t)
     t = lv.frame(5.7, post="block", beam="blockline", pig=G)

@@ -196,7 +196,7 @@ def m2_1():
 
 
 def m2_2():
-    lv = Level(W, W, R, R, R, R)  # the white bird: a pig under a low roof of stone
+    lv = Level(W, W, R, R, R)  # the white bird: a pig under a low roof of stone
     lv.put("piller", 4.0, 0, upright=False)
     top = lv.short_frame(6.5, post="spiller", beam="stone", pig=M)
     lv.put("sstone", 6.5, top)

@@ -262,7 +262,7 @@ def m2_8():
 
 
 def m2_9():
-    lv = Level(R, K, W)  # high ledge on a stone pillar
+    lv = Level(R, K, W, W)  # high ledge on a stone pillar
     top = lv.put("piller", 9.5, 0)
     top = lv.put("piller", 9.5, top)
     top = lv.put("stone", 9.5, top)
@@ -367,7 +367,7 @@ def m3_8():
 
 
 def m3_9():
-    lv = Level(K, W, B, K)
+    lv = Level(K, W, B, K, K)
     t = lv.frame(4.0, post="stone", beam="stone", pig=S)
     lv.put("sblock", 4.0, t)
     t = lv.frame(6.2, post="stone", beam="blockline")

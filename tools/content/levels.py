@@ -205,7 +205,7 @@ def m2_2():
 
 
 def m2_3():
-    lv = Level(K, W, R, R, R, R)
+    lv = Level(K, W, R, R, R)
     top = lv.frame(5.0, post="stone", beam="stone", pig=S)
     top = lv.frame(5.0, top, post="wood", beam="stone", pig=M)
     lv.column(7.2, 0, "sstone", "sstone", "sstone")
@@ -251,7 +251,7 @@ def m2_7():
 
 
 def m2_8():
-    lv = Level(K, W, K)  # a pig deep inside stone
+    lv = Level(K, W)  # a pig deep inside stone
     top = lv.frame(6.0, post="stone", beam="stone", pig=G)
     lv.put("sstone", 4.55, 0)
     lv.put("sstone", 7.45, 0)

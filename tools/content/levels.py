@@ -158,7 +158,7 @@ def m1_7():
 
 
 def m1_8():
-    lv = Level(Y, B, R, R, R, R)
+    lv = Level(Y, B, R, R, R)
     t1 = lv.frame(4.0, post="ice", beam="wood", pig=S)
     t1 = lv.short_frame(4.0, t1, post="icewood", beam="ice", pig=S)
     t2 = lv.frame(7.0, post="wood", beam="wood", pig=M)
@@ -251,7 +251,7 @@ def m2_7():
 
 
 def m2_8():
-    lv = Level(K, W)  # a pig deep inside stone
+    lv = Level(K, W, K)  # a pig deep inside stone
     top = lv.frame(6.0, post="stone", beam="stone", pig=G)
     lv.put("sstone", 4.55, 0)
     lv.put("sstone", 7.45, 0)

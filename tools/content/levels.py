@@ -158,7 +158,7 @@ def m1_7():
 
 
 def m1_8():
-    lv = Level(Y, B, R, R, R)
+    lv = Level(Y, B, R, R)
     t1 = lv.frame(4.0, post="ice", beam="wood", pig=S)
     t1 = lv.short_frame(4.0, t1, post="icewood", beam="ice", pig=S)
     t2 = lv.frame(7.0, post="wood", beam="wood", pig=M)
@@ -395,8 +395,8 @@ def m3_10():
 # In the order played: the share of a hand's attempts at each level's stored line that clear it falls from
 # first to last (docs/levels.md), the birds of each given so that it does, so a map starts no easier than
 # the last map ended.
-MAPS = [[m1_1, m1_3, m1_2, m1_7, m2_1, m1_10, m1_4, m2_7, m1_6, m3_7],
-        [m2_10, m3_3, m1_9, m2_9, m2_4, m2_8, m3_6, m3_1, m3_2, m1_5],
+MAPS = [[m1_1, m1_3, m2_1, m1_2, m1_7, m1_10, m1_4, m2_7, m1_6, m3_7],
+        [m2_10, m3_3, m1_5, m1_9, m2_9, m2_4, m2_8, m3_6, m3_1, m3_2],
         [m2_5, m1_8, m3_9, m3_5, m3_8, m2_2, m3_10, m3_4, m2_3, m2_6]]
 
 

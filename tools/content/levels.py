@@ -325,7 +325,7 @@ def m3_4():
 
 
 def m3_5():
-    lv = Level(B, W, Y, Y, Y)
+    lv = Level(B, W, Y, Y, Y, Y)
     for x in (3.5, 5.7, 7.9):
         t = lv.frame(x, post="ice", beam="ice", pig=S)
         lv.put("kice", x, t)

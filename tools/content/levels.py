@@ -355,7 +355,7 @@ def m3_7():
 
 
 def m3_8():
-    lv = Level(K, B, Y, Y, Y, Y)  # two pigs on high ledges
+    lv = Level(K, B, Y, Y, Y, Y, Y)  # two pigs on high ledges
     t = lv.column(9.5, 0, "squre", "squre", "squre")
     t = lv.put("ice", 9.5, t)
     lv.pig(S, 9.5, t)

@@ -17,6 +17,9 @@ namespace eng::physics {
 
 class Reports final : public b2ContactListener {
  public:
+  // With room for a busy step's reports, so that play does not grow them.
+  Reports();
+
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
 

@@ -68,6 +68,9 @@ void GameWorldVorrel::Startmethod() {
   bool placedByHand = _blocksTransform->childCount() > 0 || _birdsTransform->childCount() > 0 ||
                       _plaftformsTransform->childCount() > 0 || slingshot;
   if (!placedByHand) {
+    // The last attempt's pieces are gone; its traces in the physics must go too, or
+    // the same shots would play out otherwise than on a first visit.
+    if (auto* physics = engine().module<eng::PhysicsWorld>()) physics->renew();
     DecodeLevel();
     AdaptCameraWidthToLevel();
     LevelProgress::of(engine())._levelTimesTried = 0;

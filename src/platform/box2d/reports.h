@@ -25,6 +25,8 @@ class Reports final : public b2ContactListener {
 
   // Delivers this step's reports, then the stays of overlaps older than this step.
   void dispatch();
+  // For a world made anew: its contacts begin again.
+  void forgetOverlaps() { overlaps_.clear(); }
 
  private:
   enum class Kind { collision, enter, stay, exit };

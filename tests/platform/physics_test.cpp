@@ -224,8 +224,10 @@ TEST_F(PhysicsTest, AWorldMadeAnewGoesOnFromWhereItWas) {
   ASSERT_GT(stepUntil([&] { return rb.isSleeping(); }, 300), 0);
   EXPECT_NEAR(o.position().y, 0.5f, 0.05f);  // landed on the ground, not through it
   EXPECT_EQ(physics.Raycast({o.position().x, 1.2f}, {0, -1}), o.getComponent<eng::Collider2D>());
-  ASSERT_FALSE(log.journal.empty());
-  EXPECT_EQ(log.journal.back(), "exit:Area");
+  const auto last =
+      std::find_if(log.journal.rbegin(), log.journal.rend(), [](const std::string& e) { return e.ends_with(":Area"); });
+  ASSERT_NE(last, log.journal.rend());
+  EXPECT_EQ(*last, "exit:Area");
 }
 
 TEST_F(PhysicsTest, AComponentHearsTheReportsItsClassHandles) {

@@ -422,14 +422,14 @@ BIRD_TIPS = [("BirdBlue", "blue", "A new bird! Tap while it flies: it splits int
 
 def tip_panel():
     """A strip across the top of the play, taking no press but its button's: the bird is pulled beneath it."""
-    width, height = 680, 190
+    width, height = 700, 190
     return {"name": "TipPanel", "active": False, "children": [
-        {"name": "Window", "components": [rect(anchor=(0.5, 1), pos=(0, -16), size=(width, height), pivot=(0.5, 1)),
+        {"name": "Window", "components": [rect(anchor=(0.5, 1), pos=(-40, -16), size=(width, height), pivot=(0.5, 1)),
                                           image("ui/panel_small")],
          "children": [
              {"name": "Bird", "components": [rect(pos=(-width / 2 + 100, 0), size=(110, 110)),
                                              image(None, preserveAspect=True)]},
-             {"name": "Text", "components": [rect(pos=(-10, 0), size=(400, height - 60)),
+             {"name": "Text", "components": [rect(pos=(5, 0), size=(400, height - 60)),
                                              text("", 32, "#3b2412")]},
              round_button("TipButton", "icon_check", (width / 2 - 95, 0), (0.5, 0.5), "Screens", "TipScript",
                           "CloseTip", 100, "orange")]}]}

@@ -20,7 +20,7 @@ void World::step(float dt) {
   settle();
   orderHosts();
   pullTransforms();
-  world_.Step(dt, kVelocityIterations, kPositionIterations);
+  world_->Step(dt, kVelocityIterations, kPositionIterations);
   resistRolling(dt);
   pushTransforms();
   reports_.dispatch();
@@ -38,7 +38,7 @@ void World::orderHosts() {
 // After the step, so a body held still reads still and falls asleep, where slowing
 // it before would leave it the little speed the step's gravity adds.
 void World::resistRolling(float dt) {
-  const float g = world_.GetGravity().Length();
+  const float g = world_->GetGravity().Length();
   for (Host* h : hosts_) {
     const Rigidbody2D* rb = h->rigidbody;
     if (!rb || rb->rollingResistance_ <= 0) continue;

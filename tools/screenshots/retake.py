@@ -124,7 +124,7 @@ TAKES = {
     # A map's last level cleared opens the next map, and the result says so.
     "screen_next_map": Take(played("1-10") + frames(600)),
     # The first bird with a power on the slingshot, never explained before.
-    "screen_tip": Take(("--level", "1-5") + frames(150)),
+    "screen_tip": Take(("--level", "1-3") + frames(150)),
     "screen_grid_after_win": Take(GRID + frames(240), cleared_first=("1-1",)),
     "screen_home": Take(frames(210)),
     "screen_home_800x480": Take(window("800x480") + frames(210)),

@@ -1,7 +1,6 @@
 #include "sturdiness.h"
 
 #include <cmath>
-#include <iterator>
 #include <numbers>
 #include <string>
 

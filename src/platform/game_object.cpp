@@ -191,6 +191,8 @@ Component* GameObject::getComponent(const ClassInfo& type) const {
 
 void GameObject::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
+  c->phases_ = c->classInfo().phases();
+  componentPhases_ |= c->phases_;
   components_.push_back(std::move(c));
   if (scene_) scene_->componentAdded(*components_.back());
 }

@@ -109,6 +109,9 @@ class GameObject : public Lifetime {
   }
   Component* getComponent(const ClassInfo& type) const;
   std::size_t componentCount() const { return components_.size(); }
+  // PhaseBits of every step and report some component of this object has work in,
+  // so a report is passed over in one test where none would take it.
+  unsigned componentPhases() const { return componentPhases_; }
   Component& componentAt(std::size_t i) const { return *components_[i]; }
 
   // Calls the operation on every component whose class has it; ignored where none has.
@@ -181,6 +184,7 @@ class GameObject : public Lifetime {
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  unsigned componentPhases_ = 0;
 };
 
 }  // namespace eng

@@ -34,12 +34,7 @@ bool attached(const Collider2D& c) {
 
 bool reportable(const Ref<Collider2D>& a, const Ref<Collider2D>& b) { return a && b && attached(*a) && attached(*b); }
 
-bool handles(const GameObject* object, unsigned report) {
-  if (!object) return false;
-  for (std::size_t i = 0; i < object->componentCount(); ++i)
-    if (object->componentAt(i).classInfo().phases() & report) return true;
-  return false;
-}
+bool handles(const GameObject* object, unsigned report) { return object && (object->componentPhases() & report); }
 
 // Whether any component of the collider's object, or of its body's, takes this kind of report.
 bool heard(const Collider2D& c, unsigned report) {
@@ -49,10 +44,10 @@ bool heard(const Collider2D& c, unsigned report) {
 
 template <class Hook>
 void eachComponent(GameObject* object, unsigned report, Hook& hook) {
-  if (!object) return;
+  if (!handles(object, report)) return;
   const auto life = object->watch();  // a handler may unload the whole scene
   for (std::size_t i = 0; !life.expired() && i < object->componentCount(); ++i)
-    if (Component& c = object->componentAt(i); (c.classInfo().phases() & report) && c.isActiveAndEnabled()) hook(c);
+    if (Component& c = object->componentAt(i); (c.phases() & report) && c.isActiveAndEnabled()) hook(c);
 }
 
 }  // namespace

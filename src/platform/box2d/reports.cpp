@@ -42,26 +42,26 @@ bool heard(const Collider2D& c, unsigned report) {
   return handles(&c.gameObject(), report) || (body != &c.gameObject() && handles(body, report));
 }
 
-template <class Hook>
-void eachComponent(GameObject* object, unsigned report, Hook& hook) {
+// `life` watches the object: a handler may unload the whole scene.
+template <class T, class Hook>
+void eachComponent(const Ref<T>& life, GameObject* object, unsigned report, Hook& hook) {
   if (!handles(object, report)) return;
-  const auto life = object->watch();  // a handler may unload the whole scene
-  for (std::size_t i = 0; !life.expired() && i < object->componentCount(); ++i)
+  for (std::size_t i = 0; life && i < object->componentCount(); ++i)
     if (Component& c = object->componentAt(i); (c.phases() & report) && c.isActiveAndEnabled()) hook(c);
 }
 
 }  // namespace
 
-Reports::Party Reports::partyOf(Collider2D& c) {
-  const Host& host = *World::attachmentOf(c)->host;
-  GameObject& own = c.gameObject();
-  return {&c, &own, host.object != &own ? host.object : nullptr, host.rigidbody};
+Reports::Party Reports::partyOf(const Ref<Collider2D>& collider, Kind kind) {
+  const Host& host = *World::attachmentOf(*collider)->host;
+  GameObject* own = &collider->gameObject();
+  return {collider, host.object != own ? host.object : nullptr, kind == Kind::collision ? host.rigidbody : nullptr};
 }
 
 template <class Hook>
 void Reports::eachRecipient(const Party& self, unsigned report, Hook&& hook) {
-  eachComponent(self.object.get(), report, hook);
-  eachComponent(self.bodyObject.get(), report, hook);
+  if (Collider2D* c = self.collider.get()) eachComponent(self.collider, &c->gameObject(), report, hook);
+  eachComponent(self.bodyObject, self.bodyObject.get(), report, hook);
 }
 
 void Reports::BeginContact(b2Contact* contact) {
@@ -136,8 +136,8 @@ void Reports::deliverAll(const std::vector<Event>& events) {
     if (!heard(*e.a, report) && !heard(*e.b, report)) continue;
     // Both sides are taken before either acts: a handler that disables or breaks
     // its own collider must not silence the other body of the same contact.
-    const Party a = partyOf(*e.a);
-    const Party b = partyOf(*e.b);
+    const Party a = partyOf(e.a, e.kind);
+    const Party b = partyOf(e.b, e.kind);
     deliver(e, a, b, e.velocityB - e.velocityA);
     deliver(e, b, a, e.velocityA - e.velocityB);
   }
@@ -148,7 +148,7 @@ void Reports::deliver(const Event& e, const Party& self, const Party& other, Vec
   if (!otherCollider) return;  // the scene went away under the first side's handlers
   switch (e.kind) {
     case Kind::collision: {
-      const Collision hit{otherCollider, other.object.get(), other.body.get(), relativeVelocity, e.point};
+      const Collision hit{otherCollider, &otherCollider->gameObject(), other.body.get(), relativeVelocity, e.point};
       eachRecipient(self, kCollisionReports, [&](Component& c) { c.onCollisionEnter(hit); });
       break;
     }

@@ -66,25 +66,10 @@ void GameObject::forgetPose() {
   for (auto& c : children_) c->forgetPose();
 }
 
-Vec3 GameObject::position() const {
-  knowPose();
-  return pose_.position;
-}
-
 void GameObject::setPosition(Vec3 world) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world); }
-
-float GameObject::rotation() const {
-  knowPose();
-  return pose_.rotation;
-}
 
 void GameObject::setRotation(float worldDegrees) {
   setLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
-}
-
-Vec3 GameObject::lossyScale() const {
-  knowPose();
-  return pose_.scale;
 }
 
 Vec3 GameObject::transformPoint(Vec3 local) const {

@@ -44,11 +44,20 @@ class GameObject : public Lifetime {
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s);
 
-  Vec3 position() const;
+  Vec3 position() const {
+    knowPose();
+    return pose_.position;
+  }
   void setPosition(Vec3 world);
-  float rotation() const;
+  float rotation() const {
+    knowPose();
+    return pose_.rotation;
+  }
   void setRotation(float worldDegrees);
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const {
+    knowPose();
+    return pose_.scale;
+  }
   Vec3 transformPoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
   Vec2 transformDirection(Vec2 local) const { return rotated(local, rotation()); }

@@ -87,9 +87,9 @@ class World {
   void destroyFixtures(Attachment& a);
   void orderHosts();
   void pullTransforms();
-  void resistRolling(float dt);
+  static void resistRolling(Host& h, float gravity, float dt);
   static bool touching(const b2Body& body);
-  void pushTransforms();
+  static void pushTransform(Host& h);
   void teleport(Host& h, Vec3 position, float rotation);
   Collider2D* containing(Vec2 point) const;
   float reachFrom(Vec2 origin) const;

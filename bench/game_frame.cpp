@@ -4,7 +4,8 @@
 // "frame (LEVEL): <median microseconds>", "settled over raw step (LEVEL): <median of
 // paired ratios>" and "allocations per frame in play (LEVEL): <allocations / frames>",
 // play being the level's stored solution (the Playground's: the README's two shots)
-// from the frame after the one that builds the level to its result.
+// from the frame after the one that builds the level to the one before its result
+// shows (that frame's store write and panel are counted apart).
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -110,19 +111,24 @@ void play(const Level& level) {
   eng::Engine& engine = game.engine();
   ShotPlayer player(shotsOf(level));
   player.afterFrame(engine);
-  long frames = -1;  // the level's first frame builds it, before play
+  long frames = -1;   // the level's first frame builds it, before play
+  long atResult = 0;  // in the frame that shows the result
   allocations = 0;
   while (player.outcome(engine, player.timeUp(engine)) == ShotPlayer::Outcome::Running) {
+    const long before = allocations.load();
     counting = frames >= 0;
     engine.frame(kStep);
     counting = false;
     ++frames;
+    atResult = allocations.load() - before;
     player.afterFrame(engine);
   }
-  std::printf("%s played: %ld frames, %ld allocations, score %u\n", level.name, frames, allocations.load(),
-              player.score(engine));
+  // The last frame writes the result and opens its panel: the attempt's, like building the level.
+  const long inPlay = allocations.load() - atResult;
+  std::printf("%s played: %ld frames, %ld allocations before the result, %ld as it shows, score %u\n", level.name,
+              frames, inPlay, atResult, player.score(engine));
   std::printf("allocations per frame in play (%s): %.3f\n", level.name,
-              static_cast<double>(allocations.load()) / static_cast<double>(frames));
+              static_cast<double>(inPlay) / static_cast<double>(frames - 1));
   std::fflush(stdout);
 }
 

@@ -4,6 +4,7 @@
 // Box2D alone on the same bodies in the same run.
 #include <box2d/box2d.h>
 
+#include "platform/box2d/body_copy.h"
 #include "platform/box2d/world.h"
 #include "platform/physics.h"
 
@@ -25,30 +26,10 @@ class RawWorld {
 
  private:
   void copy(const b2Body& b) {
-    b2BodyDef def;
-    def.type = b.GetType();
-    def.position = b.GetPosition();
-    def.angle = b.GetAngle();
-    def.linearVelocity = b.GetLinearVelocity();
-    def.angularVelocity = b.GetAngularVelocity();
-    def.linearDamping = b.GetLinearDamping();
-    def.angularDamping = b.GetAngularDamping();
-    def.allowSleep = b.IsSleepingAllowed();
-    def.awake = b.IsAwake();
-    def.fixedRotation = b.IsFixedRotation();
-    def.bullet = b.IsBullet();
-    def.enabled = b.IsEnabled();
-    def.gravityScale = b.GetGravityScale();
+    const b2BodyDef def = eng::physics::bodyDefOf(b);
     b2Body* to = world_.CreateBody(&def);
     for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
-      b2FixtureDef fixture;
-      fixture.shape = f->GetShape();
-      fixture.density = f->GetDensity();
-      fixture.friction = f->GetFriction();
-      fixture.restitution = f->GetRestitution();
-      fixture.restitutionThreshold = f->GetRestitutionThreshold();
-      fixture.isSensor = f->IsSensor();
-      fixture.filter = f->GetFilterData();
+      const b2FixtureDef fixture = eng::physics::fixtureDefOf(*f);
       to->CreateFixture(&fixture);
     }
     b2MassData mass;

@@ -104,7 +104,6 @@ void ParticleSystemVorrel::KillAllParticles() {
 
 std::vector<ParticleVorrel*> ParticleSystemVorrel::GetUsedParticles() const {
   std::vector<ParticleVorrel*> used;
-  for (std::size_t i = 0; i < _shot; ++i)
-    if (ParticleVorrel* particle = _particles[i].get(); particle && Owns(*particle)) used.push_back(particle);
+  ForEachUsedParticle([&used](ParticleVorrel& particle) { used.push_back(&particle); });
   return used;
 }

@@ -36,6 +36,12 @@ class ParticleSystemVorrel : public eng::Component {
   void KillAllParticles();
   // In the order they were shot.
   std::vector<ParticleVorrel*> GetUsedParticles() const;
+  // The same, one at a time without a list, for play.
+  template <class Visit>
+  void ForEachUsedParticle(Visit&& visit) const {
+    for (std::size_t i = 0; i < _shot; ++i)
+      if (ParticleVorrel* particle = _particles[i].get(); particle && Owns(*particle)) visit(*particle);
+  }
 
   float shootingTimer() const { return _shootingTimer; }
   float groundLine() const { return _groundLine; }

@@ -1,6 +1,8 @@
 #include "pieces/bird.h"
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "audio/audio_manager.h"
 #include "particles/particle_system.h"
@@ -123,8 +125,10 @@ void BirdVorrel::sayWhenReady() {
   _readyAt = at;
   if (_stillFrames < kStillFrames || _saidReady) return;
   _saidReady = true;
-  engine().log().line("bird ready at screen " + std::to_string(std::lround(at.x)) + "," +
-                      std::to_string(std::lround(at.y)));
+  std::array<char, 64> line;  // on the stack: said in play
+  const int length =
+      std::snprintf(line.data(), line.size(), "bird ready at screen %ld,%ld", std::lround(at.x), std::lround(at.y));
+  engine().log().line({line.data(), static_cast<std::size_t>(length)});
 }
 
 void BirdVorrel::SelectBird() {
@@ -226,7 +230,7 @@ void BirdVorrel::HandTrailToWorld() {
   trail->_shootParticles = false;
   GameWorldVorrel& world = gameWorld();
   if (!_continuesShot) world.RemoveLastTrajectoryParticle();
-  for (ParticleVorrel* dot : trail->GetUsedParticles()) world.AddTrajectoryParticle(dot);
+  trail->ForEachUsedParticle([&world](ParticleVorrel& dot) { world.AddTrajectoryParticle(&dot); });
 }
 
 void BirdVorrel::onDie(bool withEffect) {

@@ -6,6 +6,7 @@
 // device, so the game behaves the same with sound, without a device and headless.
 // The clock is the unscaled frame time, as a sound goes on at the speaker however
 // the game's time is scaled; it stands still while the module is paused.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -113,7 +114,11 @@ class AudioSource : public Component {
 
   float volume_ = 1;
   Audio::Voice voice_ = 0;
-  std::vector<Audio::Voice> oneShots_;
+  // The one-shots still sounding, oldest first, in place: a source plays them in play,
+  // where nothing should reach for the heap. One more than there is room for takes the
+  // oldest's voice.
+  std::array<Audio::Voice, 8> oneShots_{};
+  std::size_t oneShotCount_ = 0;
 };
 
 // Plays a clip at a world position from a temporary object that removes itself

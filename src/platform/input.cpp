@@ -10,9 +10,18 @@ namespace {
 constexpr std::int64_t kPointerFinger = 0;  // the touch the mouse stands in for
 constexpr float kWheelScale = 0.1f;
 
+constexpr std::size_t kRoomForFingers = 10;
+constexpr std::size_t kRoomForEvents = 64;
+
 bool lifted(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
 
 }  // namespace
+
+Input::Input() {
+  pending_.reserve(kRoomForEvents);
+  fingers_.reserve(kRoomForFingers);
+  touches_.reserve(kRoomForFingers);
+}
 
 bool Input::GetMouseButtonDown(int button) const { return button == 0 && buttonDown_; }
 bool Input::GetMouseButton(int button) const { return button == 0 && buttonHeld_; }

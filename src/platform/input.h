@@ -26,6 +26,9 @@ struct Touch {
 
 class Input : public Module {
  public:
+  // With room for a hand's fingers and a frame's events, so that a first touch does not grow them.
+  Input();
+
   // Primary pointer button (0): the left mouse button, or on a touch screen the
   // first finger down. Other buttons are not used by the game.
   bool GetMouseButtonDown(int button) const;

@@ -31,8 +31,10 @@ void rotate(const std::filesystem::path& file) {
   for (int n = keptCopies; n > 0; --n) std::filesystem::rename(copy(file, n - 1), copy(file, n), missing);
 }
 
-void put(std::FILE* to, const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), to);
+// The line and its end in one write, even to unbuffered standard error, so that lines
+// from several threads stay whole; formatted on the stack, as the game logs in play.
+void put(std::FILE* to, std::string_view text) {
+  std::fprintf(to, "%.*s\n", static_cast<int>(text.size()), text.data());
   std::fflush(to);
 }
 
@@ -51,11 +53,9 @@ Log::Log(const std::filesystem::path& file, Echo echo) : echo_(echo) {
 }
 
 void Log::line(std::string_view text) {
-  // One write per line keeps lines from several threads whole.
-  const std::string whole = std::string(text) + '\n';
   const std::lock_guard lock(mutex_);
-  if (echo_ == Echo::toStderr) put(stderr, whole);
-  if (file_) put(file_.get(), whole);
+  if (echo_ == Echo::toStderr) put(stderr, text);
+  if (file_) put(file_.get(), text);
 }
 
 }  // namespace eng

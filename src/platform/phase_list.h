@@ -3,6 +3,7 @@
 // A step may enable, disable or add components while the list is being run: a
 // component that joins behind the one running is still reached in this pass, one
 // that joins in front waits for the next, exactly as if the whole scene were walked.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,10 @@ class PhaseList {
   void insert(Component& c, std::uint64_t order);
   void erase(Component& c, std::uint64_t order);
   std::size_t size() const { return entries_.size() - holes_; }
+  // Room for this many members, so that they can join later without growing the list.
+  void makeRoom(std::size_t members) {
+    if (entries_.capacity() < members) entries_.reserve(std::max(members, 2 * entries_.capacity()));
+  }
 
   template <class F>
   void run(F&& step) {

@@ -281,6 +281,9 @@ class PhysicsWorld : public Module {
   // origin; of several there, a solid one before a trigger. Null when there is none.
   Collider2D* Raycast(Vec2 origin, Vec2 direction) const;
   void fixedStep(float dt) override;
+  // Made anew from what it holds, so that what is built next behaves exactly as it would
+  // on a fresh start, whatever came and went before (a level played again or after another).
+  void renew();
   // The simulation behind the facility, for measuring it against Box2D alone.
   const physics::World& simulation() const { return *world_; }
 

@@ -1,6 +1,7 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/clone.h"
 #include "platform/engine.h"
@@ -12,7 +13,11 @@ namespace {
 constexpr std::size_t kNotInScene = static_cast<std::size_t>(-1);
 }
 
-Scene::Scene(Engine& engine) : engine_(engine) {}
+Scene::Scene(Engine& engine) : engine_(engine) {
+  // Pieces die by the dozen in play; their objects go without growing these.
+  pendingDestroy_.reserve(256);
+  destroyBatch_.reserve(256);
+}
 
 Scene::~Scene() {
   // Components are told before anything is freed, so their last step sees a whole tree.
@@ -56,6 +61,20 @@ void Scene::join(Component& c) {
   c.liveIndex_ = live_.size();
   c.order_ = nextOrder_++;
   live_.push_back(&c);
+  countSteps(c, true);
+}
+
+// The step lists keep room for every component that could join them: a pooled one
+// switched on in play then joins without growing its list.
+void Scene::countSteps(const Component& c, bool joining) {
+  const unsigned phases = c.classInfo().phases();
+  for (auto [bit, count, list] : {std::tuple{kFixedUpdatePhase, &withFixedUpdate_, &fixedUpdates_},
+                                  std::tuple{kUpdatePhase, &withUpdate_, &updates_},
+                                  std::tuple{kLateUpdatePhase, &withLateUpdate_, &lateUpdates_}})
+    if (phases & bit) {
+      joining ? ++*count : --*count;
+      list->makeRoom(*count);
+    }
 }
 
 void Scene::enterScene(GameObject& obj) {
@@ -201,6 +220,7 @@ void Scene::destroyTree(GameObject& obj) {
     if (c->liveIndex_ < live_.size() && live_[c->liveIndex_] == c.get()) {
       live_[c->liveIndex_] = nullptr;
       liveHasHoles_ = true;
+      countSteps(*c, false);
     }
     c->liveIndex_ = kNotInScene;
     relist(*c);

@@ -83,6 +83,7 @@ class Scene {
  private:
   friend class GameObject;
   void join(Component& c);
+  void countSteps(const Component& c, bool joining);
   // Puts the component in, or takes it out of, the lists its state calls for.
   void relist(Component& c);
   void enterScene(GameObject& obj);
@@ -95,6 +96,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> live_;
   PhaseList starts_, fixedUpdates_, updates_, lateUpdates_;
+  // In the scene, switched on or not, by the steps their classes have.
+  std::size_t withFixedUpdate_ = 0, withUpdate_ = 0, withLateUpdate_ = 0;
   std::uint64_t nextOrder_ = 0;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<GameObject>> destroyBatch_;

@@ -6,6 +6,15 @@
 
 namespace eng {
 
+namespace {
+constexpr std::size_t kRoomForCalls = 512;
+}  // namespace
+
+Scheduler::Scheduler() {
+  calls_.reserve(kRoomForCalls);
+  due_.reserve(kRoomForCalls);
+}
+
 void Scheduler::invoke(Component& target, OpName op, float due, float rate) {
   calls_.push_back({nextId_++, &target, target.watch(), op, due, rate});
 }

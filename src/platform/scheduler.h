@@ -15,6 +15,9 @@ class Component;
 
 class Scheduler {
  public:
+  // With room for a level's worth of pending calls, so that play does not grow them.
+  Scheduler();
+
   // rate < 0 calls once.
   void invoke(Component& target, OpName op, float due, float rate);
   void cancel(const Component& target);

@@ -19,7 +19,15 @@ Rect ordered(Vec2 a, Vec2 b) {
   return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
+constexpr std::size_t kRoomForWidgets = 256;
+
 }  // namespace
+
+WidgetLayout::WidgetLayout() {
+  found_.reserve(kRoomForWidgets);
+  roots_.reserve(kRoomForWidgets);
+  boxes_.reserve(kRoomForWidgets);
+}
 
 void WidgetLayout::build(const Scene& scene, Vec2 screen) {
   found_.clear();

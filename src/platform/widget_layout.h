@@ -18,6 +18,9 @@ struct WidgetBox {
 
 class WidgetLayout {
  public:
+  // With room for a full screen of widgets, so that a panel opening in play does not grow it.
+  WidgetLayout();
+
   // Every shown canvas on a screen of this size: canvases by sorting order,
   // each in tree order, so a later box is drawn over an earlier one.
   void build(const Scene& scene, Vec2 screen);

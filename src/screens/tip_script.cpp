@@ -27,7 +27,12 @@ void TipScript::describe(eng::ClassBuilder<TipScript>& b) {
 
 void TipScript::awake() {
   eng::requireField(*this, TipPanel, "TipPanel");
-  WorldEvents::of(engine()).LevelSetUp.subscribe(*this, [this] {
+  _closed.reserve(Tips.size());
+  _unstored.reserve(Tips.size());
+  WorldEvents& events = WorldEvents::of(engine());
+  events.BlackOverlay.subscribe(*this, [this] { keepClosed(); });
+  events.LevelSetUp.subscribe(*this, [this] {
+    keepClosed();
     _closed.clear();
     _looked = nullptr;
     _shown = nullptr;
@@ -75,9 +80,14 @@ void TipScript::show(const BirdTip& tip, BirdVorrel& bird) {
 void TipScript::close() {
   if (!_shown) return;
   _closed.push_back(_shown->Bird);
-  engine().store().setInt(progress_keys::Tip(_shown->Bird), 1);
+  _unstored.push_back(_shown->Bird);
   _shown = nullptr;
   TipPanel->setActive(false);
+}
+
+void TipScript::keepClosed() {
+  for (const std::string& kind : _unstored) engine().store().setInt(progress_keys::Tip(kind), 1);
+  _unstored.clear();
 }
 
 void TipScript::CloseTip() {

@@ -41,10 +41,15 @@ class TipScript : public eng::Component {
   const BirdTip* tipForTurn() const;
   void show(const BirdTip& tip, BirdVorrel& bird);
   void close();
+  // Stores the tips closed in this attempt once it is decided or left for another,
+  // since a write in the middle of a flight would stall the frame. A game quit
+  // mid-attempt shows such a tip once more.
+  void keepClosed();
 
   const BirdTip* _shown = nullptr;
   eng::Ref<BirdVorrel> _shownFor;
   eng::Ref<BirdVorrel> _looked;  // the last bird whose tip was looked for
-  // Closed since the level was set up, should the store fail to keep it: a tip must not come back at once.
+  // Closed since the level was set up, and those not stored yet.
   std::vector<std::string> _closed;
+  std::vector<std::string> _unstored;
 };

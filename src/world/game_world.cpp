@@ -25,6 +25,10 @@ void GameWorldVorrel::describe(eng::ClassBuilder<GameWorldVorrel>& b) {
 }
 
 void GameWorldVorrel::awake() {
+  // Every trail of a level stays listed, retired ones too: room for ten birds' worth
+  // up front, so that handing one over does not grow the list in play.
+  _birdTrajectory.reserve(10 * ConstantsVorrel::BLOCK_PARTCICLE_PER_SYSTEM);
+  _scratchBodies.reserve(64);
   WorldEvents::of(engine()).PointsScored.subscribe(*this, [this](std::uint32_t points, eng::Vec3) {
     // One result an attempt: what breaks behind its screen earns nothing.
     if (_shownResult == ShownResult::None) LevelProgress::of(engine()).add(points);
@@ -64,6 +68,9 @@ void GameWorldVorrel::Startmethod() {
   bool placedByHand = _blocksTransform->childCount() > 0 || _birdsTransform->childCount() > 0 ||
                       _plaftformsTransform->childCount() > 0 || slingshot;
   if (!placedByHand) {
+    // The last attempt's pieces are gone; its traces in the physics must go too, or
+    // the same shots would play out otherwise than on a first visit.
+    if (auto* physics = engine().module<eng::PhysicsWorld>()) physics->renew();
     DecodeLevel();
     AdaptCameraWidthToLevel();
     LevelProgress::of(engine())._levelTimesTried = 0;

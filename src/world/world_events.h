@@ -17,15 +17,24 @@ template <class... Args>
 class WorldEvent {
  public:
   void subscribe(eng::Component& listener, std::function<void(Args...)> handler) {
-    std::erase_if(listeners_, [](const Listener& l) { return !l.owner; });
+    if (publishing_ == 0) std::erase_if(listeners_, [](const Listener& l) { return !l.owner; });
     listeners_.push_back({listener, std::move(handler)});
   }
 
+  // Heard by those subscribed when it began. A handler may subscribe (moving the
+  // list) or end a listener's life, so each runs from a copy of its own: these
+  // handlers capture a pointer or two, which std::function keeps without the heap.
   void publish(Args... args) const {
-    // A copy, since a handler may subscribe or end a listener's life.
-    const std::vector<Listener> now = listeners_;
-    for (const Listener& l : now)
-      if (l.owner) l.handler(args...);
+    struct Depth {
+      int& n;
+      ~Depth() { --n; }
+    } depth{++publishing_};
+    const std::size_t count = listeners_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!listeners_[i].owner) continue;
+      const std::function<void(Args...)> handler = listeners_[i].handler;
+      handler(args...);
+    }
   }
 
  private:
@@ -34,6 +43,7 @@ class WorldEvent {
     std::function<void(Args...)> handler;
   };
   std::vector<Listener> listeners_;
+  mutable int publishing_ = 0;
 };
 
 struct WorldEvents {

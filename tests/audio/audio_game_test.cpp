@@ -58,4 +58,23 @@ TEST_F(AudioGameTest, FinishedIndependentSoundsAreCleanedUpOneGapAtATime) {
   EXPECT_TRUE(controller._independentAudioSources.empty());
 }
 
+TEST_F(AudioGameTest, AnEndedSoundsSourceCarriesTheNextOne) {
+  sound->isSoundH = true;
+  auto& controller = AudioControllerVorrel::Instance(engine());
+  const std::size_t parked = controller.gameObject().childCount();
+  for (std::size_t i = 0; i <= parked; ++i) controller.PlayIndependentSFX(clip("ui_click"), false);
+  EXPECT_EQ(controller.gameObject().childCount(), parked + 1);  // all woken, then one new
+  ASSERT_TRUE(runUntil([&] { return controller._independentAudioSources.empty(); }, 5));
+  controller.PlayIndependentSFX(clip("pig_die"), false);
+  controller.PlayIndependentSFX(clip("ui_click"), false);
+  controller.PlayIndependentSFX(clip("ui_click"), false);
+  EXPECT_EQ(controller.gameObject().childCount(), parked + 1);
+  ASSERT_EQ(controller._independentAudioSources.size(), 3u);
+  for (const auto& source : controller._independentAudioSources) {
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(source->gameObject().activeInHierarchy());
+  }
+  EXPECT_EQ(controller._independentAudioSources[0]->clip, clip("pig_die"));
+}
+
 }  // namespace

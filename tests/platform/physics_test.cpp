@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -202,6 +203,31 @@ TEST_F(PhysicsTest, ABodyPassingThroughATriggerGetsEnterStaysExit) {
   }
   // The trigger let it through untouched.
   EXPECT_EQ(ballObject.getComponent<eng::Rigidbody2D>()->velocity(), (Vec2{6, 0}));
+}
+
+// Made anew mid-flight: every body goes on from where and how fast it was, on the same
+// colliders; a trigger it was passing through meets it afresh, and lets it go.
+TEST_F(PhysicsTest, AWorldMadeAnewGoesOnFromWhereItWas) {
+  ground();
+  auto& area = object("Area", {0, 2});
+  box(area, {2, 1}).setTrigger(true);
+  auto& o = object("Box", {0, 2});
+  box(o);
+  auto& rb = body(o, {2, 0});
+  auto& log = o.addComponent<Recorder>();
+  frames(5);
+  const eng::Vec3 position = o.position();
+  const Vec2 velocity = rb.velocity();
+  physics.renew();
+  EXPECT_EQ(o.position(), position);
+  EXPECT_EQ(rb.velocity(), velocity);
+  ASSERT_GT(stepUntil([&] { return rb.isSleeping(); }, 300), 0);
+  EXPECT_NEAR(o.position().y, 0.5f, 0.05f);  // landed on the ground, not through it
+  EXPECT_EQ(physics.Raycast({o.position().x, 1.2f}, {0, -1}), o.getComponent<eng::Collider2D>());
+  const auto last =
+      std::find_if(log.journal.rbegin(), log.journal.rend(), [](const std::string& e) { return e.ends_with(":Area"); });
+  ASSERT_NE(last, log.journal.rend());
+  EXPECT_EQ(*last, "exit:Area");
 }
 
 TEST_F(PhysicsTest, AComponentHearsTheReportsItsClassHandles) {

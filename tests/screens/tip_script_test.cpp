@@ -66,9 +66,10 @@ TEST_F(TipTest, TheLaunchClosesTheTipForGoodAndAResetBringsItBack) {
   untilBirdReady();
   ASSERT_TRUE(tipShown());
   launch();
-  EXPECT_FALSE(tipShown());  // before the power is tapped
-  EXPECT_EQ(progress_keys::read(store(), progress_keys::Tip("BirdYellow")), 1);
+  EXPECT_FALSE(tipShown());                                                      // before the power is tapped
+  EXPECT_EQ(progress_keys::read(store(), progress_keys::Tip("BirdYellow")), 0);  // not in the flight
   reenterLevel(0, 5);
+  EXPECT_EQ(progress_keys::read(store(), progress_keys::Tip("BirdYellow")), 1);
   untilBirdReady();
   EXPECT_FALSE(tipShown());
   store().deleteAll();  // as the home screen's reset does
@@ -77,6 +78,7 @@ TEST_F(TipTest, TheLaunchClosesTheTipForGoodAndAResetBringsItBack) {
   EXPECT_TRUE(tipShown());
   tips().CloseTip();
   EXPECT_FALSE(tipShown());
+  reenterLevel(0, 5);
   EXPECT_EQ(progress_keys::read(store(), progress_keys::Tip("BirdYellow")), 1);
 }
 

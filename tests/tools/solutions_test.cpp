@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -122,6 +123,38 @@ TEST(Solutions, AWindowReplaysTheLinesWithTapsAsStored) {
   for (std::thread& t : players) t.join();
   EXPECT_EQ(replays.size(), kLines);
   for (const Replay& r : replays) EXPECT_EQ(r.played.out, r.expected) << r.args << "\n" << r.played.err;
+}
+
+// The hint shows a stored line after failed attempts, so the line must mean the same
+// however the level was reached: again after a failure, or from the level before.
+TEST(Solutions, ALineGivesItsResultAfterARestartOrAnotherLevel) {
+  HeadlessGame game;
+  auto line = [&](const char* name) {
+    for (LevelId level : game.levels())
+      if (level.name() == name) return readSolution(solutionFile(levelsFolder(), level)).value();
+    throw std::invalid_argument(std::string("no level ") + name);
+  };
+  const std::string restart = " --shot -0.2,-0.1 --press PauseButton@4 --press RestartButton";
+  struct Case {
+    std::string before;
+    const char* level;
+  } cases[] = {
+      {"--level 1-2" + restart, "1-2"},
+      {"--level 2-3" + restart, "2-3"},
+      {"--level 1-1" + shotArgs(line("1-1")) + " --press NextButton@20", "1-2"},
+      {"--level 1-10" + shotArgs(line("1-10")) +
+           " --press HomeButton@20 --press PlayButton --press Map2 --press Level1",
+       "2-1"},
+  };
+  for (const Case& c : cases) {
+    const Solution solution = line(c.level);
+    const std::string args = c.before + shotArgs(solution) + " --until-result";
+    const std::string dir = programDataDir("again");
+    std::filesystem::remove_all(dir);
+    const Played played = runProgram(args, dir);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(played.out, resultLine(solution)) << args << "\n" << played.err;
+  }
 }
 
 TEST(Solutions, AStoredSolutionReadsBackAsWritten) {

@@ -312,10 +312,15 @@ def map_screen(maps):
 
 def daily_panel():
     """Over the map screen while the day's level is made, and gone with it: the making goes on unseen."""
-    panel = loading_panel("DailyPanel", "Making the day's level", 1100)
-    panel["children"].append(round_button("DailyCloseButton", "icon_close", (0, -230), (0.5, 0.5), "Screens",
-                                          "DailyScript", "Close", face="grey"))
-    return panel
+    width = 900
+    spinner = icon("Spinner", "loading_spinner", 110)
+    spinner["components"][0] = rect(pos=(0, 50), size=(110, 110))
+    return window("DailyPanel", "New level", (width, 440), [
+        spinner,
+        {"name": "Text", "components": [rect(pos=(0, -50), size=(width - 80, 60)),
+                                        text("Making the day's level", 32, "#3b2412")]},
+        round_button("DailyCloseButton", "icon_close", (0, -145), (0.5, 0.5), "Screens", "DailyScript", "Close",
+                     face="grey")])
 
 
 def level_grid(maps):
@@ -422,14 +427,14 @@ BIRD_TIPS = [("BirdBlue", "blue", "A new bird! Tap while it flies: it splits int
 
 def tip_panel():
     """A strip across the top of the play, taking no press but its button's: the bird is pulled beneath it."""
-    width, height = 680, 190
+    width, height = 700, 190
     return {"name": "TipPanel", "active": False, "children": [
-        {"name": "Window", "components": [rect(anchor=(0.5, 1), pos=(0, -16), size=(width, height), pivot=(0.5, 1)),
+        {"name": "Window", "components": [rect(anchor=(0.5, 1), pos=(-40, -16), size=(width, height), pivot=(0.5, 1)),
                                           image("ui/panel_small")],
          "children": [
              {"name": "Bird", "components": [rect(pos=(-width / 2 + 100, 0), size=(110, 110)),
                                              image(None, preserveAspect=True)]},
-             {"name": "Text", "components": [rect(pos=(-10, 0), size=(400, height - 60)),
+             {"name": "Text", "components": [rect(pos=(5, 0), size=(400, height - 60)),
                                              text("", 32, "#3b2412")]},
              round_button("TipButton", "icon_check", (width / 2 - 95, 0), (0.5, 0.5), "Screens", "TipScript",
                           "CloseTip", 100, "orange")]}]}
@@ -534,7 +539,7 @@ def screen_scripts():
          "QuitPanel": "Canvas/HomeScreen/QuitPanel"},
         {"type": "LoadingScript", "LoadPanel": "Canvas/LoadingPanel"},
         {"type": "DailyScript", "DailyPanel": "Canvas/MapScreen/DailyPanel",
-         "Progress": "Canvas/MapScreen/DailyPanel/Text"},
+         "Progress": "Canvas/MapScreen/DailyPanel/Window/Text"},
         {"type": "BackKeyScript"}]
 
 

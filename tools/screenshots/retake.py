@@ -28,6 +28,7 @@ RUN_SECONDS = 120
 class Take:
     args: tuple
     cleared_first: tuple = ()  # levels "M-L" cleared before, in the same data folder
+    failed_first: tuple = ()  # levels "M-L" failed before (every bird thrown away), after those cleared
     crop: str = None  # "X,Y,W,H" of the frame to keep
 
 
@@ -118,6 +119,12 @@ TAKES = {
     "scenery_gallery": Take(("--scene", "SceneryArt") + window("1024x900") + frames(3)),
     # Every bird away: the failed screen stays until pressed.
     "screen_game_over": Take(("--level", "1-1") + shots(AWAY, AWAY, AWAY) + frames(600)),
+    # Three failures in a row offer the stored line's first shot.
+    "screen_hint": Take(("--level", "1-3", "--press", "HintButton@2") + frames(240), failed_first=("1-3",) * 3),
+    # A map's last level cleared opens the next map, and the result says so.
+    "screen_next_map": Take(played("1-10") + frames(600)),
+    # The first bird with a power on the slingshot, never explained before.
+    "screen_tip": Take(("--level", "1-5") + frames(150)),
     "screen_grid_after_win": Take(GRID + frames(240), cleared_first=("1-1",)),
     "screen_home": Take(frames(210)),
     "screen_home_800x480": Take(window("800x480") + frames(210)),
@@ -157,6 +164,10 @@ def take(build, t, out, work):
             command = [game] + REPEATABLE + ["--data-dir", data] + options(played(level)) + ["--until-result"]
             if "result: cleared" not in run(command, f"clearing {level} first"):
                 raise TakeFailed(f"the stored solution of {level} did not clear it: {' '.join(command)}")
+        for level in t.failed_first:
+            command = [game] + REPEATABLE + ["--data-dir", data, "--level", level] + list(shots(*[AWAY] * 10))
+            if "result: failed" not in run(command + ["--until-result"], f"failing {level} first"):
+                raise TakeFailed(f"throwing every bird away did not fail {level}: {' '.join(command)}")
         frame = out if not t.crop else os.path.join(data, "frame.png")
         run([game] + REPEATABLE + ["--data-dir", data, "--screenshot", frame] + options(t.args), "the game")
         if t.crop:

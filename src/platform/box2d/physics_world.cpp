@@ -12,6 +12,8 @@ Collider2D* PhysicsWorld::Raycast(Vec2 origin, Vec2 direction) const { return wo
 
 void PhysicsWorld::fixedStep(float dt) { world_->step(dt); }
 
+void PhysicsWorld::renew() { world_->renew(); }
+
 PhysicsWorld& installPhysics(Engine& engine) {
   if (auto* existing = engine.module<PhysicsWorld>()) return *existing;
   return engine.addModule<PhysicsWorld>(engine.settings().gravity);

@@ -13,6 +13,8 @@ namespace eng::physics {
 
 namespace {
 
+constexpr std::size_t kRoomForReports = 256;
+
 bool between(b2Contact& c, const Attachment& a, const Attachment& b) {
   const Attachment* x = &ownerOf(*c.GetFixtureA());
   const Attachment* y = &ownerOf(*c.GetFixtureB());
@@ -90,6 +92,12 @@ void Reports::EndContact(b2Contact* contact) {
   if (!fa->IsSensor() && !fb->IsSensor()) return;
   // Outside a step, a fixture is being destroyed: its collider was disabled or died.
   endOverlap(ownerOf(*fa).collider, ownerOf(*fb).collider, fa->GetBody()->GetWorld()->IsLocked());
+}
+
+Reports::Reports() {
+  events_.reserve(kRoomForReports);
+  stays_.reserve(kRoomForReports);
+  overlaps_.reserve(kRoomForReports);
 }
 
 std::vector<Reports::Overlap>::iterator Reports::find(const Collider2D& a, const Collider2D& b) {

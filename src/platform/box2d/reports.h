@@ -17,11 +17,16 @@ namespace eng::physics {
 
 class Reports final : public b2ContactListener {
  public:
+  // With room for a busy step's reports, so that play does not grow them.
+  Reports();
+
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
 
   // Delivers this step's reports, then the stays of overlaps older than this step.
   void dispatch();
+  // For a world made anew: its contacts begin again.
+  void forgetOverlaps() { overlaps_.clear(); }
 
  private:
   enum class Kind { collision, enter, stay, exit };

@@ -8,12 +8,9 @@
 
 namespace eng::physics {
 
-World::World(Vec2 gravity) : world_(toB2(gravity)) {
-  world_.SetContactListener(&reports_);
-  world_.SetAllowSleeping(true);  // resting towers must sleep, and then read exactly zero
-}
+World::World(Vec2 gravity) : world_(fresh(toB2(gravity))) {}
 
-Vec2 World::gravity() const { return fromB2(world_.GetGravity()); }
+Vec2 World::gravity() const { return fromB2(world_->GetGravity()); }
 
 void World::add(Rigidbody2D& rb) {
   rb.host_ = createHost(rb.gameObject(), &rb);
@@ -91,7 +88,7 @@ std::unique_ptr<Host> World::createHost(GameObject& object, Rigidbody2D* rb) {
     def.fixedRotation = rb->fixedRotation_;
     def.bullet = rb->continuous_;
   }
-  h->body = world_.CreateBody(&def);
+  h->body = world_->CreateBody(&def);
   h->object = &object;
   h->rigidbody = rb;
   h->bodyPosition = h->body->GetPosition();
@@ -111,7 +108,7 @@ void World::destroyHost(Host& h) {
   hosts_[h.slot]->slot = h.slot;
   hosts_.pop_back();
   hostsInOrder_ = false;
-  world_.DestroyBody(h.body);
+  world_->DestroyBody(h.body);
 }
 
 Host& World::hostFor(Collider2D& c) {

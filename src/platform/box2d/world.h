@@ -71,7 +71,12 @@ class World {
   void settle();
   void step(float dt);
   Collider2D* raycast(Vec2 origin, Vec2 direction);
-  const b2World& box2d() const { return world_; }
+  // Every body and fixture made again in a new b2World, oldest first, so that what is
+  // built next meets Box2D as it would on a fresh start, whatever came and went before:
+  // bodies made and destroyed leave their traces in its broad phase, which orders the
+  // contacts and with them the outcome.
+  void renew();
+  const b2World& box2d() const { return *world_; }
 
   static const Attachment* attachmentOf(const Collider2D& c) { return c.attachment_.get(); }
 
@@ -94,8 +99,10 @@ class World {
   Collider2D* containing(Vec2 point) const;
   float reachFrom(Vec2 origin) const;
 
+  std::unique_ptr<b2World> fresh(b2Vec2 gravity);
+
   Reports reports_;  // declared before world_, which points at it
-  b2World world_;
+  std::unique_ptr<b2World> world_;
   std::vector<Host*> hosts_;
   bool hostsInOrder_ = true;
   std::vector<Ref<Rigidbody2D>> waitingBodies_;

@@ -55,7 +55,7 @@ Collider2D* World::raycast(Vec2 origin, Vec2 direction) {
   float reach = reachFrom(origin);
   if (reach <= 0) return nullptr;
   ClosestHit cb;
-  world_.RayCast(&cb, toB2(origin), toB2(origin + d * reach));
+  world_->RayCast(&cb, toB2(origin), toB2(origin + d * reach));
   return cb.hit;
 }
 
@@ -64,7 +64,7 @@ Collider2D* World::containing(Vec2 point) const {
   b2AABB box;
   box.lowerBound = toB2(point) - b2Vec2(b2_linearSlop, b2_linearSlop);
   box.upperBound = toB2(point) + b2Vec2(b2_linearSlop, b2_linearSlop);
-  world_.QueryAABB(&q, box);
+  world_->QueryAABB(&q, box);
   return q.hit();
 }
 

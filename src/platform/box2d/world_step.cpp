@@ -20,9 +20,9 @@ void World::step(float dt) {
   settle();
   orderHosts();
   pullTransforms();
-  world_.Step(dt, kVelocityIterations, kPositionIterations);
+  world_->Step(dt, kVelocityIterations, kPositionIterations);
   // One pass over the hosts, each touched once: a spin's slowing changes no pose.
-  const float gravity = world_.GetGravity().Length();
+  const float gravity = world_->GetGravity().Length();
   for (Host* h : hosts_) {
     resistRolling(*h, gravity, dt);
     pushTransform(*h);

@@ -14,6 +14,7 @@ struct Audio::Playing {
 };
 
 Audio::Audio(Engine& engine, bool enabled) : engine_(engine) {
+  playing_.reserve(64);  // a busy moment's sounds, so that play does not grow the list
   if (enabled)
     device_ = AudioDevice::open(engine.log());
   else

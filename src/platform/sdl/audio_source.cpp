@@ -1,5 +1,7 @@
 #include <stdexcept>
 
+#include <algorithm>
+
 #include "platform/audio.h"
 #include "platform/class_builder.h"
 #include "platform/scene.h"
@@ -45,12 +47,12 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
   // A source that never played must not need the module, as when a scene without sound closes.
-  if (!voice_ && oneShots_.empty()) return;
+  if (!voice_ && oneShotCount_ == 0) return;
   Audio& a = audio();
   a.stop(voice_);
   voice_ = 0;
-  for (Audio::Voice v : oneShots_) a.stop(v);
-  oneShots_.clear();
+  for (std::size_t i = 0; i < oneShotCount_; ++i) a.stop(oneShots_[i]);
+  oneShotCount_ = 0;
 }
 
 bool AudioSource::isPlaying() const { return voice_ && audio().isPlaying(voice_); }
@@ -58,8 +60,16 @@ bool AudioSource::isPlaying() const { return voice_ && audio().isPlaying(voice_)
 void AudioSource::PlayOneShot(SoundClipRef oneShot, float volumeScale) {
   if (!oneShot) return;
   Audio& a = audio();
-  std::erase_if(oneShots_, [&a](Audio::Voice v) { return !a.isPlaying(v); });
-  oneShots_.push_back(a.play(*oneShot, false, volume_ * volumeScale));
+  const auto sounding = oneShots_.begin() + static_cast<std::ptrdiff_t>(oneShotCount_);
+  oneShotCount_ = static_cast<std::size_t>(
+      std::remove_if(oneShots_.begin(), sounding, [&a](Audio::Voice v) { return !a.isPlaying(v); }) -
+      oneShots_.begin());
+  if (oneShotCount_ == oneShots_.size()) {
+    a.stop(oneShots_.front());
+    std::shift_left(oneShots_.begin(), oneShots_.end(), 1);
+    --oneShotCount_;
+  }
+  oneShots_[oneShotCount_++] = a.play(*oneShot, false, volume_ * volumeScale);
 }
 
 void AudioSource::onEnable() {

@@ -48,8 +48,11 @@ bool heard(const Collider2D& c, unsigned report) {
 template <class T, class Hook>
 void eachComponent(const Ref<T>& life, GameObject* object, unsigned report, Hook& hook) {
   if (!handles(object, report)) return;
-  for (std::size_t i = 0; life && i < object->componentCount(); ++i)
-    if (Component& c = object->componentAt(i); (c.phases() & report) && c.isActiveAndEnabled()) hook(c);
+  for (std::size_t i = 0; i < object->componentCount(); ++i)
+    if (Component& c = object->componentAt(i); (c.phases() & report) && c.isActiveAndEnabled()) {
+      hook(c);
+      if (!life) return;
+    }
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ struct Host {
 
 // What an enabled collider has in the world; without a host it waits for the next settle.
 struct Attachment {
-  explicit Attachment(Collider2D& c) : collider(c) {}
+  explicit Attachment(Collider2D& c) : collider(c), object(c.gameObject()) {}
   Collider2D& collider;
+  const GameObject& object;  // the collider's, kept beside it for the walks of every step
   Host* host = nullptr;
   std::unique_ptr<Host> ownHost;  // the static body of a collider that has no Rigidbody2D
   std::vector<b2Fixture*> fixtures;

@@ -42,12 +42,13 @@ void World::orderHosts() {
 // After the step, so a body held still reads still and falls asleep, where slowing
 // it before would leave it the little speed the step's gravity adds.
 void World::resistRolling(Host& h, float gravity, float dt) {
-  const Rigidbody2D* rb = h.rigidbody;
-  if (!rb || rb->rollingResistance_ <= 0) return;
   b2Body& body = *h.body;
   const float spin = body.GetAngularVelocity();
+  if (spin == 0) return;  // asleep or still, the most of them: the component stays untouched
+  const Rigidbody2D* rb = h.rigidbody;
+  if (!rb || rb->rollingResistance_ <= 0) return;
   const float inertia = body.GetInertia(), mass = body.GetMass();
-  if (spin == 0 || inertia <= 0 || !touching(body)) return;
+  if (inertia <= 0 || !touching(body)) return;
   const float radius = std::sqrt(2 * inertia / mass);  // a disc's: I = m r^2 / 2
   const float weight = mass * gravity * std::abs(body.GetGravityScale());
   const float slowdown = rb->rollingResistance_ * weight * radius / inertia * dt;
@@ -77,7 +78,7 @@ void World::pullTransforms() {
       if (p.x != h->objectPosition.x || p.y != h->objectPosition.y || r != h->objectRotation) teleport(*h, p, r);
     }
     for (Attachment* a : h->attachments) {
-      const GameObject& shaped = a->collider.gameObject();
+      const GameObject& shaped = a->object;
       if (const std::uint64_t version = shaped.poseVersion(); version != a->poseVersion) {
         a->poseVersion = version;
         if (frameIn(shaped, o) != a->frame) rebuild(a->collider);
@@ -113,7 +114,7 @@ void World::pushTransform(Host& h) {
   // shapes on the body's own object as they were.
   h.poseVersion = o.poseVersion();
   for (Attachment* a : h.attachments)
-    if (&a->collider.gameObject() == &o) a->poseVersion = h.poseVersion;
+    if (&a->object == &o) a->poseVersion = h.poseVersion;
 }
 
 }  // namespace eng::physics

@@ -83,6 +83,9 @@ Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
   Vec3 p = parent_ ? parent_->inverseTransformPoint(world) : world;
   Vec3 d = p - localPosition_;
   Vec2 r = rotated(d.xy(), inverseTurn());
+  // Most objects are unscaled, and a division by one changes nothing: every body's
+  // pose goes through here each step it moves.
+  if (localScale_ == Vec3{1, 1, 1}) return {r.x, r.y, d.z};
   auto inv = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
   return {inv(r.x, localScale_.x), inv(r.y, localScale_.y), inv(d.z, localScale_.z)};
 }

@@ -85,7 +85,7 @@ void BirdVorrel::SetBirdOnSlingshot() {
   // idle hop has left the bird, and ends with the bird upright and still: when it is
   // ready, and how it is launched, do not hang on the hops' random moments.
   constexpr float kLongestWalk = 2;
-  const eng::Vec3 p = GameWorldVorrel::Instance(engine()).SelectPosition();
+  const eng::Vec3 p = gameWorld().SelectPosition();
   eng::GameObject& obj = gameObject();
   if (_walkedFor < 0) {
     _walkFrom = obj.position();
@@ -113,10 +113,9 @@ void BirdVorrel::sayWhenReady() {
   constexpr int kStillFrames = 5;
   constexpr float kStillPixels = 0.25f;  // a frame's drift, in window coordinates
   const bool resting = !JumpToSlingshot && !IsFlying && !IsDying && !OutOfSlingShot && !IsSelected &&
-                       GameWorldVorrel::Exists(engine()) &&
-                       GameWorldVorrel::Instance(engine()).GetCurrentBird() == this;
-  const eng::Camera* camera = eng::Camera::main(engine());
-  if (!resting || !camera) {
+                       gameWorldIfExists() && gameWorld().GetCurrentBird() == this;
+  const eng::Camera* camera = resting ? eng::Camera::main(engine()) : nullptr;
+  if (!camera) {
     _stillFrames = 0;
     _saidReady = false;
     return;
@@ -135,12 +134,12 @@ void BirdVorrel::sayWhenReady() {
 void BirdVorrel::SelectBird() {
   if (IsFlying || IsDying) return;
   IsSelected = true;
-  GameWorldVorrel::Instance(engine()).SetSlingshotBaseActive(false);
+  gameWorld().SetSlingshotBaseActive(false);
 }
 
 void BirdVorrel::DragBird(eng::Vec3 dragPosition) {
   if (std::isnan(dragPosition.x) || std::isnan(dragPosition.y)) return;
-  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
+  GameWorldVorrel& world = gameWorld();
   eng::GameObject& obj = gameObject();
   const eng::Vec3 p = world.SelectPosition();
   eng::Vec3 target{dragPosition.x, dragPosition.y, obj.position().z};
@@ -154,7 +153,7 @@ void BirdVorrel::DragBird(eng::Vec3 dragPosition) {
 }
 
 void BirdVorrel::LaunchBird() {
-  const eng::Vec3 p = GameWorldVorrel::Instance(engine()).SelectPosition();
+  const eng::Vec3 p = gameWorld().SelectPosition();
   const eng::Vec2 d = (gameObject().position() - p).xy();
   if (auto* animator = _animator.get()) animator->Play("flying", 0);
   IsSelected = false;
@@ -163,40 +162,40 @@ void BirdVorrel::LaunchBird() {
   body.setVelocity({0, 0});
   body.setGravityScale(_launchGravity);
   body.AddImpulse(-d * _launchForce);
-  if (!GameWorldVorrel::Instance(engine())._isSimulation) _trailParticles->_shootParticles = true;
+  if (!gameWorld()._isSimulation) _trailParticles->_shootParticles = true;
   if (auto* audio = Quorvane::AudioManager::Singleton(engine())) audio->changePossound();
 }
 
 float BirdVorrel::PullLength() const {
-  return distance(gameObject().position().xy(), GameWorldVorrel::Instance(engine()).SelectPosition().xy());
+  return distance(gameObject().position().xy(), gameWorld().SelectPosition().xy());
 }
 
 void BirdVorrel::ReturnToRest() {
   IsSelected = false;
-  gameObject().setPosition(GameWorldVorrel::Instance(engine()).SelectPosition());
+  gameObject().setPosition(gameWorld().SelectPosition());
   rigidBody().setVelocity({0, 0});
   slackenBand();
 }
 
 void BirdVorrel::slackenBand() const {
-  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
+  GameWorldVorrel& world = gameWorld();
   const eng::Vec3 p = world.SelectPosition();
   world.ChangeSlingshotBasePosition({p.x, p.y, gameObject().position().z + 0.5f});
   world.ChangeSlingshotBaseRotation(0);
 }
 
 bool BirdVorrel::IsInFrontOfSlingshot() const {
-  const eng::Vec3 p = GameWorldVorrel::Instance(engine()).SelectPosition();
+  const eng::Vec3 p = gameWorld().SelectPosition();
   return gameObject().position().x + colliderWidth() > p.x + 2 * _dragRadius;
 }
 
 void BirdVorrel::onTriggerEnter(eng::Collider2D& other) {
-  if (isSlingshot(other) && JumpToSlingshot) GameWorldVorrel::Instance(engine()).SetSlingshotBaseActive(false);
+  if (isSlingshot(other) && JumpToSlingshot) gameWorld().SetSlingshotBaseActive(false);
 }
 
 void BirdVorrel::onTriggerStay(eng::Collider2D& other) {
   if (!isSlingshot(other)) return;
-  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
+  GameWorldVorrel& world = gameWorld();
   if (JumpToSlingshot) world.SetSlingshotBaseActive(false);
   if (IsFlying) {
     OutOfSlingShot = true;
@@ -229,7 +228,7 @@ void BirdVorrel::HandTrailToWorld() {
   if (!trail || _trailHandedOver || !trail->_shootParticles) return;
   _trailHandedOver = true;
   trail->_shootParticles = false;
-  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
+  GameWorldVorrel& world = gameWorld();
   if (!_continuesShot) world.RemoveLastTrajectoryParticle();
   trail->ForEachUsedParticle([&world](ParticleVorrel& dot) { world.AddTrajectoryParticle(&dot); });
 }
@@ -237,6 +236,6 @@ void BirdVorrel::HandTrailToWorld() {
 void BirdVorrel::onDie(bool withEffect) {
   // A bird that bursts, or leaves the level, without touching anything still leaves its marks.
   HandTrailToWorld();
-  GameWorldVorrel::Instance(engine()).KillBird(this);
+  gameWorld().KillBird(this);
   CharacterVorrel::onDie(withEffect);
 }

@@ -34,6 +34,10 @@ eng::Rigidbody2D& GameObjectVorrel::rigidBody() const {
   return *_rigidBody.get();
 }
 
+GameWorldVorrel& GameObjectVorrel::gameWorld() const { return _gameWorld.of(*this); }
+
+GameWorldVorrel* GameObjectVorrel::gameWorldIfExists() const { return _gameWorld.ifExists(*this); }
+
 void GameObjectVorrel::update() {
   DestroyIfOutScreen();
   // One settling routine per piece: a second one would change nothing.
@@ -45,7 +49,7 @@ void GameObjectVorrel::update() {
 
 void GameObjectVorrel::DestroyIfOutScreen() {
   if (!_collider) return;
-  if (GameWorldVorrel::Instance(engine()).IsObjectOutOfWorld(gameObject(), *_collider.get())) {
+  if (gameWorld().IsObjectOutOfWorld(gameObject(), *_collider.get())) {
     IsDying = true;
     Die(false);
   }
@@ -57,7 +61,7 @@ eng::Routine GameObjectVorrel::DelaySound() {
 }
 
 bool GameObjectVorrel::soundAllowed() const {
-  return !GameWorldVorrel::Instance(engine())._isSimulation && IsSoundd && SoundManager::IsOn(engine());
+  return !gameWorld()._isSimulation && IsSoundd && SoundManager::IsOn(engine());
 }
 
 void GameObjectVorrel::onCollisionEnter(const eng::Collision& contact) {
@@ -90,7 +94,7 @@ void GameObjectVorrel::Die(bool withEffect) {
 void GameObjectVorrel::onDie(bool withEffect) {
   ParticleSystemVorrel* effect = _destroyEffect.get();
   if (!effect) throw std::runtime_error("the piece \"" + gameObject().name() + "\" has no ParticleSystemVorrel");
-  if (!GameWorldVorrel::Instance(engine())._isSimulation && withEffect) {
+  if (!gameWorld()._isSimulation && withEffect) {
     effect->_shootParticles = true;
     if (IsSoundd && SoundManager::IsOn(engine()))
       AudioControllerVorrel::Instance(engine()).PlayIndependentSFX(

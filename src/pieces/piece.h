@@ -9,7 +9,9 @@
 #include "platform/reflection.h"
 #include "platform/rendering.h"
 #include "platform/routine.h"
+#include "world/foundation.h"
 
+class GameWorldVorrel;
 class ParticleSystemVorrel;
 
 // The slots of a piece's sounds.
@@ -50,6 +52,9 @@ class GameObjectVorrel : public eng::Component {
   bool hasDied() const { return _hasDied; }
   float currentLife() const { return _currentLife; }
   eng::Rigidbody2D& rigidBody() const;
+  // The level's world, which every piece asks about every frame.
+  GameWorldVorrel& gameWorld() const;
+  GameWorldVorrel* gameWorldIfExists() const;
 
   static void describe(eng::ClassBuilder<GameObjectVorrel>& b);
 
@@ -66,6 +71,7 @@ class GameObjectVorrel : public eng::Component {
   eng::Routine DelaySound();
   bool soundAllowed() const;
 
+  mutable InstanceHandle<GameWorldVorrel> _gameWorld;
   float _currentLife = 0;
   bool _settlingStarted = false;
   bool _hasDied = false;

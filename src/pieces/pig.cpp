@@ -3,6 +3,6 @@
 #include "world/game_world.h"
 
 void TivPig::onDie(bool withEffect) {
-  GameWorldVorrel::Instance(engine()).KillPig(this);
+  gameWorld().KillPig(this);
   GameObjectVorrel::onDie(withEffect);
 }

@@ -48,7 +48,7 @@ void BirdVorrelWhite::SpecialAttack() {
   if (!egg) return;
   eng::GameObject& eggObject = egg->gameObject();
   // Dropped, it falls on its own: out from under the bird, into the level's added objects.
-  if (eng::GameObject* added = GameWorldVorrel::Instance(engine()).AddParent.get()) eggObject.setParent(added);
+  if (eng::GameObject* added = gameWorld().AddParent.get()) eggObject.setParent(added);
   eggObject.setPosition(gameObject().position());
   eggObject.setActive(true);
   egg->AddImpulse({0, -_eggForce});

@@ -70,8 +70,10 @@ void Animator::advance(float seconds) {
 void Animator::apply() {
   if (!state_) return;
   const SpriteRef* frame = state_->frames.empty() ? nullptr : &state_->frames[state_->frameAt(time_)];
-  if (auto* r = gameObject().getComponent<SpriteRenderer>()) {
-    if (frame) r->sprite = *frame;
+  // Components only ever join an object, so the first renderer found stays its first.
+  if (!renderer_) renderer_ = gameObject().getComponent<SpriteRenderer>();
+  if (auto* r = renderer_.get()) {
+    if (frame && r->sprite != *frame) r->sprite = *frame;
     Pose p = state_->poseAt(time_);
     r->poseScale = p.scale;
     r->poseRotation = p.rotation;

@@ -120,6 +120,7 @@ class Animator : public Component {
   void advance(float seconds);
   void apply();
   const AnimationState* state_ = nullptr;
+  Ref<SpriteRenderer> renderer_;
   float time_ = 0;
   bool finished_ = false;
   unsigned long plays_ = 0;  // tells when an event handler started another play

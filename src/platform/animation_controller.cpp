@@ -15,8 +15,9 @@ std::size_t AnimationState::frameAt(float seconds) const {
 
 Pose AnimationState::poseAt(float seconds) const {
   float phase = duration > 0 ? seconds / duration : 0;
-  float s = squash.amount * std::sin(2 * kPi * squash.cycles * phase);
-  return {{1 + s, 1 - s}, wobble.degrees * std::sin(2 * kPi * wobble.cycles * phase)};
+  // Asked every frame of every animator, and most states neither squash nor wobble.
+  float s = squash.amount == 0 ? 0 : squash.amount * std::sin(2 * kPi * squash.cycles * phase);
+  return {{1 + s, 1 - s}, wobble.degrees == 0 ? 0 : wobble.degrees * std::sin(2 * kPi * wobble.cycles * phase)};
 }
 
 const AnimationState* AnimationController::find(std::string_view name) const {

@@ -42,6 +42,9 @@ class Component : public Lifetime {
   virtual ~Component();
 
   virtual const ClassInfo& classInfo() const;
+  // Its class's PhaseBits, kept from when it joined its object for the loops that
+  // test every component of an object.
+  unsigned phases() const { return phases_; }
 
   GameObject& gameObject() const { return *object_; }
   Engine& engine() const;
@@ -85,6 +88,7 @@ class Component : public Lifetime {
   friend class GameObject;
   friend class Scene;
   GameObject* object_ = nullptr;
+  unsigned phases_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

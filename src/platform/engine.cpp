@@ -1,10 +1,16 @@
 #include "platform/engine.h"
 
+#include <atomic>
 #include <stdexcept>
 
 #include "platform/log.h"
 
 namespace eng {
+
+std::size_t nextServiceSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 Engine::Engine(EngineSettings settings, Log& log)
     : settings_(std::move(settings)),

@@ -16,9 +16,7 @@
 //   9. modules' endFrame (drawing)
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -55,6 +53,15 @@ class Module {
   virtual void fixedStep(float) {}
   virtual void endFrame() {}
 };
+
+// Numbers the types of services in the order the process first asks for them. Only
+// the numbers are shared: each engine keeps its own objects.
+std::size_t nextServiceSlot();
+template <class T>
+std::size_t serviceSlot() {
+  static const std::size_t slot = nextServiceSlot();
+  return slot;
+}
 
 class Engine {
  public:
@@ -100,13 +107,16 @@ class Engine {
   }
 
   // One object of T per engine, made on first use: per-run caches that must not
-  // outlive the engine they were filled from.
+  // outlive the engine they were filled from. Asked for many times a frame, so
+  // found by its type's number rather than by comparing type names.
   template <class T>
   T& service() {
-    auto key = std::type_index(typeid(T));
-    auto it = services_.find(key);
-    if (it == services_.end()) it = services_.emplace(key, std::shared_ptr<void>(std::make_shared<T>())).first;
-    return *static_cast<T*>(it->second.get());
+    const std::size_t slot = serviceSlot<T>();
+    if (slot < services_.size() && services_[slot]) return *static_cast<T*>(services_[slot].get());
+    auto made = std::make_shared<T>();  // whose making may ask for other services
+    if (slot >= services_.size()) services_.resize(slot + 1);
+    services_[slot] = made;
+    return *made;
   }
 
   // One whole frame of `seconds` real time.
@@ -126,7 +136,7 @@ class Engine {
     void* module;  // an M*, or null where no module is one
   };
   mutable std::vector<FoundModule> found_;
-  std::map<std::type_index, std::shared_ptr<void>> services_;
+  std::vector<std::shared_ptr<void>> services_;  // by serviceSlot<T>()
   Scheduler scheduler_;
   Store* store_ = nullptr;
   std::unique_ptr<Scene> scene_;

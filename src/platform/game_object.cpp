@@ -66,25 +66,10 @@ void GameObject::forgetPose() {
   for (auto& c : children_) c->forgetPose();
 }
 
-Vec3 GameObject::position() const {
-  knowPose();
-  return pose_.position;
-}
-
 void GameObject::setPosition(Vec3 world) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world); }
-
-float GameObject::rotation() const {
-  knowPose();
-  return pose_.rotation;
-}
 
 void GameObject::setRotation(float worldDegrees) {
   setLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
-}
-
-Vec3 GameObject::lossyScale() const {
-  knowPose();
-  return pose_.scale;
 }
 
 Vec3 GameObject::transformPoint(Vec3 local) const {
@@ -98,6 +83,9 @@ Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
   Vec3 p = parent_ ? parent_->inverseTransformPoint(world) : world;
   Vec3 d = p - localPosition_;
   Vec2 r = rotated(d.xy(), inverseTurn());
+  // Most objects are unscaled, and a division by one changes nothing: every body's
+  // pose goes through here each step it moves.
+  if (localScale_ == Vec3{1, 1, 1}) return {r.x, r.y, d.z};
   auto inv = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
   return {inv(r.x, localScale_.x), inv(r.y, localScale_.y), inv(d.z, localScale_.z)};
 }
@@ -191,6 +179,8 @@ Component* GameObject::getComponent(const ClassInfo& type) const {
 
 void GameObject::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
+  c->phases_ = c->classInfo().phases();
+  componentPhases_ |= c->phases_;
   components_.push_back(std::move(c));
   if (scene_) scene_->componentAdded(*components_.back());
 }

@@ -44,11 +44,20 @@ class GameObject : public Lifetime {
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s);
 
-  Vec3 position() const;
+  Vec3 position() const {
+    knowPose();
+    return pose_.position;
+  }
   void setPosition(Vec3 world);
-  float rotation() const;
+  float rotation() const {
+    knowPose();
+    return pose_.rotation;
+  }
   void setRotation(float worldDegrees);
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const {
+    knowPose();
+    return pose_.scale;
+  }
   Vec3 transformPoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
   Vec2 transformDirection(Vec2 local) const { return rotated(local, rotation()); }
@@ -109,6 +118,9 @@ class GameObject : public Lifetime {
   }
   Component* getComponent(const ClassInfo& type) const;
   std::size_t componentCount() const { return components_.size(); }
+  // PhaseBits of every step and report some component of this object has work in,
+  // so a report is passed over in one test where none would take it.
+  unsigned componentPhases() const { return componentPhases_; }
   Component& componentAt(std::size_t i) const { return *components_[i]; }
 
   // Calls the operation on every component whose class has it; ignored where none has.
@@ -181,6 +193,7 @@ class GameObject : public Lifetime {
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  unsigned componentPhases_ = 0;
 };
 
 }  // namespace eng

@@ -93,7 +93,7 @@ void Scene::relist(Component& c) {
   }
   if (running == c.running_) return;
   c.running_ = running;
-  const unsigned phases = c.classInfo().phases();
+  const unsigned phases = c.phases();
   for (auto [bit, list] : {std::pair{kFixedUpdatePhase, &fixedUpdates_}, std::pair{kUpdatePhase, &updates_},
                            std::pair{kLateUpdatePhase, &lateUpdates_}})
     if (phases & bit) running ? list->insert(c, c.order_) : list->erase(c, c.order_);

@@ -9,16 +9,17 @@ void TivParallaxLayer::describe(eng::ClassBuilder<TivParallaxLayer>& b) {
 }
 
 void TivParallaxLayer::start() {
-  if (GameplayCameraVorrel* cam = GameWorldVorrel::Instance(engine()).GameplayCam.get())
-    _dragOrigin = cam->gameObject().position();
+  if (GameplayCameraVorrel* cam = _world.of(*this).GameplayCam.get()) _dragOrigin = cam->gameObject().position();
 }
 
 void TivParallaxLayer::lateUpdate() {
-  GameplayCameraVorrel* cam = GameWorldVorrel::Instance(engine()).GameplayCam.get();
+  GameplayCameraVorrel* cam = _world.of(*this).GameplayCam.get();
   if (!cam) return;
   const eng::Vec3 now = cam->gameObject().position();
   const float dx = -(now.x - _dragOrigin.x) * _speed * engine().time().fixedDeltaTime();
+  _dragOrigin = now;
+  // The view stands still most frames; a move would have every picture of the layer work out its pose again.
+  if (dx == 0) return;
   eng::GameObject& obj = gameObject();
   obj.setLocalPosition(obj.localPosition() + eng::Vec3(eng::rotated({dx, 0}, obj.localRotation()), 0));
-  _dragOrigin = now;
 }

@@ -30,7 +30,7 @@ eng::Routine SlingshotVorrel::DelayLine() {
 
 void SlingshotVorrel::update() {
   eng::LineRenderer* line = _lineRenderer.get();
-  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
+  GameWorldVorrel& world = _world.of(*this);
   if (!line || !world._slingshotBaseTransform || !world.IsSlingshotBaseActive()) return;
   line->setEnabled(true);
   PouchShape pouch;

@@ -22,4 +22,5 @@ class SlingshotVorrel : public eng::Component {
  private:
   eng::Routine DelayLine();
   eng::Ref<SlingshotPouch> _pouch;
+  InstanceHandle<GameWorldVorrel> _world;
 };

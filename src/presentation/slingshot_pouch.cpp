@@ -40,9 +40,13 @@ void SlingshotPouch::start() {
 }
 
 bool SlingshotPouch::currentShape(PouchShape& out) const {
-  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
+  GameWorldVorrel& world = _world.of(*this);
   if (!world._slingshotBaseTransform || !world._slingshot || !world.IsSlingshotBaseActive()) return false;
-  out = shapePouch(world.GetSlingshotBasePosition(), world.SelectPosition(), {_drop, _halfWidth, _cup});
+  const eng::Vec3 base = world.GetSlingshotBasePosition(), rest = world.SelectPosition();
+  const PouchSize size{_drop, _halfWidth, _cup};
+  if (!_shaped || _shaped->base != base || _shaped->rest != rest || _shaped->size != size)
+    _shaped = Shaped{base, rest, size, shapePouch(base, rest, size)};
+  out = _shaped->shape;
   return true;
 }
 

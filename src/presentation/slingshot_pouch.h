@@ -2,15 +2,20 @@
 // The slingshot's leather pouch: a short cupped strip that sits under the bird
 // at rest and behind it while it is pulled. The two bands end at its two ends.
 #include <array>
+#include <optional>
 
 #include "platform/math.h"
 #include "platform/reflection.h"
 #include "platform/rendering.h"
+#include "world/foundation.h"
+
+class GameWorldVorrel;
 
 struct PouchSize {
   float drop = 0.22f;      // how far under the rest point the pouch hangs when nothing pulls it
   float halfWidth = 0.2f;  // from the pouch's middle to either end
   float cup = 0.08f;       // how far its ends curl forward, around the bird
+  constexpr bool operator==(const PouchSize&) const = default;
 };
 
 struct PouchShape {
@@ -43,4 +48,12 @@ class SlingshotPouch : public eng::Component {
 
  private:
   eng::Ref<eng::LineRenderer> _lineRenderer;
+  mutable InstanceHandle<GameWorldVorrel> _world;
+  // The pouch and both bands ask for the shape every frame, and the base mostly stands still.
+  struct Shaped {
+    eng::Vec3 base, rest;
+    PouchSize size;
+    PouchShape shape;
+  };
+  mutable std::optional<Shaped> _shaped;
 };

@@ -16,15 +16,14 @@ class SingletonVorrel : public eng::Component {
 
   static T& Instance(eng::Engine& engine) {
     eng::Ref<T>& instance = slot(engine);
+    if (T* found = instance.get()) return *found;
+    eng::Scene& scene = engine.scene();
+    instance = scene.findComponent<T>();
     if (!instance) {
-      eng::Scene& scene = engine.scene();
-      instance = scene.findComponent<T>();
-      if (!instance) {
-        eng::GameObject& obj = scene.createObject(T::kClassName);
-        instance = &obj.addComponent<T>();
-        // Only an instance made here outlives its scene; one found lives with it.
-        obj.dontDestroyOnLoad();
-      }
+      eng::GameObject& obj = scene.createObject(T::kClassName);
+      instance = &obj.addComponent<T>();
+      // Only an instance made here outlives its scene; one found lives with it.
+      obj.dontDestroyOnLoad();
     }
     return *instance.get();
   }
@@ -41,6 +40,27 @@ class SingletonVorrel : public eng::Component {
     eng::Ref<T> _instance;
   };
   static eng::Ref<T>& slot(eng::Engine& engine) { return engine.service<Slot>()._instance; }
+};
+
+// A component's own hold on the one T, for what asks for it every frame: the
+// instance is looked up once, and again only after it has gone.
+template <class T>
+class InstanceHandle {
+ public:
+  T& of(const eng::Component& asker) {
+    if (T* held = held_.get()) return *held;
+    T& found = T::Instance(asker.engine());
+    held_ = &found;
+    return found;
+  }
+  // Null where there is none, without making one.
+  T* ifExists(const eng::Component& asker) {
+    if (T* held = held_.get()) return held;
+    return T::Exists(asker.engine()) ? &of(asker) : nullptr;
+  }
+
+ private:
+  eng::Ref<T> held_;
 };
 
 // The one component of T an engine's scene has registered (as it woke), empty

@@ -43,6 +43,8 @@ TEST_F(SceneryTest, TheBandsRunFromTheForksToThePouchEnds) {
     frames(1);
     PouchShape shape;
     ASSERT_TRUE(pouch->currentShape(shape));
+    const PouchSize size{pouch->_drop, pouch->_halfWidth, pouch->_cup};
+    EXPECT_EQ(shape.middle(), shapePouch(world.GetSlingshotBasePosition(), world.SelectPosition(), size).middle());
     EXPECT_EQ(back->GetPosition(1), shape.backEnd());
     EXPECT_EQ(front->GetPosition(1), shape.frontEnd());
     EXPECT_EQ(back->GetPosition(0), fixed);

@@ -35,6 +35,23 @@ TEST_F(FoundationTest, InstanceFindsAnotherLiveOneAfterTheFirstIsDestroyed) {
   EXPECT_EQ(Lonely::Instance(engine()).gameObject().name(), "Lonely");
 }
 
+// A component holding the instance asks once, and again only once it is gone; it
+// never makes one where none exists unless told to.
+TEST_F(FoundationTest, AHandleHoldsTheInstanceUntilItIsGoneAndThenFindsTheNext) {
+  auto& asker = scene().createObject("asker").addComponent<eng::Component>();
+  InstanceHandle<Lonely> handle;
+  EXPECT_EQ(handle.ifExists(asker), nullptr);
+  EXPECT_EQ(scene().rootCount(), 1u);
+  auto& placed = scene().createObject("placed").addComponent<Lonely>();
+  EXPECT_EQ(handle.ifExists(asker), &placed);
+  EXPECT_EQ(&handle.of(asker), &placed);
+  auto& later = scene().createObject("later").addComponent<Lonely>();
+  placed.gameObject().destroy();
+  frames(1);
+  EXPECT_EQ(&handle.of(asker), &later);
+  EXPECT_EQ(handle.ifExists(asker), &later);
+}
+
 // A solver's attempt or a test beside the program: each engine has its own.
 TEST_F(FoundationTest, EnginesSideBySideShareNoInstance) {
   eng::Log log{eng::Log::Echo::silent};

@@ -36,12 +36,7 @@ bool attached(const Collider2D& c) {
 
 bool reportable(const Ref<Collider2D>& a, const Ref<Collider2D>& b) { return a && b && attached(*a) && attached(*b); }
 
-bool handles(const GameObject* object, unsigned report) {
-  if (!object) return false;
-  for (std::size_t i = 0; i < object->componentCount(); ++i)
-    if (object->componentAt(i).classInfo().phases() & report) return true;
-  return false;
-}
+bool handles(const GameObject* object, unsigned report) { return object && (object->componentPhases() & report); }
 
 // Whether any component of the collider's object, or of its body's, takes this kind of report.
 bool heard(const Collider2D& c, unsigned report) {
@@ -49,26 +44,29 @@ bool heard(const Collider2D& c, unsigned report) {
   return handles(&c.gameObject(), report) || (body != &c.gameObject() && handles(body, report));
 }
 
-template <class Hook>
-void eachComponent(GameObject* object, unsigned report, Hook& hook) {
-  if (!object) return;
-  const auto life = object->watch();  // a handler may unload the whole scene
-  for (std::size_t i = 0; !life.expired() && i < object->componentCount(); ++i)
-    if (Component& c = object->componentAt(i); (c.classInfo().phases() & report) && c.isActiveAndEnabled()) hook(c);
+// `life` watches the object: a handler may unload the whole scene.
+template <class T, class Hook>
+void eachComponent(const Ref<T>& life, GameObject* object, unsigned report, Hook& hook) {
+  if (!handles(object, report)) return;
+  for (std::size_t i = 0; i < object->componentCount(); ++i)
+    if (Component& c = object->componentAt(i); (c.phases() & report) && c.isActiveAndEnabled()) {
+      hook(c);
+      if (!life) return;
+    }
 }
 
 }  // namespace
 
-Reports::Party Reports::partyOf(Collider2D& c) {
-  const Host& host = *World::attachmentOf(c)->host;
-  GameObject& own = c.gameObject();
-  return {&c, &own, host.object != &own ? host.object : nullptr, host.rigidbody};
+Reports::Party Reports::partyOf(const Ref<Collider2D>& collider, Kind kind) {
+  const Host& host = *World::attachmentOf(*collider)->host;
+  GameObject* own = &collider->gameObject();
+  return {collider, host.object != own ? host.object : nullptr, kind == Kind::collision ? host.rigidbody : nullptr};
 }
 
 template <class Hook>
 void Reports::eachRecipient(const Party& self, unsigned report, Hook&& hook) {
-  eachComponent(self.object.get(), report, hook);
-  eachComponent(self.bodyObject.get(), report, hook);
+  if (Collider2D* c = self.collider.get()) eachComponent(self.collider, &c->gameObject(), report, hook);
+  eachComponent(self.bodyObject, self.bodyObject.get(), report, hook);
 }
 
 void Reports::BeginContact(b2Contact* contact) {
@@ -149,8 +147,8 @@ void Reports::deliverAll(const std::vector<Event>& events) {
     if (!heard(*e.a, report) && !heard(*e.b, report)) continue;
     // Both sides are taken before either acts: a handler that disables or breaks
     // its own collider must not silence the other body of the same contact.
-    const Party a = partyOf(*e.a);
-    const Party b = partyOf(*e.b);
+    const Party a = partyOf(e.a, e.kind);
+    const Party b = partyOf(e.b, e.kind);
     deliver(e, a, b, e.velocityB - e.velocityA);
     deliver(e, b, a, e.velocityA - e.velocityB);
   }
@@ -161,7 +159,7 @@ void Reports::deliver(const Event& e, const Party& self, const Party& other, Vec
   if (!otherCollider) return;  // the scene went away under the first side's handlers
   switch (e.kind) {
     case Kind::collision: {
-      const Collision hit{otherCollider, other.object.get(), other.body.get(), relativeVelocity, e.point};
+      const Collision hit{otherCollider, &otherCollider->gameObject(), other.body.get(), relativeVelocity, e.point};
       eachRecipient(self, kCollisionReports, [&](Component& c) { c.onCollisionEnter(hit); });
       break;
     }

@@ -44,15 +44,15 @@ class Reports final : public b2ContactListener {
     long since;
   };
 
-  // One body of a contact as it stood when the report was taken.
+  // One body of a contact as it stood when the report was taken. A component lives
+  // exactly as long as its object, so the collider's handle watches its object too.
   struct Party {
-    Ref<Collider2D> collider;
-    Ref<GameObject> object;
-    Ref<GameObject> bodyObject;  // empty when the collider's own object carries the body
-    Ref<Rigidbody2D> body;       // empty for a static collider
+    const Ref<Collider2D>& collider;  // the event's
+    Ref<GameObject> bodyObject;       // empty when the collider's own object carries the body
+    Ref<Rigidbody2D> body;            // of a hit only; empty for a static collider
   };
 
-  static Party partyOf(Collider2D& c);
+  static Party partyOf(const Ref<Collider2D>& collider, Kind kind);
   template <class Hook>
   static void eachRecipient(const Party& self, unsigned report, Hook&& hook);
   std::vector<Overlap>::iterator find(const Collider2D& a, const Collider2D& b);

@@ -36,8 +36,9 @@ struct Host {
 
 // What an enabled collider has in the world; without a host it waits for the next settle.
 struct Attachment {
-  explicit Attachment(Collider2D& c) : collider(c) {}
+  explicit Attachment(Collider2D& c) : collider(c), object(c.gameObject()) {}
   Collider2D& collider;
+  const GameObject& object;  // the collider's, kept beside it for the walks of every step
   Host* host = nullptr;
   std::unique_ptr<Host> ownHost;  // the static body of a collider that has no Rigidbody2D
   std::vector<b2Fixture*> fixtures;
@@ -92,9 +93,9 @@ class World {
   void destroyFixtures(Attachment& a);
   void orderHosts();
   void pullTransforms();
-  void resistRolling(float dt);
+  static void resistRolling(Host& h, float gravity, float dt);
   static bool touching(const b2Body& body);
-  void pushTransforms();
+  static void pushTransform(Host& h);
   void teleport(Host& h, Vec3 position, float rotation);
   Collider2D* containing(Vec2 point) const;
   float reachFrom(Vec2 origin) const;

@@ -21,8 +21,12 @@ void World::step(float dt) {
   orderHosts();
   pullTransforms();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
-  resistRolling(dt);
-  pushTransforms();
+  // One pass over the hosts, each touched once: a spin's slowing changes no pose.
+  const float gravity = world_->GetGravity().Length();
+  for (Host* h : hosts_) {
+    resistRolling(*h, gravity, dt);
+    pushTransform(*h);
+  }
   reports_.dispatch();
 }
 
@@ -37,26 +41,24 @@ void World::orderHosts() {
 
 // After the step, so a body held still reads still and falls asleep, where slowing
 // it before would leave it the little speed the step's gravity adds.
-void World::resistRolling(float dt) {
-  const float g = world_->GetGravity().Length();
-  for (Host* h : hosts_) {
-    const Rigidbody2D* rb = h->rigidbody;
-    if (!rb || rb->rollingResistance_ <= 0) continue;
-    b2Body& body = *h->body;
-    const float spin = body.GetAngularVelocity();
-    const float inertia = body.GetInertia(), mass = body.GetMass();
-    if (spin == 0 || inertia <= 0 || !touching(body)) continue;
-    const float radius = std::sqrt(2 * inertia / mass);  // a disc's: I = m r^2 / 2
-    const float weight = mass * g * std::abs(body.GetGravityScale());
-    const float slowdown = rb->rollingResistance_ * weight * radius / inertia * dt;
-    // The spin slows, and with it the speed that rolling carries along; a body
-    // knocked sliding keeps the rest of its speed for friction to take.
-    const float lost = std::min(slowdown, std::abs(spin));
-    body.SetAngularVelocity(spin - std::copysign(lost, spin));
-    const b2Vec2 v = body.GetLinearVelocity();
-    const float speed = v.Length();
-    if (speed > 0) body.SetLinearVelocity(std::max(0.0f, 1 - lost * radius / speed) * v);
-  }
+void World::resistRolling(Host& h, float gravity, float dt) {
+  b2Body& body = *h.body;
+  const float spin = body.GetAngularVelocity();
+  if (spin == 0) return;  // asleep or still, the most of them: the component stays untouched
+  const Rigidbody2D* rb = h.rigidbody;
+  if (!rb || rb->rollingResistance_ <= 0) return;
+  const float inertia = body.GetInertia(), mass = body.GetMass();
+  if (inertia <= 0 || !touching(body)) return;
+  const float radius = std::sqrt(2 * inertia / mass);  // a disc's: I = m r^2 / 2
+  const float weight = mass * gravity * std::abs(body.GetGravityScale());
+  const float slowdown = rb->rollingResistance_ * weight * radius / inertia * dt;
+  // The spin slows, and with it the speed that rolling carries along; a body
+  // knocked sliding keeps the rest of its speed for friction to take.
+  const float lost = std::min(slowdown, std::abs(spin));
+  body.SetAngularVelocity(spin - std::copysign(lost, spin));
+  const b2Vec2 v = body.GetLinearVelocity();
+  const float speed = v.Length();
+  if (speed > 0) body.SetLinearVelocity(std::max(0.0f, 1 - lost * radius / speed) * v);
 }
 
 bool World::touching(const b2Body& body) {
@@ -76,7 +78,7 @@ void World::pullTransforms() {
       if (p.x != h->objectPosition.x || p.y != h->objectPosition.y || r != h->objectRotation) teleport(*h, p, r);
     }
     for (Attachment* a : h->attachments) {
-      const GameObject& shaped = a->collider.gameObject();
+      const GameObject& shaped = a->object;
       if (const std::uint64_t version = shaped.poseVersion(); version != a->poseVersion) {
         a->poseVersion = version;
         if (frameIn(shaped, o) != a->frame) rebuild(a->collider);
@@ -96,25 +98,23 @@ void World::teleport(Host& h, Vec3 position, float rotation) {
   for (b2ContactEdge* e = h.body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
 }
 
-void World::pushTransforms() {
-  for (Host* h : hosts_) {
-    b2Vec2 p = h->body->GetPosition();
-    float angle = h->body->GetAngle();
-    if (p == h->bodyPosition && angle == h->bodyAngle) continue;  // static, asleep or still
-    h->bodyPosition = p;
-    h->bodyAngle = angle;
-    GameObject& o = *h->object;
-    o.setPosition({p.x, p.y, h->z});
-    o.setRotation(angle * kRadToDeg);
-    // Read back: under a parent the round trip may not be exact, and the next pull compares.
-    h->objectPosition = o.position().xy();
-    h->objectRotation = o.rotation();
-    // Nothing but this write has moved it since the pull, and a move leaves the
-    // shapes on the body's own object as they were.
-    h->poseVersion = o.poseVersion();
-    for (Attachment* a : h->attachments)
-      if (&a->collider.gameObject() == &o) a->poseVersion = h->poseVersion;
-  }
+void World::pushTransform(Host& h) {
+  b2Vec2 p = h.body->GetPosition();
+  float angle = h.body->GetAngle();
+  if (p == h.bodyPosition && angle == h.bodyAngle) return;  // static, asleep or still
+  h.bodyPosition = p;
+  h.bodyAngle = angle;
+  GameObject& o = *h.object;
+  o.setPosition({p.x, p.y, h.z});
+  o.setRotation(angle * kRadToDeg);
+  // Read back: under a parent the round trip may not be exact, and the next pull compares.
+  h.objectPosition = o.position().xy();
+  h.objectRotation = o.rotation();
+  // Nothing but this write has moved it since the pull, and a move leaves the
+  // shapes on the body's own object as they were.
+  h.poseVersion = o.poseVersion();
+  for (Attachment* a : h.attachments)
+    if (&a->object == &o) a->poseVersion = h.poseVersion;
 }
 
 }  // namespace eng::physics

@@ -136,7 +136,8 @@ void EggVorrel::onCollisionEnter(const eng::Collision&) {
   if (_burst) return;
   _burst = true;
   const eng::Vec2 at = gameObject().position().xy();
-  std::vector<GameObjectVorrel*> pieces;
+  std::vector<GameObjectVorrel*>& pieces = _pieces;
+  pieces.clear();
   GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
   for (auto* container : {world._blocksTransform.get(), world._pigsTransform.get()})
     if (container) container->getComponentsInChildren(pieces);

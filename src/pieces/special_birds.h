@@ -70,6 +70,8 @@ class EggVorrel : public eng::Component {
   float _blastImpulse = 3;
   eng::SoundClipRef _crackSound;
 
+  // It bursts in play: room for a level's pieces from the start.
+  void awake() override { _pieces.reserve(256); }
   void onCollisionEnter(const eng::Collision& contact) override;
   bool burst() const { return _burst; }
   static void describe(eng::ClassBuilder<EggVorrel>& b);
@@ -77,4 +79,5 @@ class EggVorrel : public eng::Component {
  private:
   void Hide() { gameObject().setActive(false); }
   bool _burst = false;
+  std::vector<GameObjectVorrel*> _pieces;  // those the blast may reach
 };

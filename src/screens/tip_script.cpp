@@ -29,6 +29,10 @@ void TipScript::awake() {
   eng::requireField(*this, TipPanel, "TipPanel");
   _closed.reserve(Tips.size());
   _unstored.reserve(Tips.size());
+  // A tip shows in play: its label has room for the longest from the start.
+  if (eng::GameObject* text = TipText.get())
+    if (eng::Text* label = labelOf(*text))
+      for (const BirdTip& tip : Tips) label->text.reserve(tip.Text.size());
   WorldEvents& events = WorldEvents::of(engine());
   events.BlackOverlay.subscribe(*this, [this] { keepClosed(); });
   events.LevelSetUp.subscribe(*this, [this] {

@@ -70,8 +70,10 @@ eng::GameObject& HintPath::Show(BirdVorrel& bird, const Shot& shot) {
   for (eng::Vec2 at : Flight(from, velocity, gravity, body.linearDrag(), step, kDotEvery, kLongest, bounds))
     dot(engine, *look, at, path, kPathColor, 1.4f);
   if (shot.tapAfter) {
+    // Step by step to the tap, or to where the flight comes down if the tap is later
+    // (a black bird lies where it fell until it is tapped).
     const float t = *shot.tapAfter;
-    const auto tapped = Flight(from, velocity, gravity, body.linearDrag(), step, t, t, bounds);
+    const auto tapped = Flight(from, velocity, gravity, body.linearDrag(), step, step, t, bounds);
     if (!tapped.empty()) dot(engine, *look, tapped.back(), path, kTapColor, 3);
   }
   return path;

@@ -80,4 +80,20 @@ TEST_F(HintTest, ThePathFollowsTheFlightOfTheBirdOnTheSlingshotAndGoesAtItsLaunc
   EXPECT_EQ(scene().find("HintPath"), nullptr);
 }
 
+// 1-3's black bird is tapped once it has come down: the tap's dot marks where.
+TEST_F(HintTest, ATapAfterTheFlightComesDownIsMarkedWhereItComesDown) {
+  openHome();
+  store().setInt(progress_keys::Fails(0, 2), HintScript::kFailsBeforeHint);
+  enterLevel(0, 2);
+  birdReady();
+  hint().ShowHint();
+  const auto line = eng::requireComponent<LevelManager>(ChosenLevel::of(engine()).entry(), "entry").hint();
+  ASSERT_TRUE(line[0].tapAfter.has_value());
+  eng::GameObject* path = scene().find("HintPath");
+  ASSERT_NE(path, nullptr);
+  const eng::GameObject& tap = path->child(path->childCount() - 1);
+  EXPECT_GT(tap.localScale().x, path->child(0).localScale().x);  // the tap's dot is the big one
+  EXPECT_NEAR(tap.position().y, GameWorldVorrel::GroundLine(scene()), 0.2f);
+}
+
 }  // namespace

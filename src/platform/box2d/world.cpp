@@ -88,6 +88,7 @@ std::unique_ptr<Host> World::createHost(GameObject& object, Rigidbody2D* rb) {
     def.fixedRotation = rb->fixedRotation_;
     def.bullet = rb->continuous_;
   }
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(h.get());
   h->body = world_->CreateBody(&def);
   h->object = &object;
   h->rigidbody = rb;

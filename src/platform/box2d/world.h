@@ -48,6 +48,7 @@ struct Attachment {
 };
 
 inline Attachment& ownerOf(b2Fixture& f) { return *reinterpret_cast<Attachment*>(f.GetUserData().pointer); }
+inline Host& hostOf(b2Body& b) { return *reinterpret_cast<Host*>(b.GetUserData().pointer); }
 
 class World {
  public:

@@ -33,7 +33,8 @@ std::vector<T*> oldestFirst(T* newest) {
 void World::renew() {
   std::unique_ptr<b2World> made = fresh(world_->GetGravity());
   for (b2Body* old : oldestFirst(world_->GetBodyList())) {
-    const b2BodyDef def = bodyDefOf(*old);
+    b2BodyDef def = bodyDefOf(*old);
+    def.userData = old->GetUserData();
     b2Body* body = made->CreateBody(&def);
     for (b2Fixture* f : oldestFirst(old->GetFixtureList())) {
       b2FixtureDef fixture = fixtureDefOf(*f);
@@ -45,8 +46,7 @@ void World::renew() {
     b2MassData mass;
     old->GetMassData(&mass);
     if (def.type == b2_dynamicBody) body->SetMassData(&mass);
-    for (Host* h : hosts_)
-      if (h->body == old) h->body = body;
+    hostOf(*old).body = body;
   }
   // The old world's contacts end with it, reporting nothing; triggers still
   // overlapping meet again at the next step.

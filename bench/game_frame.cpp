@@ -82,7 +82,9 @@ void settled(const Level& level) {
   enter(game, level);
   eng::Engine& engine = game.engine();
   for (int i = 0; i < kSettleFrames; ++i) engine.frame(kStep);
-  RawWorld raw(*engine.module<eng::PhysicsWorld>());
+  const eng::PhysicsWorld& physics = *engine.module<eng::PhysicsWorld>();
+  const int awake = RawWorld::awakeIn(physics.simulation().box2d());
+  RawWorld raw(physics);
   for (int i = 0; i < kRawWarmUp; ++i) raw.step(kStep);
   std::vector<double> frameUs, rawUs, ratios;
   for (int p = 0; p < kPairs; ++p) {
@@ -91,9 +93,9 @@ void settled(const Level& level) {
     ratios.push_back(frameUs.back() / rawUs.back());
   }
   std::printf(
-      "%s at rest: %zu components, %d bodies (%d of the copy awake); frame %.2f us, raw step %.2f us "
+      "%s at rest: %zu components, %d bodies (%d awake, %d of the copy); frame %.2f us, raw step %.2f us "
       "(medians of %d pairs of %d)\n",
-      level.name, engine.scene().liveComponentCount(), raw.bodyCount(), raw.awakeCount(), median(frameUs),
+      level.name, engine.scene().liveComponentCount(), raw.bodyCount(), awake, raw.awakeCount(), median(frameUs),
       median(rawUs), kPairs, kFramesPerBatch);
   std::printf("frame (%s): %.2f us\n", level.name, median(frameUs));
   std::printf("settled over raw step (%s): %.2f\n", level.name, median(ratios));

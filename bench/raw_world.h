@@ -17,10 +17,11 @@ class RawWorld {
   }
   void step(float dt) { world_.Step(dt, 8, 3); }
   int bodyCount() const { return world_.GetBodyCount(); }
-  int awakeCount() const {
+  int awakeCount() const { return awakeIn(world_); }
+
+  static int awakeIn(const b2World& world) {
     int n = 0;
-    for (const b2Body* b = world_.GetBodyList(); b; b = b->GetNext())
-      n += b->IsAwake() && b->GetType() != b2_staticBody;
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) n += b->IsAwake() && b->GetType() != b2_staticBody;
     return n;
   }
 

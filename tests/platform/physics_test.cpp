@@ -138,6 +138,33 @@ TEST_F(PhysicsTest, RollingResistanceStopsABallOnAGentleSlope) {
   EXPECT_NEAR(rb.angularVelocity(), 90, 5);
 }
 
+// Balls that resist rolling, wedged between blocks under a plank: the heap comes to
+// rest and sleeps, as one without round bodies does.
+TEST_F(PhysicsTest, AHeapWithRollingBodiesInItFallsAsleep) {
+  box(object("Ground", {0, -0.5f}), {40, 1});
+  std::vector<eng::Rigidbody2D*> bodies;
+  auto add = [&](const char* name, Vec2 at, Vec2 size, bool round) {
+    auto& o = object(name, at);
+    if (round) {
+      ball(o, size.x / 2);
+    } else {
+      box(o, size);
+    }
+    auto& rb = body(o);
+    if (round) rb.setRollingResistance(0.08f);
+    bodies.push_back(&rb);
+  };
+  add("Left", {-1.1f, 0.5f}, {0.2f, 1}, false);
+  add("BallA", {-0.5f, 0.5f}, {1, 1}, true);
+  add("BallB", {0.5f, 0.5f}, {1, 1}, true);
+  add("Right", {1.1f, 0.5f}, {0.2f, 1}, false);
+  add("Plank", {0, 1.1f}, {2.6f, 0.2f}, false);
+  const auto allAsleep = [&] {
+    return std::all_of(bodies.begin(), bodies.end(), [](const eng::Rigidbody2D* rb) { return rb->isSleeping(); });
+  };
+  EXPECT_GT(stepUntil(allAsleep, 600), 0);
+}
+
 TEST_F(PhysicsTest, ContactsReportTheRelativeVelocityOfTheHit) {
   const float g = std::abs(engine().settings().gravity.y);
   const float drop = 5;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_common.h>
 #include <box2d/b2_contact.h>
 
 #include "platform/box2d/conversions.h"
@@ -49,6 +50,14 @@ void World::resistRolling(Host& h, float gravity, float dt) {
   if (!rb || rb->rollingResistance_ <= 0) return;
   const float inertia = body.GetInertia(), mass = body.GetMass();
   if (inertia <= 0 || !touching(body)) return;
+  // Slower than Box2D counts as moving, the body is held still: setting it any other
+  // speed restarts its clock to sleep, and a tower resting on it would never sleep.
+  if (spin * spin <= b2_angularSleepTolerance * b2_angularSleepTolerance &&
+      body.GetLinearVelocity().LengthSquared() <= b2_linearSleepTolerance * b2_linearSleepTolerance) {
+    body.SetAngularVelocity(0);
+    body.SetLinearVelocity(b2Vec2_zero);
+    return;
+  }
   const float radius = std::sqrt(2 * inertia / mass);  // a disc's: I = m r^2 / 2
   const float weight = mass * gravity * std::abs(body.GetGravityScale());
   const float slowdown = rb->rollingResistance_ * weight * radius / inertia * dt;

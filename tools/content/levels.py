@@ -106,7 +106,7 @@ def m1_2():
 
 
 def m1_3():
-    lv = Level(R, R, R)  # a pig on a roof of planks
+    lv = Level(R, R, R, R, R)  # a pig on a roof of planks
     top = lv.frame(5.5, pig=S)
     top = lv.short_frame(5.5, top, post="icewood", beam="wood")
     lv.put("box", 7.0, 0)

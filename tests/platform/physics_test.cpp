@@ -269,6 +269,23 @@ TEST_F(PhysicsTest, AComponentHearsTheReportsItsClassHandles) {
   EXPECT_EQ(exits.exits, 1);
 }
 
+// A body asleep in a trigger has nothing new to say; woken, it stays again.
+TEST_F(PhysicsTest, ABodyAsleepInATriggerStaysSilentUntilItMoves) {
+  box(object("Area", {0, 0}), {4, 4}).setTrigger(true);
+  auto& ballObject = object("Ball", {0, 0});
+  ball(ballObject);
+  auto& rb = body(ballObject, {}, 0);
+  auto& stays = ballObject.addComponent<StayCounter>();
+  ASSERT_GT(stepUntil([&] { return rb.isSleeping(); }, 120), 0);
+  EXPECT_GT(stays.stays, 0);
+  stays.stays = 0;
+  frames(30);
+  EXPECT_EQ(stays.stays, 0);
+  rb.setVelocity({0.5f, 0});
+  frames(10);
+  EXPECT_EQ(stays.stays, 10);
+}
+
 TEST_F(PhysicsTest, ADisabledColliderStopsReporting) {
   struct Case {
     const char* name;

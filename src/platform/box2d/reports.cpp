@@ -34,6 +34,9 @@ bool attached(const Collider2D& c) {
   return a && a->host;
 }
 
+// Two bodies at rest stay as they were: Box2D does not look at their contact either.
+bool awake(const Collider2D& c) { return World::attachmentOf(c)->host->body->IsAwake(); }
+
 bool reportable(const Ref<Collider2D>& a, const Ref<Collider2D>& b) { return a && b && attached(*a) && attached(*b); }
 
 bool handles(const GameObject* object, unsigned report) { return object && (object->componentPhases() & report); }
@@ -130,7 +133,7 @@ void Reports::dispatch() {
   events_.clear();
   // A snapshot, since handlers that disable colliders remove overlaps.
   for (const Overlap& o : overlaps_)
-    if (o.since < step_) stays_.push_back({Kind::stay, o.a, o.b, {}, {}, {}});
+    if (o.since < step_ && (awake(*o.a) || awake(*o.b))) stays_.push_back({Kind::stay, o.a, o.b, {}, {}, {}});
   deliverAll(stays_);
   stays_.clear();
   ++step_;

@@ -80,11 +80,11 @@ TEST_F(HintTest, ThePathFollowsTheFlightOfTheBirdOnTheSlingshotAndGoesAtItsLaunc
   EXPECT_EQ(scene().find("HintPath"), nullptr);
 }
 
-// 1-3's black bird is tapped once it has come down: the tap's dot marks where.
+// 1-4's black bird is tapped once it has come down: the tap's dot marks where.
 TEST_F(HintTest, ATapAfterTheFlightComesDownIsMarkedWhereItComesDown) {
   openHome();
-  store().setInt(progress_keys::Fails(0, 2), HintScript::kFailsBeforeHint);
-  enterLevel(0, 2);
+  store().setInt(progress_keys::Fails(0, 3), HintScript::kFailsBeforeHint);
+  enterLevel(0, 3);
   birdReady();
   hint().ShowHint();
   const auto line = eng::requireComponent<LevelManager>(ChosenLevel::of(engine()).entry(), "entry").hint();

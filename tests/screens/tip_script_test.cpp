@@ -47,7 +47,7 @@ TEST_F(TipTest, ABirdWithAPowerIsExplainedTheFirstTimeItIsOnTheSlingshot) {
     int level;  // of the first map
     bool shown;
     const char* kind;
-  } cases[] = {{0, false, ""}, {5, true, "BirdYellow"}};
+  } cases[] = {{0, false, ""}, {2, true, "BirdYellow"}};
   openHome();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
@@ -62,23 +62,23 @@ TEST_F(TipTest, ABirdWithAPowerIsExplainedTheFirstTimeItIsOnTheSlingshot) {
 
 TEST_F(TipTest, TheLaunchClosesTheTipForGoodAndAResetBringsItBack) {
   openHome();
-  enterLevel(0, 5);
+  enterLevel(0, 2);
   untilBirdReady();
   ASSERT_TRUE(tipShown());
   launch();
   EXPECT_FALSE(tipShown());                                                      // before the power is tapped
   EXPECT_EQ(progress_keys::read(store(), progress_keys::Tip("BirdYellow")), 0);  // not in the flight
-  reenterLevel(0, 5);
+  reenterLevel(0, 2);
   EXPECT_EQ(progress_keys::read(store(), progress_keys::Tip("BirdYellow")), 1);
   untilBirdReady();
   EXPECT_FALSE(tipShown());
   store().deleteAll();  // as the home screen's reset does
-  reenterLevel(0, 5);
+  reenterLevel(0, 2);
   untilBirdReady();
   EXPECT_TRUE(tipShown());
   tips().CloseTip();
   EXPECT_FALSE(tipShown());
-  reenterLevel(0, 5);
+  reenterLevel(0, 2);
   EXPECT_EQ(progress_keys::read(store(), progress_keys::Tip("BirdYellow")), 1);
 }
 

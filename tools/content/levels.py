@@ -395,7 +395,7 @@ def m3_10():
 # In the order played: the share of a hand's attempts at each level's stored line that clear it falls from
 # first to last (docs/levels.md), the birds of each given so that it does, so a map starts no easier than
 # the last map ended.
-MAPS = [[m1_1, m1_3, m1_9, m1_7, m1_6, m2_1, m1_2, m2_4, m1_10, m1_4],
+MAPS = [[m1_1, m1_3, m1_9, m2_1, m1_6, m1_7, m1_2, m2_4, m1_10, m1_4],
         [m3_7, m2_7, m1_5, m2_10, m3_3, m3_5, m2_8, m2_9, m3_6, m3_1],
         [m3_2, m1_8, m3_8, m2_5, m2_3, m3_9, m3_10, m3_4, m2_2, m2_6]]
 

@@ -114,6 +114,7 @@ void BirdVorrel::sayWhenReady() {
   constexpr float kStillPixels = 0.25f;  // a frame's drift, in window coordinates
   const bool resting = !JumpToSlingshot && !IsFlying && !IsDying && !OutOfSlingShot && !IsSelected &&
                        gameWorldIfExists() && gameWorld().GetCurrentBird() == this;
+  if (resting && _saidReady) return;  // said once; again only after it has been away
   const eng::Camera* camera = resting ? eng::Camera::main(engine()) : nullptr;
   if (!camera) {
     _stillFrames = 0;
@@ -123,7 +124,7 @@ void BirdVorrel::sayWhenReady() {
   const eng::Vec2 at = eng::windowPoint(engine(), camera->WorldToScreenPoint(gameObject().position()).xy());
   _stillFrames = distance(at, _readyAt) <= kStillPixels ? _stillFrames + 1 : 0;
   _readyAt = at;
-  if (_stillFrames < kStillFrames || _saidReady) return;
+  if (_stillFrames < kStillFrames) return;
   _saidReady = true;
   std::array<char, 64> line;  // on the stack: said in play
   const int length =

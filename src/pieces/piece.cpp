@@ -48,8 +48,13 @@ void GameObjectVorrel::update() {
 }
 
 void GameObjectVorrel::DestroyIfOutScreen() {
-  if (!_collider) return;
-  if (gameWorld().IsObjectOutOfWorld(gameObject(), *_collider.get())) {
+  // Most pieces rest: one that has not moved since it was last found in the world still is.
+  const std::uint64_t pose = gameObject().poseVersion();
+  if (pose == _poseInWorld) return;
+  eng::Collider2D* collider = _collider.get();
+  if (!collider) return;
+  _poseInWorld = pose;
+  if (gameWorld().IsObjectOutOfWorld(gameObject(), *collider)) {
     IsDying = true;
     Die(false);
   }

@@ -100,7 +100,7 @@ void GameObjectVorrel::onDie(bool withEffect) {
   ParticleSystemVorrel* effect = _destroyEffect.get();
   if (!effect) throw std::runtime_error("the piece \"" + gameObject().name() + "\" has no ParticleSystemVorrel");
   if (!gameWorld()._isSimulation && withEffect) {
-    effect->_shootParticles = true;
+    effect->SetShooting(true);
     if (IsSoundd && SoundManager::IsOn(engine()))
       AudioControllerVorrel::Instance(engine()).PlayIndependentSFX(
           _clips.at(static_cast<std::size_t>(OBJECTS_SFX::DIE)), false);

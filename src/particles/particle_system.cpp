@@ -42,8 +42,16 @@ ObjectPoolVorrel<ParticleVorrel>* ParticleSystemVorrel::Pool() const {
 
 void ParticleSystemVorrel::CreatePartical() { Pool(); }
 
+void ParticleSystemVorrel::SetShooting(bool on) {
+  _shootParticles = on;
+  if (on) setEnabled(true);
+}
+
 void ParticleSystemVorrel::update() {
-  if (!_shootParticles) return;
+  if (!_shootParticles) {
+    setEnabled(false);
+    return;
+  }
   const float dt = engine().time().deltaTime();
   if (_systemLifetime > 0) {
     _selfDestructionTimer += dt;

@@ -23,11 +23,15 @@ class ParticleSystemVorrel : public eng::Component {
   float _shootingRate = 0;
   bool _addNoise = false;
   bool _applyGravity = false;
-  bool _shootParticles = false;
   std::vector<eng::TemplateRef> _particleSprites;
 
   void start() override;
   void update() override;
+
+  // Switched off, the emitter leaves the frame's steps once it has started: a level
+  // holds dozens of them, idle until their piece breaks.
+  void SetShooting(bool on);
+  bool IsShooting() const { return _shootParticles; }
 
   // Makes sure the pool of the emitter's look is there; run before its first frame.
   void CreatePartical();
@@ -55,6 +59,7 @@ class ParticleSystemVorrel : public eng::Component {
   ParticleVorrel* TakeParticle();
   bool Owns(const ParticleVorrel& particle) const;
 
+  bool _shootParticles = false;
   float _shootingTimer = 0;
   float _selfDestructionTimer = 0;
   float _groundLine = std::numeric_limits<float>::lowest();

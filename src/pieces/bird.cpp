@@ -66,7 +66,7 @@ void BirdVorrel::drawHop() {
   // Drawn only: a body that hopped would stir the whole level's physics (the order
   // Box2D meets its contacts in) at the random source's moments. As high and as
   // long as the push `_jumpForce` gives the body over one step.
-  auto* sprite = gameObject().getComponent<eng::SpriteRenderer>();
+  auto* sprite = _spriteRenderer.get();
   auto* physics = engine().module<eng::PhysicsWorld>();
   const eng::Rigidbody2D& body = rigidBody();
   _hopFor += engine().time().deltaTime();
@@ -112,8 +112,10 @@ void BirdVorrel::SetBirdOnSlingshot() {
 void BirdVorrel::sayWhenReady() {
   constexpr int kStillFrames = 5;
   constexpr float kStillPixels = 0.25f;  // a frame's drift, in window coordinates
-  const bool resting = !JumpToSlingshot && !IsFlying && !IsDying && !OutOfSlingShot && !IsSelected &&
-                       gameWorldIfExists() && gameWorld().GetCurrentBird() == this;
+  const GameWorldVorrel* world =
+      !JumpToSlingshot && !IsFlying && !IsDying && !OutOfSlingShot && !IsSelected ? gameWorldIfExists() : nullptr;
+  const bool resting = world && world->GetCurrentBird() == this;
+  if (resting && _saidReady) return;  // said once; again only after it has been away
   const eng::Camera* camera = resting ? eng::Camera::main(engine()) : nullptr;
   if (!camera) {
     _stillFrames = 0;
@@ -123,7 +125,7 @@ void BirdVorrel::sayWhenReady() {
   const eng::Vec2 at = eng::windowPoint(engine(), camera->WorldToScreenPoint(gameObject().position()).xy());
   _stillFrames = distance(at, _readyAt) <= kStillPixels ? _stillFrames + 1 : 0;
   _readyAt = at;
-  if (_stillFrames < kStillFrames || _saidReady) return;
+  if (_stillFrames < kStillFrames) return;
   _saidReady = true;
   std::array<char, 64> line;  // on the stack: said in play
   const int length =
@@ -162,7 +164,7 @@ void BirdVorrel::LaunchBird() {
   body.setVelocity({0, 0});
   body.setGravityScale(_launchGravity);
   body.AddImpulse(-d * _launchForce);
-  if (!gameWorld()._isSimulation) _trailParticles->_shootParticles = true;
+  if (!gameWorld()._isSimulation) _trailParticles->SetShooting(true);
   if (auto* audio = Quorvane::AudioManager::Singleton(engine())) audio->changePossound();
 }
 
@@ -225,9 +227,9 @@ void BirdVorrel::CheckVelocityToDie() {
 
 void BirdVorrel::HandTrailToWorld() {
   ParticleSystemVorrel* trail = _trailParticles.get();
-  if (!trail || _trailHandedOver || !trail->_shootParticles) return;
+  if (!trail || _trailHandedOver || !trail->IsShooting()) return;
   _trailHandedOver = true;
-  trail->_shootParticles = false;
+  trail->SetShooting(false);
   GameWorldVorrel& world = gameWorld();
   if (!_continuesShot) world.RemoveLastTrajectoryParticle();
   trail->ForEachUsedParticle([&world](ParticleVorrel& dot) { world.AddTrajectoryParticle(&dot); });

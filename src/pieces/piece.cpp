@@ -48,8 +48,13 @@ void GameObjectVorrel::update() {
 }
 
 void GameObjectVorrel::DestroyIfOutScreen() {
-  if (!_collider) return;
-  if (gameWorld().IsObjectOutOfWorld(gameObject(), *_collider.get())) {
+  // Most pieces rest: one that has not moved since it was last found in the world still is.
+  const std::uint64_t pose = gameObject().poseVersion();
+  if (pose == _poseInWorld) return;
+  eng::Collider2D* collider = _collider.get();
+  if (!collider) return;
+  _poseInWorld = pose;
+  if (gameWorld().IsObjectOutOfWorld(gameObject(), *collider)) {
     IsDying = true;
     Die(false);
   }
@@ -95,7 +100,7 @@ void GameObjectVorrel::onDie(bool withEffect) {
   ParticleSystemVorrel* effect = _destroyEffect.get();
   if (!effect) throw std::runtime_error("the piece \"" + gameObject().name() + "\" has no ParticleSystemVorrel");
   if (!gameWorld()._isSimulation && withEffect) {
-    effect->_shootParticles = true;
+    effect->SetShooting(true);
     if (IsSoundd && SoundManager::IsOn(engine()))
       AudioControllerVorrel::Instance(engine()).PlayIndependentSFX(
           _clips.at(static_cast<std::size_t>(OBJECTS_SFX::DIE)), false);

@@ -73,6 +73,7 @@ class GameObjectVorrel : public eng::Component {
 
   mutable InstanceHandle<GameWorldVorrel> _gameWorld;
   float _currentLife = 0;
+  std::uint64_t _poseInWorld = ~std::uint64_t{0};  // the pose last found inside the world
   bool _settlingStarted = false;
   bool _hasDied = false;
 };

@@ -98,7 +98,7 @@ void BirdBlueVorrel::SpecialAttack() {
     eng::Rigidbody2D& childBody = child->rigidBody();
     childBody.setGravityScale(body.gravityScale());
     childBody.setVelocity(u * s);
-    if (ParticleSystemVorrel* trail = child->_trailParticles.get()) trail->_shootParticles = true;
+    if (ParticleSystemVorrel* trail = child->_trailParticles.get()) trail->SetShooting(true);
     u = eng::rotated(u.normalized(), -a);
   }
   body.setVelocity({0, 0});
@@ -151,7 +151,7 @@ void EggVorrel::onCollisionEnter(const eng::Collision&) {
   }
   if (auto* r = gameObject().getComponent<eng::SpriteRenderer>()) r->color.a = 0;
   if (auto* c = gameObject().getComponent<eng::Collider2D>()) c->setEnabled(false);
-  if (auto* burst = gameObject().getComponent<ParticleSystemVorrel>()) burst->_shootParticles = true;
+  if (auto* burst = gameObject().getComponent<ParticleSystemVorrel>()) burst->SetShooting(true);
   if (_crackSound) AudioControllerVorrel::Instance(engine()).PlayIndependentSFX(_crackSound, false);
   Invoke("Hide", 0.6f);
 }

@@ -68,7 +68,7 @@ void Animator::advance(float seconds) {
 }
 
 void Animator::apply() {
-  if (!state_) return;
+  if (!state_ || state_ == still_) return;
   const SpriteRef* frame = state_->frames.empty() ? nullptr : &state_->frames[state_->frameAt(time_)];
   // Components only ever join an object, so the first renderer found stays its first.
   if (!renderer_) renderer_ = gameObject().getComponent<SpriteRenderer>();
@@ -79,7 +79,13 @@ void Animator::apply() {
     r->poseRotation = p.rotation;
   } else if (auto* image = gameObject().getComponent<Image>(); image && frame) {
     image->sprite = *frame;
+  } else {
+    return;
   }
+  // Most birds sit in a state of one picture that neither squashes nor wobbles: shown
+  // once, it stays as it is.
+  const bool still = state_->frames.size() <= 1 && state_->squash.amount == 0 && state_->wobble.degrees == 0;
+  still_ = still ? state_ : nullptr;
 }
 
 void Animator::describe(ClassBuilder<Animator>& b) {

@@ -121,6 +121,7 @@ class Animator : public Component {
   void apply();
   const AnimationState* state_ = nullptr;
   Ref<SpriteRenderer> renderer_;
+  const AnimationState* still_ = nullptr;  // shown, and looking the same for as long as it plays
   float time_ = 0;
   bool finished_ = false;
   unsigned long plays_ = 0;  // tells when an event handler started another play

@@ -26,18 +26,23 @@ void GameObject::refreshActive(bool parentActive) {
   for (auto& c : children_) c->refreshActive(now);
 }
 
+// Setting what is already there moves nothing: whoever mirrors the pose, and every
+// child's, keeps what it has. Cameras and followers set their place every frame.
 void GameObject::setLocalPosition(Vec3 p) {
+  if (p == localPosition_) return;
   localPosition_ = p;
   forgetPose();
 }
 
 void GameObject::setLocalRotation(float degrees) {
+  if (degrees == localRotation_) return;
   localRotation_ = degrees;
   turnKnown_ = false;
   forgetPose();
 }
 
 void GameObject::setLocalScale(Vec3 s) {
+  if (s == localScale_) return;
   localScale_ = s;
   forgetPose();
 }

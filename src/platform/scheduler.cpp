@@ -17,16 +17,17 @@ Scheduler::Scheduler() {
 
 void Scheduler::invoke(Component& target, OpName op, float due, float rate) {
   calls_.push_back({nextId_++, &target, target.watch(), op, due, rate});
+  earliest_ = std::min(earliest_, due);
 }
 
 void Scheduler::cancel(const Component& target) {
   for (auto& c : calls_)
-    if (c.target == &target) c.cancelled = true;
+    if (c.target == &target) c.cancelled = cancelledSome_ = true;
 }
 
 void Scheduler::cancel(const Component& target, OpName op) {
   for (auto& c : calls_)
-    if (c.target == &target && c.op == op) c.cancelled = true;
+    if (c.target == &target && c.op == op) c.cancelled = cancelledSome_ = true;
 }
 
 bool Scheduler::isInvoking(const Component& target, OpName op) const {
@@ -60,6 +61,8 @@ void Scheduler::run(float now, long frame) {
 }
 
 void Scheduler::runCalls(float now) {
+  // Most frames nothing is due: the calls wait seconds, and frames are milliseconds.
+  if (now < earliest_ && !cancelledSome_) return;
   due_.clear();
   for (auto& c : calls_)
     if (!c.cancelled && c.due <= now) due_.push_back({c.due, c.id});
@@ -79,6 +82,9 @@ void Scheduler::runCalls(float now) {
     target->call(op);
   }
   std::erase_if(calls_, [](const Call& c) { return c.cancelled || c.life.expired(); });
+  cancelledSome_ = false;
+  earliest_ = kNever;
+  for (const Call& c : calls_) earliest_ = std::min(earliest_, c.due);
 }
 
 void Scheduler::runRoutines(float now, long frame) {

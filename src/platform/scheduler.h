@@ -2,6 +2,7 @@
 // Delayed calls by operation name and timed routines, keyed by their component.
 // Both run between frames on scaled game time.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -54,8 +55,12 @@ class Scheduler {
   void runRoutines(float now, long frame);
   static void advance(Running& r, float now, long frame);
 
+  static constexpr float kNever = std::numeric_limits<float>::infinity();
+
   std::uint64_t nextId_ = 1;
   std::vector<Call> calls_;
+  float earliest_ = kNever;     // no call is due before
+  bool cancelledSome_ = false;  // since the last pass, which clears them out
   std::vector<std::unique_ptr<Running>> routines_;
   std::vector<std::pair<float, std::uint64_t>> due_;  // reused every frame
 };

@@ -32,10 +32,10 @@ std::optional<MarkerPlacement> HighBirdMarker::highestBirdAbove(const eng::Camer
   if (!birds) return std::nullopt;
   std::optional<MarkerPlacement> best;
   for (BirdVorrel* bird : BirdsInPlay::of(engine()).birds) {
-    if (!bird->gameObject().isDescendantOf(*birds)) continue;
-    const eng::SpriteRenderer* drawn = bird->_spriteRenderer.get();
     // A bird still on the slingshot, or one hidden (a split blue bird), is not followed.
-    if (!bird->OutOfSlingShot || !drawn || drawn->color.a <= 0) continue;
+    if (!bird->OutOfSlingShot || !bird->gameObject().isDescendantOf(*birds)) continue;
+    const eng::SpriteRenderer* drawn = bird->_spriteRenderer.get();
+    if (!drawn || drawn->color.a <= 0) continue;
     const auto placed = placeMarker(drawn->bounds(), view);
     if (placed && (!best || placed->height > best->height)) best = placed;
   }

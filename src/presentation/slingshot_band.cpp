@@ -33,9 +33,9 @@ void SlingshotVorrel::update() {
   GameWorldVorrel& world = _world.of(*this);
   if (!line || !world._slingshotBaseTransform || !world.IsSlingshotBaseActive()) return;
   line->setEnabled(true);
-  PouchShape pouch;
   const SlingshotPouch* own = _pouch.get();
-  const eng::Vec3 end = own && own->currentShape(pouch) ? (_frontOfBird ? pouch.frontEnd() : pouch.backEnd())
-                                                        : world.GetSlingshotBasePosition();
+  const PouchShape* pouch = own ? own->currentShape() : nullptr;
+  const eng::Vec3 end =
+      pouch ? (_frontOfBird ? pouch->frontEnd() : pouch->backEnd()) : world.GetSlingshotBasePosition();
   line->SetPosition(static_cast<int>(SLINGSHOT_LINE_POS::BIRD), end);
 }

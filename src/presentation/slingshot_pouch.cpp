@@ -39,21 +39,22 @@ void SlingshotPouch::start() {
   line->setEnabled(false);
 }
 
-bool SlingshotPouch::currentShape(PouchShape& out) const {
+const PouchShape* SlingshotPouch::currentShape() const {
   GameWorldVorrel& world = _world.of(*this);
-  if (!world._slingshotBaseTransform || !world._slingshot || !world.IsSlingshotBaseActive()) return false;
+  if (!world._slingshotBaseTransform || !world._slingshot || !world.IsSlingshotBaseActive()) return nullptr;
   const eng::Vec3 base = world.GetSlingshotBasePosition(), rest = world.SelectPosition();
   const PouchSize size{_drop, _halfWidth, _cup};
   if (!_shaped || _shaped->base != base || _shaped->rest != rest || _shaped->size != size)
-    _shaped = Shaped{base, rest, size, shapePouch(base, rest, size)};
-  out = _shaped->shape;
-  return true;
+    _shaped = Shaped{base, rest, size, shapePouch(base, rest, size), false};
+  return &_shaped->shape;
 }
 
 void SlingshotPouch::update() {
   eng::LineRenderer* line = _lineRenderer.get();
-  PouchShape shape;
-  if (!line || !currentShape(shape)) return;
+  const PouchShape* shape = line ? currentShape() : nullptr;
+  if (!shape) return;
   line->setEnabled(true);
-  for (int i = 0; i < PouchShape::kPoints; ++i) line->SetPosition(i, shape.arc[static_cast<std::size_t>(i)]);
+  if (_shaped->drawn) return;
+  for (int i = 0; i < PouchShape::kPoints; ++i) line->SetPosition(i, shape->arc[static_cast<std::size_t>(i)]);
+  _shaped->drawn = true;
 }

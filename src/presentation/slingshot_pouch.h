@@ -42,7 +42,7 @@ class SlingshotPouch : public eng::Component {
   void start() override;
   void update() override;
   // The pouch where the world's slingshot base is now; none before the level has one.
-  bool currentShape(PouchShape& out) const;
+  const PouchShape* currentShape() const;
 
   static void describe(eng::ClassBuilder<SlingshotPouch>& b);
 
@@ -54,6 +54,7 @@ class SlingshotPouch : public eng::Component {
     eng::Vec3 base, rest;
     PouchSize size;
     PouchShape shape;
+    bool drawn;  // on the line renderer
   };
   mutable std::optional<Shaped> _shaped;
 };

@@ -88,7 +88,7 @@ TEST_F(EmitterTest, APigWithoutParticlesIsALoadError) {
 
 TEST_F(EmitterTest, RateZeroFiresOnceAFrameUntilThePoolRunsOut) {
   auto& e = emitter(0);
-  e._shootParticles = true;
+  e.SetShooting(true);
   frames(10);
   EXPECT_EQ(e.GetUsedParticles().size(), 10u);
   frames(20);
@@ -112,7 +112,7 @@ TEST_F(EmitterTest, EmittersOfOneLookShareOnePoolAndEachKeepsItsOwn) {
   emitter(0);
   ASSERT_EQ(pools().size(), 1u);
   EXPECT_EQ(pools()[0]->childCount(), static_cast<std::size_t>(ParticlePools::kParticlesPerLook));
-  a._shootParticles = true;
+  a.SetShooting(true);
   frames(30);
   EXPECT_EQ(a.GetUsedParticles().size(), 25u);
   EXPECT_EQ(a.ShootParticle(), nullptr);
@@ -136,11 +136,27 @@ TEST_F(EmitterTest, EmittersOfOneLookShareOnePoolAndEachKeepsItsOwn) {
 
 TEST_F(EmitterTest, ASystemLifetimeSwitchesTheEmitterOff) {
   auto& e = emitter(0.25f, 1);
-  e._shootParticles = true;
+  e.SetShooting(true);
   frames(90);
-  EXPECT_FALSE(e._shootParticles);
+  EXPECT_FALSE(e.IsShooting());
   EXPECT_GE(e.GetUsedParticles().size(), 4u);
   EXPECT_LE(e.GetUsedParticles().size(), 5u);
+}
+
+// Idle, an emitter sits out the frames; switched on again, it shoots from the next one.
+TEST_F(EmitterTest, AnEmitterSwitchedOffAndOnAgainShootsAgain) {
+  auto& e = emitter(0);
+  frames(5);
+  EXPECT_TRUE(e.GetUsedParticles().empty());
+  for (std::size_t round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    e.SetShooting(true);
+    frames(4);
+    EXPECT_EQ(e.GetUsedParticles().size(), 4 * round);
+    e.SetShooting(false);
+    frames(4);
+    EXPECT_EQ(e.GetUsedParticles().size(), 4 * round);
+  }
 }
 
 TEST_F(EmitterTest, ShotsFollowTheRangesAndTrailDotsStandStill) {

@@ -95,7 +95,7 @@ TEST_F(BirdTest, AShotIsArmedByTheSlingshotEndsAtFirstContactAndDiesAtRest) {
   EXPECT_TRUE(bird.IsFlying);
   ASSERT_TRUE(runUntil([&] { return bird.IsDying; }, 5));
   EXPECT_FALSE(bird.IsFlying);
-  EXPECT_FALSE(bird.trail()->_shootParticles);
+  EXPECT_FALSE(bird.trail()->IsShooting());
   EXPECT_FALSE(world()._birdTrajectory.empty());  // the trail stays as the shot's marks
   EXPECT_TRUE(bird.IsInvoking("CheckVelocityToDie"));
   const float hitAt = engine().time().time();
@@ -176,7 +176,7 @@ TEST_F(BirdTest, AHitThatBreaksTheBlockStillEndsTheFlight) {
   EXPECT_FALSE(bird.IsFlying);
   EXPECT_TRUE(bird.IsDying);
   EXPECT_TRUE(bird.IsInvoking("CheckVelocityToDie"));
-  EXPECT_FALSE(bird.trail()->_shootParticles);
+  EXPECT_FALSE(bird.trail()->IsShooting());
 }
 
 TEST_F(BirdTest, APullLaunchesTheSameAtEveryFrameRate) {

@@ -40,7 +40,7 @@ TEST_F(PieceTest, StagesAtFifthsOfLifeOnePerHit) {
   pig.DealDamage(2.5f);
   EXPECT_EQ(shown(pig), expected[3]);
   EXPECT_EQ(GameWorldVorrel::Instance(engine()).GetPigsAvailableAmount(), 0);
-  EXPECT_TRUE(pig._destroyEffect->_shootParticles);  // died with effect
+  EXPECT_TRUE(pig._destroyEffect->IsShooting());  // died with effect
 }
 
 TEST_F(PieceTest, ABigHitPassesOnlyOneStage) {
@@ -73,7 +73,7 @@ TEST_F(PieceTest, DyingWithoutEffectStillTakesThePieceOut) {
   frames(70);
   eng::Ref<eng::GameObject> obj = &pig.gameObject();
   pig.Die(false);
-  EXPECT_FALSE(pig._destroyEffect->_shootParticles);
+  EXPECT_FALSE(pig._destroyEffect->IsShooting());
   EXPECT_EQ(pig._spriteRenderer->color, (eng::Color{0, 0, 0, 0}));
   EXPECT_FALSE(pig._collider->enabled());
   EXPECT_EQ(pig._rigidBody->velocity(), (eng::Vec2{0, 0}));

@@ -155,13 +155,13 @@ TEST_F(SpecialBirdTest, EveryBirdLeavesItsMarksAndRetiresTheEarlierOnes) {
     ASSERT_NE(earlier, nullptr);
     world.AddTrajectoryParticle(earlier);
     fly(bird, {3, 0});
-    bird.trail()->_shootParticles = true;
+    bird.trail()->SetShooting(true);
     frames(25);
     const auto dots = bird.trail()->GetUsedParticles();
     ASSERT_FALSE(dots.empty());
     c.endFlight(bird);
     frames(1);
-    EXPECT_FALSE(bird.trail()->_shootParticles);
+    EXPECT_FALSE(bird.trail()->IsShooting());
     EXPECT_TRUE(earlier->_isDying);
     for (ParticleVorrel* dot : dots) {
       EXPECT_FALSE(dot->_isDying);
@@ -174,7 +174,7 @@ TEST_F(SpecialBirdTest, EveryBirdLeavesItsMarksAndRetiresTheEarlierOnes) {
 TEST_F(SpecialBirdTest, TheBlueBirdsChildrenAddToItsShotsMarks) {
   auto& blue = load<BirdBlueVorrel>("BirdBlue");
   fly(blue, {3, 0});
-  blue.trail()->_shootParticles = true;
+  blue.trail()->SetShooting(true);
   frames(25);
   const auto parentDots = blue.trail()->GetUsedParticles();
   blue.gameObject().SendMessage("SpecialAttack");
@@ -182,7 +182,7 @@ TEST_F(SpecialBirdTest, TheBlueBirdsChildrenAddToItsShotsMarks) {
   for (auto& child : blue.children()) child->onCollisionEnter(eng::Collision{});
   for (ParticleVorrel* dot : parentDots) EXPECT_FALSE(dot->_isDying);
   for (auto& child : blue.children()) {
-    EXPECT_FALSE(child->trail()->_shootParticles);
+    EXPECT_FALSE(child->trail()->IsShooting());
     EXPECT_FALSE(child->trail()->GetUsedParticles().empty());
     for (ParticleVorrel* dot : child->trail()->GetUsedParticles()) EXPECT_FALSE(dot->_isDying);
   }

@@ -77,6 +77,23 @@ TEST_F(AnimationTest, TransformsPoseTheDrawingOnlyAndEndWhereTheyBegan) {
   EXPECT_NEAR(renderer->poseRotation, 0, 1e-3);
 }
 
+// A state of one picture without squash or wobble is shown once; whatever played
+// between two plays of it, each shows its picture at rest.
+TEST_F(AnimationTest, AStillStateShowsItsPictureAtRestAfterAMovingOne) {
+  frames(1);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    animator->Play("hop");
+    frames(6);
+    EXPECT_NEAR(renderer->poseScale.x, 1.2f, 0.01f);
+    animator->Play("fuse");
+    frames(1);
+    EXPECT_EQ(spriteShown(), "c");
+    EXPECT_EQ(renderer->poseScale, (eng::Vec2{1, 1}));
+    EXPECT_EQ(renderer->poseRotation, 0);
+  }
+}
+
 TEST_F(AnimationTest, ButtonsPlayAStateByItsIndex) {
   frames(1);
   EXPECT_TRUE(animator->call("PlayState", 1));

@@ -41,8 +41,8 @@ TEST_F(SceneryTest, TheBandsRunFromTheForksToThePouchEnds) {
   for (eng::Vec3 pull : {eng::Vec3{}, eng::Vec3{-1, -0.2f, 0}}) {
     world.ChangeSlingshotBasePosition(world.SelectPosition() + pull);
     frames(1);
-    PouchShape shape;
-    ASSERT_TRUE(pouch->currentShape(shape));
+    ASSERT_TRUE(pouch->currentShape());
+    const PouchShape shape = *pouch->currentShape();
     const PouchSize size{pouch->_drop, pouch->_halfWidth, pouch->_cup};
     EXPECT_EQ(shape.middle(), shapePouch(world.GetSlingshotBasePosition(), world.SelectPosition(), size).middle());
     EXPECT_EQ(back->GetPosition(1), shape.backEnd());

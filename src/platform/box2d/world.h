@@ -31,6 +31,7 @@ struct Host {
   Vec2 objectPosition;
   float objectRotation = 0;
   float z = 0;                          // the object's depth, which the physics leaves alone
+  bool pushedAsleep = false;            // its body was asleep when its pose last went out
   std::uint64_t poseVersion = kUnseen;  // the object's, when the two last agreed
 };
 

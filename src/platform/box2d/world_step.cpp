@@ -25,6 +25,11 @@ void World::step(float dt) {
   // One pass over the hosts, each touched once: a spin's slowing changes no pose.
   const float gravity = world_->GetGravity().Length();
   for (Host* h : hosts_) {
+    // Asleep since its pose last went out, a body has neither spin nor move to pass on;
+    // the step that puts it to sleep still moves it.
+    const bool asleep = !h->body->IsAwake();
+    if (asleep && h->pushedAsleep) continue;
+    h->pushedAsleep = asleep;
     resistRolling(*h, gravity, dt);
     pushTransform(*h);
   }

@@ -13,10 +13,7 @@ Component::~Component() = default;
 
 const ClassInfo& Component::classInfo() const { return classInfoOf<Component>(); }
 
-Engine& Component::engine() const {
-  if (!object_ || !object_->scene()) throw std::logic_error("component is not in a scene");
-  return object_->scene()->engine();
-}
+void Component::notInScene() { throw std::logic_error("component is not in a scene"); }
 
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;

@@ -47,7 +47,11 @@ class Component : public Lifetime {
   unsigned phases() const { return phases_; }
 
   GameObject& gameObject() const { return *object_; }
-  Engine& engine() const;
+  // Asked by most components every frame.
+  Engine& engine() const {
+    if (!engine_) notInScene();
+    return *engine_;
+  }
 
   // Disabled components get no per-frame steps; delayed calls still fire.
   bool enabled() const { return enabled_; }
@@ -87,7 +91,10 @@ class Component : public Lifetime {
  private:
   friend class GameObject;
   friend class Scene;
+  [[noreturn]] static void notInScene();
+
   GameObject* object_ = nullptr;
+  Engine* engine_ = nullptr;  // from when it joins its scene
   unsigned phases_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -58,6 +58,7 @@ GameObject& Scene::instantiate(const GameObject& original, Vec3 position, float 
 }
 
 void Scene::join(Component& c) {
+  c.engine_ = &engine_;
   c.liveIndex_ = live_.size();
   c.order_ = nextOrder_++;
   live_.push_back(&c);

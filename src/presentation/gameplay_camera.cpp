@@ -61,7 +61,7 @@ void GameplayCameraVorrel::update() {
 bool GameplayCameraVorrel::LooksAhead() {
   // A level that never quite comes to rest gives the view back after this long.
   constexpr float kMostHold = 6;
-  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
+  GameWorldVorrel& world = _world.of(*this);
   BirdVorrel* bird = world.GetCurrentBird();
   if (bird && bird->OutOfSlingShot && bird->IsInFrontOfSlingshot()) {
     _birdAhead = bird;

@@ -10,8 +10,10 @@
 
 #include "platform/reflection.h"
 #include "platform/rendering.h"
+#include "world/foundation.h"
 
 class BirdVorrel;
+class GameWorldVorrel;
 
 // x, y are the bottom-left corner.
 struct CameraRect {
@@ -54,6 +56,7 @@ class GameplayCameraVorrel : public eng::Component {
   // The bird last seen flying ahead; once it has left the queue (a burst, an
   // egg, the level's edge) the view stays ahead while what it hit settles.
   eng::Ref<BirdVorrel> _birdAhead;
+  InstanceHandle<GameWorldVorrel> _world;
   bool _followsBird = false;
   float _heldFor = -1;  // seconds the view has stayed ahead since that bird left; below 0: not holding
   // For a built level: where the view stood at its start, and the top of the ground.

@@ -28,7 +28,7 @@ void HighBirdMarker::start() {
 }
 
 std::optional<MarkerPlacement> HighBirdMarker::highestBirdAbove(const eng::CameraView& view) {
-  eng::GameObject* birds = GameWorldVorrel::Instance(engine())._birdsTransform.get();
+  eng::GameObject* birds = _world.of(*this)._birdsTransform.get();
   if (!birds) return std::nullopt;
   std::optional<MarkerPlacement> best;
   for (BirdVorrel* bird : BirdsInPlay::of(engine()).birds) {

@@ -8,6 +8,9 @@
 #include "platform/camera.h"
 #include "platform/reflection.h"
 #include "platform/widgets.h"
+#include "world/foundation.h"
+
+class GameWorldVorrel;
 
 struct MarkerPlacement {
   float screenX = 0;  // the bird's centre, in pixels from the screen's left edge
@@ -35,4 +38,5 @@ class HighBirdMarker : public eng::Component {
   std::optional<MarkerPlacement> highestBirdAbove(const eng::CameraView& view);
 
   eng::Ref<eng::Canvas> _canvas;
+  InstanceHandle<GameWorldVorrel> _world;
 };

@@ -38,7 +38,7 @@ bool HUD::oneTouch() const {
 }
 
 bool HUD::resultShown() const {
-  const GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
+  const GameWorldVorrel& world = _world.of(*this);
   return world.LevelCleared() || world.LevelFailed();
 }
 
@@ -217,7 +217,7 @@ bool AreaScript::Covers(eng::Vec2 worldPoint) const {
 }
 
 void AreaScript::lateUpdate() {
-  GameWorldVorrel& world = GameWorldVorrel::Instance(engine());
+  GameWorldVorrel& world = _world.of(*this);
   if (!world.Slingshot()) return;
   const eng::Vec3 rest = world.SelectPosition();
   gameObject().setPosition({rest.x, rest.y, gameObject().position().z});

@@ -10,6 +10,7 @@
 #include "world/foundation.h"
 
 class BirdVorrel;
+class GameWorldVorrel;
 namespace eng {
 class Input;
 }
@@ -52,6 +53,8 @@ class HUD : public SingletonVorrel<HUD> {
   static constexpr float kFullPullMillimetres = 18;
   // A press this near the bird's rest point takes it: a fingertip, with room to spare.
   static constexpr float kGrabMillimetres = 8;
+
+  mutable InstanceHandle<GameWorldVorrel> _world;
 
   // The bird a press takes hold of: the one under the point, or the current one for a
   // press on the grab area. Empty inside when the press landed on a bird object without one.
@@ -97,4 +100,7 @@ class AreaScript : public eng::Component {
   void awake() override { Instance(engine()) = this; }
   void lateUpdate() override;
   bool Covers(eng::Vec2 worldPoint) const;
+
+ private:
+  InstanceHandle<GameWorldVorrel> _world;
 };

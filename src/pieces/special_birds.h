@@ -70,8 +70,9 @@ class EggVorrel : public eng::Component {
   float _blastImpulse = 3;
   eng::SoundClipRef _crackSound;
 
-  // It bursts in play: room for a level's pieces from the start.
-  void awake() override { _pieces.reserve(256); }
+  // Made with its level and first woken when dropped, it bursts in play: room for a
+  // level's pieces from the start.
+  EggVorrel() { _pieces.reserve(256); }
   void onCollisionEnter(const eng::Collision& contact) override;
   bool burst() const { return _burst; }
   static void describe(eng::ClassBuilder<EggVorrel>& b);

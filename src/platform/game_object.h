@@ -72,6 +72,8 @@ class GameObject : public Lifetime {
   // Keeps the world position, rotation and scale, as moving an object in an editor does.
   void setParent(GameObject* parent);
   std::size_t childCount() const { return children_.size(); }
+  // Room for this many children, so that those moved under it in play do not grow its list.
+  void reserveChildren(std::size_t count) { children_.reserve(count); }
   GameObject& child(std::size_t index) const { return *children_.at(index); }
   // Finds a descendant by a path of names ("Panel/Button"); inactive ones too.
   GameObject* findChild(std::string_view path) const;

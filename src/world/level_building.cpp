@@ -58,6 +58,10 @@ void GameWorldVorrel::DecodeLevel() {
   for (std::size_t i = 0; i < level->pigTemplates().size(); ++i)
     AddPig(level->pigTemplates()[i], static_cast<std::int32_t>(i), 1);
   for (const eng::TemplateRef& building : level->buildingTemplates()) AddBlock1(building, 1, 1);
+  // What comes under the added objects once play begins: the particles' pools, a
+  // hint's marks, an egg dropped in flight (one per bird at most).
+  constexpr std::size_t kRoomForPlay = 8;
+  added->reserveChildren(added->childCount() + kRoomForPlay + birds);
   StartWorld();
 }
 

@@ -165,6 +165,34 @@ TEST_F(PhysicsTest, AHeapWithRollingBodiesInItFallsAsleep) {
   EXPECT_GT(stepUntil(allAsleep, 600), 0);
 }
 
+// The world keeps what it had for bodies switched off and hands it to those switched
+// on: each, old or new, falls from where it is, lands, and is found where it lies.
+TEST_F(PhysicsTest, BodiesSwitchedOffAndOnAgainAndNewOnesEachLandWhereTheyAre) {
+  const auto* floor = ground().getComponent<eng::Collider2D>();
+  std::vector<eng::GameObject*> boxes;
+  auto add = [&](float x) {
+    auto& o = object("Box" + std::to_string(boxes.size()), {x, 3});
+    box(o);
+    body(o);
+    boxes.push_back(&o);
+  };
+  for (float x : {-20.0f, -10.0f, 0.0f}) add(x);
+  frames(120);
+  for (auto* o : {boxes[0], boxes[2]}) o->setActive(false);
+  frames(1);
+  for (float x : {10.0f, 20.0f}) add(x);
+  boxes[0]->setPosition({-20, 3, 0});
+  boxes[0]->setActive(true);
+  ASSERT_GT(stepUntil([&] { return boxes[0]->getComponent<eng::Rigidbody2D>()->isSleeping(); }, 600), 0);
+  for (auto* o : boxes) {
+    SCOPED_TRACE(o->name());
+    if (!o->activeSelf()) continue;
+    EXPECT_NEAR(o->position().y, 0.5f, 0.05f);
+    EXPECT_EQ(physics.Raycast({o->position().x, 2}, {0, -1}), o->getComponent<eng::Collider2D>());
+  }
+  EXPECT_EQ(physics.Raycast({0, 2}, {0, -1}), floor);  // the box switched off is not there
+}
+
 TEST_F(PhysicsTest, ContactsReportTheRelativeVelocityOfTheHit) {
   const float g = std::abs(engine().settings().gravity.y);
   const float drop = 5;

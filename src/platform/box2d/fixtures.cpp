@@ -68,16 +68,16 @@ const PhysicsMaterial& materialOf(const Collider2D& c) {
 }  // namespace
 
 void World::createFixtures(Attachment& a) {
-  const PhysicsMaterial& m = materialOf(a.collider);
+  const PhysicsMaterial& m = materialOf(*a.collider);
   b2FixtureDef def;
   def.density = 1;  // refreshMass scales the body to its set mass
   def.friction = m.friction;
   def.restitution = m.bounciness;
-  def.isSensor = a.collider.isTrigger();
-  def.filter.groupIndex = static_cast<int16_t>(-a.collider.ignoreGroup());  // negative: never collide within
+  def.isSensor = a.collider->isTrigger();
+  def.filter.groupIndex = static_cast<int16_t>(-a.collider->ignoreGroup());  // negative: never collide within
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&a);
   FixtureBuilder builder(a, def);
-  a.collider.shape(builder);
+  a.collider->shape(builder);
 }
 
 void World::applyMaterial(Collider2D& c) {

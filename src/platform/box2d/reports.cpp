@@ -78,7 +78,7 @@ void Reports::BeginContact(b2Contact* contact) {
   Attachment& a = ownerOf(*fa);
   Attachment& b = ownerOf(*fb);
   if (fa->IsSensor() || fb->IsSensor()) {
-    beginOverlap(a.collider, b.collider);
+    beginOverlap(*a.collider, *b.collider);
     return;
   }
   if (alreadyTouching(*contact, a, b)) return;
@@ -87,8 +87,7 @@ void Reports::BeginContact(b2Contact* contact) {
   b2WorldManifold m;
   contact->GetWorldManifold(&m);
   b2Vec2 p = contact->GetManifold()->pointCount == 2 ? 0.5f * (m.points[0] + m.points[1]) : m.points[0];
-  events_.push_back({Kind::collision, &a.collider, &b.collider,
-                     fromB2(fa->GetBody()->GetLinearVelocityFromWorldPoint(p)),
+  events_.push_back({Kind::collision, a.collider, b.collider, fromB2(fa->GetBody()->GetLinearVelocityFromWorldPoint(p)),
                      fromB2(fb->GetBody()->GetLinearVelocityFromWorldPoint(p)), fromB2(p)});
 }
 
@@ -97,7 +96,7 @@ void Reports::EndContact(b2Contact* contact) {
   b2Fixture* fb = contact->GetFixtureB();
   if (!fa->IsSensor() && !fb->IsSensor()) return;
   // Outside a step, a fixture is being destroyed: its collider was disabled or died.
-  endOverlap(ownerOf(*fa).collider, ownerOf(*fb).collider, fa->GetBody()->GetWorld()->IsLocked());
+  endOverlap(*ownerOf(*fa).collider, *ownerOf(*fb).collider, fa->GetBody()->GetWorld()->IsLocked());
 }
 
 Reports::Reports() {

@@ -8,7 +8,40 @@
 
 namespace eng::physics {
 
-World::World(Vec2 gravity) : world_(fresh(toB2(gravity))) {}
+namespace {
+
+// A level's worth of bodies, and the few kept aside for play.
+constexpr std::size_t kRoomForHosts = 256;
+constexpr std::size_t kSpares = 16;
+constexpr std::size_t kSparesAtStart = 8;
+constexpr std::size_t kRoomPerSpare = 2;  // attachments of a host, fixtures of an attachment
+
+template <class T>
+std::unique_ptr<T> take(std::vector<std::unique_ptr<T>>& spares) {
+  if (spares.empty()) return std::make_unique<T>();
+  std::unique_ptr<T> t = std::move(spares.back());
+  spares.pop_back();
+  return t;
+}
+
+template <class T>
+void keep(std::vector<std::unique_ptr<T>>& spares, std::unique_ptr<T> t) {
+  if (spares.size() < kSpares) spares.push_back(std::move(t));
+}
+
+}  // namespace
+
+World::World(Vec2 gravity) : world_(fresh(toB2(gravity))) {
+  hosts_.reserve(kRoomForHosts);
+  spareHosts_.reserve(kSpares);
+  spareAttachments_.reserve(kSpares);
+  for (std::size_t i = 0; i < kSparesAtStart; ++i) {
+    spareHosts_.push_back(std::make_unique<Host>());
+    spareHosts_.back()->attachments.reserve(kRoomPerSpare);
+    spareAttachments_.push_back(std::make_unique<Attachment>());
+    spareAttachments_.back()->fixtures.reserve(kRoomPerSpare);
+  }
+}
 
 Vec2 World::gravity() const { return fromB2(world_->GetGravity()); }
 
@@ -26,21 +59,26 @@ void World::remove(Rigidbody2D& rb) {
   for (Attachment* a : h.attachments) {
     a->fixtures.clear();  // destroyed with the body
     a->host = nullptr;
-    waitingColliders_.emplace_back(&a->collider);
+    waitingColliders_.emplace_back(a->collider);
   }
   h.attachments.clear();
-  destroyHost(h);
-  rb.host_.reset();
+  destroyHost(std::move(rb.host_));
 }
 
 void World::add(Collider2D& c) {
-  c.attachment_ = std::make_unique<Attachment>(c);
+  std::unique_ptr<Attachment> a = take(spareAttachments_);
+  std::vector<b2Fixture*> room = std::move(a->fixtures);
+  *a = Attachment{};
+  a->collider = &c;
+  a->object = &c.gameObject();
+  a->fixtures = std::move(room);
+  c.attachment_ = std::move(a);
   waitingColliders_.emplace_back(&c);
 }
 
 void World::remove(Collider2D& c) {
   if (c.attachment_->host) detach(*c.attachment_);
-  c.attachment_.reset();
+  keep(spareAttachments_, std::move(c.attachment_));
 }
 
 void World::rebuild(Collider2D& c) {
@@ -72,7 +110,10 @@ void World::settle() {
 }
 
 std::unique_ptr<Host> World::createHost(GameObject& object, Rigidbody2D* rb) {
-  auto h = std::make_unique<Host>();
+  std::unique_ptr<Host> h = take(spareHosts_);
+  std::vector<Attachment*> room = std::move(h->attachments);
+  *h = Host{};
+  h->attachments = std::move(room);
   Vec3 p = object.position();
   float r = object.rotation();
   b2BodyDef def;
@@ -104,12 +145,14 @@ std::unique_ptr<Host> World::createHost(GameObject& object, Rigidbody2D* rb) {
   return h;
 }
 
-void World::destroyHost(Host& h) {
-  hosts_[h.slot] = hosts_.back();
-  hosts_[h.slot]->slot = h.slot;
+void World::destroyHost(std::unique_ptr<Host> h) {
+  hosts_[h->slot] = hosts_.back();
+  hosts_[h->slot]->slot = h->slot;
   hosts_.pop_back();
   hostsInOrder_ = false;
-  world_->DestroyBody(h.body);
+  world_->DestroyBody(h->body);
+  h->attachments.clear();
+  keep(spareHosts_, std::move(h));
 }
 
 Host& World::hostFor(Collider2D& c) {
@@ -143,7 +186,7 @@ void World::attach(Attachment& a, Host& h) {
 }
 
 void World::build(Attachment& a) {
-  a.frame = frameIn(a.collider.gameObject(), *a.host->object);
+  a.frame = frameIn(*a.object, *a.host->object);
   createFixtures(a);
   refreshMass(*a.host);
 }
@@ -156,8 +199,7 @@ void World::detach(Attachment& a) {
   h.attachments.pop_back();
   a.host = nullptr;
   if (a.ownHost) {
-    destroyHost(*a.ownHost);
-    a.ownHost.reset();
+    destroyHost(std::move(a.ownHost));
   } else {
     refreshMass(h);
   }

@@ -26,7 +26,7 @@ struct Host {
   std::size_t slot = 0;  // index in World::hosts_
   int treeDepth = 0;     // how many ancestors the object has
   // The last pose both sides agreed on, each in its own terms, so a change on either shows.
-  b2Vec2 bodyPosition;
+  b2Vec2 bodyPosition{0, 0};
   float bodyAngle = 0;
   Vec2 objectPosition;
   float objectRotation = 0;
@@ -37,9 +37,8 @@ struct Host {
 
 // What an enabled collider has in the world; without a host it waits for the next settle.
 struct Attachment {
-  explicit Attachment(Collider2D& c) : collider(c), object(c.gameObject()) {}
-  Collider2D& collider;
-  const GameObject& object;  // the collider's, kept beside it for the walks of every step
+  Collider2D* collider = nullptr;
+  const GameObject* object = nullptr;  // the collider's, kept beside it for the walks of every step
   Host* host = nullptr;
   std::unique_ptr<Host> ownHost;  // the static body of a collider that has no Rigidbody2D
   std::vector<b2Fixture*> fixtures;
@@ -85,7 +84,7 @@ class World {
 
  private:
   std::unique_ptr<Host> createHost(GameObject& object, Rigidbody2D* rb);
-  void destroyHost(Host& h);
+  void destroyHost(std::unique_ptr<Host> h);
   Host& hostFor(Collider2D& c);
   void claim(Host& h, GameObject& object);
   void attach(Attachment& a, Host& h);
@@ -111,6 +110,10 @@ class World {
   std::vector<Ref<Rigidbody2D>> waitingBodies_;
   std::vector<Ref<Collider2D>> waitingColliders_;
   std::vector<Collider2D*> scratch_;
+  // Kept from bodies and colliders switched off, with the room their lists had, for
+  // those switched on in play: an egg dropped mid-flight gets its body without the heap.
+  std::vector<std::unique_ptr<Host>> spareHosts_;
+  std::vector<std::unique_ptr<Attachment>> spareAttachments_;
 };
 
 }  // namespace eng::physics

@@ -15,7 +15,7 @@ namespace {
 class ClosestHit final : public b2RayCastCallback {
  public:
   float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float fraction) override {
-    hit = &ownerOf(*fixture).collider;
+    hit = ownerOf(*fixture).collider;
     return fraction;  // only nearer hits from now on
   }
   Collider2D* hit = nullptr;
@@ -28,7 +28,7 @@ class PointQuery final : public b2QueryCallback {
   explicit PointQuery(b2Vec2 p) : point_(p) {}
   bool ReportFixture(b2Fixture* fixture) override {
     if (!fixture->TestPoint(point_)) return true;
-    Collider2D* c = &ownerOf(*fixture).collider;
+    Collider2D* c = ownerOf(*fixture).collider;
     if (!fixture->IsSensor()) {
       solid = c;
       return false;

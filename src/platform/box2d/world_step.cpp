@@ -92,10 +92,10 @@ void World::pullTransforms() {
       if (p.x != h->objectPosition.x || p.y != h->objectPosition.y || r != h->objectRotation) teleport(*h, p, r);
     }
     for (Attachment* a : h->attachments) {
-      const GameObject& shaped = a->object;
+      const GameObject& shaped = *a->object;
       if (const std::uint64_t version = shaped.poseVersion(); version != a->poseVersion) {
         a->poseVersion = version;
-        if (frameIn(shaped, o) != a->frame) rebuild(a->collider);
+        if (frameIn(shaped, o) != a->frame) rebuild(*a->collider);
       }
     }
   }
@@ -128,7 +128,7 @@ void World::pushTransform(Host& h) {
   // shapes on the body's own object as they were.
   h.poseVersion = o.poseVersion();
   for (Attachment* a : h.attachments)
-    if (&a->object == &o) a->poseVersion = h.poseVersion;
+    if (a->object == &o) a->poseVersion = h.poseVersion;
 }
 
 }  // namespace eng::physics

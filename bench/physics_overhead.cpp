@@ -34,10 +34,13 @@ Run engineRun(int n, bool pooled) {
   eng::Engine engine(settings, log);
   eng::installPhysics(engine);
   const towers::Scene scene = towers::build(engine.scene(), n, pooled);
-  engine.frame(0);  // first-frame steps, as a level has them before play
+  // The level's first frame, before play: its colliders join their bodies there, as
+  // the raw world's are made before its clock starts.
+  engine.frame(settings.fixedStep);
+  const long before = engine.physicsSteps();
   auto start = Clock::now();
   for (int i = 0; i < kSteps; ++i) engine.frame(settings.fixedStep);
-  Run run{std::chrono::duration<double>(Clock::now() - start).count(), engine.physicsSteps(), {}};
+  Run run{std::chrono::duration<double>(Clock::now() - start).count(), engine.physicsSteps() - before, {}};
   for (auto* box : scene.boxes) run.finalPositions.push_back(box->position().xy());
   return run;
 }
@@ -79,6 +82,7 @@ Run rawRun(int n) {
   groundFixture.friction = material.friction;
   world.CreateBody(&groundDef)->CreateFixture(&groundFixture);
 
+  world.Step(settings.fixedStep, 8, 3);  // the engine's first frame
   auto start = Clock::now();
   for (int i = 0; i < kSteps; ++i) world.Step(settings.fixedStep, 8, 3);
   Run run{std::chrono::duration<double>(Clock::now() - start).count(), kSteps, {}};

@@ -66,6 +66,7 @@ void GameObject::workOutPose() const {
 
 void GameObject::forgetPose() {
   ++poseVersion_;
+  if (scene_) ++scene_->poseChanges_;
   if (!poseKnown_) return;
   poseKnown_ = false;
   for (auto& c : children_) c->forgetPose();

@@ -272,7 +272,7 @@ struct Collision {
 // simulation advances, poses are written back, then reports are delivered.
 class PhysicsWorld : public Module {
  public:
-  explicit PhysicsWorld(Vec2 gravity);
+  PhysicsWorld(Vec2 gravity, const Scene& scene);
   ~PhysicsWorld() override;
 
   Vec2 gravity() const;

@@ -31,6 +31,9 @@ class Scene {
   ~Scene();
 
   Engine& engine() const { return engine_; }
+  // Goes up whenever any object's world pose may have changed, so whoever mirrors
+  // many poses can tell at once that none moved.
+  std::uint64_t poseChanges() const { return poseChanges_; }
 
   GameObject& createObject(std::string name, GameObject* parent = nullptr);
   // Takes over a tree built outside any scene (a loaded file, a clone) and runs
@@ -93,6 +96,7 @@ class Scene {
   void compactLive();
 
   Engine& engine_;
+  std::uint64_t poseChanges_ = 0;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> live_;
   PhaseList starts_, fixedUpdates_, updates_, lateUpdates_;

@@ -193,6 +193,22 @@ TEST_F(PhysicsTest, BodiesSwitchedOffAndOnAgainAndNewOnesEachLandWhereTheyAre) {
   EXPECT_EQ(physics.Raycast({0, 2}, {0, -1}), floor);  // the box switched off is not there
 }
 
+// Steps in which only the physics moved anything are followed by one in which the
+// game puts a resting body elsewhere: it goes on from there.
+TEST_F(PhysicsTest, ABodyPutElsewhereAtRestFallsFromThere) {
+  ground();
+  auto& o = object("Box", {0, 0.5f});
+  box(o);
+  auto& rb = body(o);
+  ASSERT_GT(stepUntil([&] { return rb.isSleeping(); }, 600), 0);
+  frames(10);
+  o.setPosition({5, 3, 0});
+  ASSERT_GT(stepUntil([&] { return o.position().y < 2; }, 120), 0);
+  ASSERT_GT(stepUntil([&] { return rb.isSleeping(); }, 600), 0);
+  EXPECT_NEAR(o.position().x, 5, 1e-3f);
+  EXPECT_NEAR(o.position().y, 0.5f, 0.05f);
+}
+
 TEST_F(PhysicsTest, ContactsReportTheRelativeVelocityOfTheHit) {
   const float g = std::abs(engine().settings().gravity.y);
   const float drop = 5;

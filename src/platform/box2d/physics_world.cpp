@@ -2,7 +2,8 @@
 
 namespace eng {
 
-PhysicsWorld::PhysicsWorld(Vec2 gravity) : world_(std::make_unique<physics::World>(gravity)) {}
+PhysicsWorld::PhysicsWorld(Vec2 gravity, const Scene& scene)
+    : world_(std::make_unique<physics::World>(gravity, scene)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -16,7 +17,7 @@ void PhysicsWorld::renew() { world_->renew(); }
 
 PhysicsWorld& installPhysics(Engine& engine) {
   if (auto* existing = engine.module<PhysicsWorld>()) return *existing;
-  return engine.addModule<PhysicsWorld>(engine.settings().gravity);
+  return engine.addModule<PhysicsWorld>(engine.settings().gravity, engine.scene());
 }
 
 void registerPhysicsComponents(ClassRegistry& classes) {

@@ -31,7 +31,7 @@ void keep(std::vector<std::unique_ptr<T>>& spares, std::unique_ptr<T> t) {
 
 }  // namespace
 
-World::World(Vec2 gravity) : world_(fresh(toB2(gravity))) {
+World::World(Vec2 gravity, const Scene& scene) : scene_(scene), world_(fresh(toB2(gravity))) {
   hosts_.reserve(kRoomForHosts);
   spareHosts_.reserve(kSpares);
   spareAttachments_.reserve(kSpares);

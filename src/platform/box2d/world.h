@@ -52,7 +52,7 @@ inline Host& hostOf(b2Body& b) { return *reinterpret_cast<Host*>(b.GetUserData()
 
 class World {
  public:
-  explicit World(Vec2 gravity);
+  World(Vec2 gravity, const Scene& scene);
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
@@ -103,6 +103,10 @@ class World {
 
   std::unique_ptr<b2World> fresh(b2Vec2 gravity);
 
+  const Scene& scene_;
+  // The scene's count of pose changes when the poses last went out: while it stands,
+  // nobody but the physics has moved anything.
+  std::uint64_t posesOut_ = ~std::uint64_t{0};
   Reports reports_;  // declared before world_, which points at it
   std::unique_ptr<b2World> world_;
   std::vector<Host*> hosts_;

@@ -33,6 +33,7 @@ void World::step(float dt) {
     resistRolling(*h, gravity, dt);
     pushTransform(*h);
   }
+  posesOut_ = scene_.poseChanges();
   reports_.dispatch();
 }
 
@@ -82,6 +83,7 @@ bool World::touching(const b2Body& body) {
 }
 
 void World::pullTransforms() {
+  if (scene_.poseChanges() == posesOut_) return;
   for (Host* h : hosts_) {
     const GameObject& o = *h->object;
     if (const std::uint64_t version = o.poseVersion(); version != h->poseVersion) {

@@ -70,7 +70,7 @@ std::vector<std::pair<std::string, int>> runs(const std::vector<std::string>& jo
   return out;
 }
 
-TEST_F(PhysicsTest, AFallingBoxLandsAndSleepsWithExactlyZeroVelocity) {
+TEST_F(PhysicsTest, AFallingBoxLandsAndSleepsWithExactlyZeroVelocityAndFallsAgainFromWhereItIsPut) {
   ground();
   auto& o = object("Box", {0, 3});
   box(o);
@@ -81,6 +81,15 @@ TEST_F(PhysicsTest, AFallingBoxLandsAndSleepsWithExactlyZeroVelocity) {
   // Box2D keeps resting shapes within a few hundredths of touching.
   EXPECT_NEAR(o.position().y, 0.5f, 0.03f);
   EXPECT_NEAR(o.rotation(), 0.0f, 0.01f);
+
+  // After steps in which only the physics moved anything, the game puts it elsewhere:
+  // it falls from there.
+  frames(10);
+  o.setPosition({5, 3, 0});
+  ASSERT_GT(stepUntil([&] { return o.position().y < 2; }, 120), 0);
+  ASSERT_GT(stepUntil([&] { return rb.isSleeping(); }, 600), 0);
+  EXPECT_NEAR(o.position().x, 5, 1e-3f);
+  EXPECT_NEAR(o.position().y, 0.5f, 0.03f);
 }
 
 TEST_F(PhysicsTest, AStackOfTenBoxesSettlesToExactlyZero) {
@@ -191,22 +200,6 @@ TEST_F(PhysicsTest, BodiesSwitchedOffAndOnAgainAndNewOnesEachLandWhereTheyAre) {
     EXPECT_EQ(physics.Raycast({o->position().x, 2}, {0, -1}), o->getComponent<eng::Collider2D>());
   }
   EXPECT_EQ(physics.Raycast({0, 2}, {0, -1}), floor);  // the box switched off is not there
-}
-
-// Steps in which only the physics moved anything are followed by one in which the
-// game puts a resting body elsewhere: it goes on from there.
-TEST_F(PhysicsTest, ABodyPutElsewhereAtRestFallsFromThere) {
-  ground();
-  auto& o = object("Box", {0, 0.5f});
-  box(o);
-  auto& rb = body(o);
-  ASSERT_GT(stepUntil([&] { return rb.isSleeping(); }, 600), 0);
-  frames(10);
-  o.setPosition({5, 3, 0});
-  ASSERT_GT(stepUntil([&] { return o.position().y < 2; }, 120), 0);
-  ASSERT_GT(stepUntil([&] { return rb.isSleeping(); }, 600), 0);
-  EXPECT_NEAR(o.position().x, 5, 1e-3f);
-  EXPECT_NEAR(o.position().y, 0.5f, 0.05f);
 }
 
 TEST_F(PhysicsTest, ContactsReportTheRelativeVelocityOfTheHit) {

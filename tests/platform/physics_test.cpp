@@ -1,5 +1,6 @@
 #include "platform/physics.h"
 
+#include <box2d/b2_body.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/box2d/world.h"
 #include "support/physics_fixture.h"
 
 namespace {
@@ -78,6 +80,11 @@ TEST_F(PhysicsTest, AFallingBoxLandsAndSleepsWithExactlyZeroVelocityAndFallsAgai
   ASSERT_GT(stepUntil([&] { return rb.isSleeping(); }, 300), 0);
   EXPECT_EQ(rb.velocity(), (Vec2{0, 0}));
   EXPECT_EQ(rb.angularVelocity(), 0.0f);
+  // Where the step that put it to sleep left it.
+  const b2Body* resting = physics.simulation().box2d().GetBodyList();
+  while (resting && resting->GetType() != b2_dynamicBody) resting = resting->GetNext();
+  ASSERT_NE(resting, nullptr);
+  EXPECT_EQ(o.position().y, resting->GetPosition().y);
   // Box2D keeps resting shapes within a few hundredths of touching.
   EXPECT_NEAR(o.position().y, 0.5f, 0.03f);
   EXPECT_NEAR(o.rotation(), 0.0f, 0.01f);

@@ -370,6 +370,12 @@ TEST_F(SceneTest, AKeptPoseIsThePoseAFreshTreeHas) {
     EXPECT_EQ(kept[2]->inverseTransformPoint({1, 2, 3}), fresh[2]->inverseTransformPoint({1, 2, 3}));
     fresh[0]->destroy();
   }
+  // Set where it already is, nothing has moved.
+  const std::uint64_t unmoved = kept[2]->poseVersion();
+  kept[0]->setLocalPosition(kept[0]->localPosition());
+  kept[1]->setLocalRotation(kept[1]->localRotation());
+  kept[2]->setLocalScale(kept[2]->localScale());
+  EXPECT_EQ(kept[2]->poseVersion(), unmoved);
   // A new parent moves the pose as much as a move does.
   const std::uint64_t before = kept[2]->poseVersion();
   kept[2]->setParent(kept[3]);

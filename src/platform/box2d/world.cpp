@@ -16,11 +16,16 @@ constexpr std::size_t kSpares = 16;
 constexpr std::size_t kSparesAtStart = 8;
 constexpr std::size_t kRoomPerSpare = 2;  // attachments of a host, fixtures of an attachment
 
-template <class T>
-std::unique_ptr<T> take(std::vector<std::unique_ptr<T>>& spares) {
+// A fresh record, a spare one made as new but for the room its list had.
+template <class T, class List>
+std::unique_ptr<T> take(std::vector<std::unique_ptr<T>>& spares, List T::*list) {
   if (spares.empty()) return std::make_unique<T>();
   std::unique_ptr<T> t = std::move(spares.back());
   spares.pop_back();
+  List room = std::move(*t.*list);
+  room.clear();
+  *t = T{};
+  *t.*list = std::move(room);
   return t;
 }
 
@@ -66,13 +71,9 @@ void World::remove(Rigidbody2D& rb) {
 }
 
 void World::add(Collider2D& c) {
-  std::unique_ptr<Attachment> a = take(spareAttachments_);
-  std::vector<b2Fixture*> room = std::move(a->fixtures);
-  *a = Attachment{};
-  a->collider = &c;
-  a->object = &c.gameObject();
-  a->fixtures = std::move(room);
-  c.attachment_ = std::move(a);
+  c.attachment_ = take(spareAttachments_, &Attachment::fixtures);
+  c.attachment_->collider = &c;
+  c.attachment_->object = &c.gameObject();
   waitingColliders_.emplace_back(&c);
 }
 
@@ -110,10 +111,7 @@ void World::settle() {
 }
 
 std::unique_ptr<Host> World::createHost(GameObject& object, Rigidbody2D* rb) {
-  std::unique_ptr<Host> h = take(spareHosts_);
-  std::vector<Attachment*> room = std::move(h->attachments);
-  *h = Host{};
-  h->attachments = std::move(room);
+  std::unique_ptr<Host> h = take(spareHosts_, &Host::attachments);
   Vec3 p = object.position();
   float r = object.rotation();
   b2BodyDef def;
@@ -151,7 +149,6 @@ void World::destroyHost(std::unique_ptr<Host> h) {
   hosts_.pop_back();
   hostsInOrder_ = false;
   world_->DestroyBody(h->body);
-  h->attachments.clear();
   keep(spareHosts_, std::move(h));
 }
 

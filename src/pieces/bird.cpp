@@ -97,8 +97,7 @@ void BirdVorrel::SetBirdOnSlingshot() {
     obj.setPosition(_walkFrom + (p - _walkFrom) * done);
     return;
   }
-  obj.setPosition(p);
-  obj.setRotation(0);
+  obj.setPose(p, 0);
   eng::Rigidbody2D& body = rigidBody();
   body.setVelocity({0, 0});
   body.setAngularVelocity(0);

@@ -78,6 +78,16 @@ void GameObject::setRotation(float worldDegrees) {
   setLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
+void GameObject::setPose(Vec3 world, float worldDegrees) {
+  const Vec3 p = parent_ ? parent_->inverseTransformPoint(world) : world;
+  const float degrees = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+  if (p == localPosition_ && degrees == localRotation_) return;
+  if (degrees != localRotation_) turnKnown_ = false;
+  localPosition_ = p;
+  localRotation_ = degrees;
+  forgetPose();
+}
+
 Vec3 GameObject::transformPoint(Vec3 local) const {
   Vec3 s = scaled(local, localScale_);
   Vec2 r = rotated(s.xy(), turn());
@@ -120,8 +130,7 @@ void GameObject::setParent(GameObject* parent) {
     scene_->roots_.push_back(std::move(self));
 
   forgetPose();
-  setPosition(worldPos);
-  setRotation(worldRot);
+  setPose(worldPos, worldRot);
   Vec3 ps = parent ? parent->lossyScale() : Vec3{1, 1, 1};
   auto div = [](float v, float s) { return s != 0 ? v / s : v; };
   setLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});

@@ -19,7 +19,7 @@ namespace eng {
 class ClassInfo;
 class Scene;
 
-class GameObject : public Lifetime {
+class alignas(64) GameObject : public Lifetime {
  public:
   explicit GameObject(std::string name = "GameObject");
   GameObject(const GameObject&) = delete;
@@ -54,6 +54,8 @@ class GameObject : public Lifetime {
     return pose_.rotation;
   }
   void setRotation(float worldDegrees);
+  // Both at once: one change of pose where the two calls would make two.
+  void setPose(Vec3 world, float worldDegrees);
   Vec3 lossyScale() const {
     knowPose();
     return pose_.scale;
@@ -172,17 +174,10 @@ class GameObject : public Lifetime {
   void workOutTurn() const;
   std::unique_ptr<GameObject> detachChild(GameObject& c);
 
-  std::string name_;
-  std::string tag_ = "Untagged";
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;
-  bool destroyRequested_ = false;
-  bool persistent_ = false;
+  // First, and in two cache lines: what a body's move reads and writes every step.
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
-  mutable Turn turn_, inverseTurn_;  // of localRotation_ and of its negation
-  mutable bool turnKnown_ = false;
   struct Pose {
     Vec3 position;
     float rotation = 0;
@@ -190,10 +185,18 @@ class GameObject : public Lifetime {
   };
   mutable Pose pose_;
   mutable bool poseKnown_ = false;
+  mutable bool turnKnown_ = false;
   std::uint64_t poseVersion_ = 0;
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
+  mutable Turn turn_, inverseTurn_;  // of localRotation_ and of its negation
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyRequested_ = false;
+  bool persistent_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   unsigned componentPhases_ = 0;
 };

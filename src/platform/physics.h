@@ -94,7 +94,7 @@ class Rigidbody2D : public Component {
   // weight times its radius (as a disc of its inertia), so a round body comes to a
   // stop on a slope gentler than about atan(rollingResistance) instead of creeping on.
   float rollingResistance() const { return rollingResistance_; }
-  void setRollingResistance(float resistance) { rollingResistance_ = resistance; }
+  void setRollingResistance(float resistance);
   bool fixedRotation() const { return fixedRotation_; }
   void setFixedRotation(bool fixed);
   // Sweeps the body between steps against dynamic bodies too, so a small fast body

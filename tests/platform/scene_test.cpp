@@ -352,6 +352,11 @@ TEST_F(SceneTest, AKeptPoseIsThePoseAFreshTreeHas) {
          o.setPosition({7.7f, 0.1f, 0});
        }},
       {"the leaf turns in the world", 2, [](eng::GameObject& o) { o.setRotation(100); }},
+      {"the middle moves and turns in the world", 1,
+       [](eng::GameObject& o) {
+         o.setPose({-2, 5, 1}, 210);
+       }},
+      {"the top turns where it stands", 0, [](eng::GameObject& o) { o.setPose(o.position(), -15); }},
   };
   for (const Move& m : moves) {
     SCOPED_TRACE(m.name);
@@ -375,7 +380,16 @@ TEST_F(SceneTest, AKeptPoseIsThePoseAFreshTreeHas) {
   kept[0]->setLocalPosition(kept[0]->localPosition());
   kept[1]->setLocalRotation(kept[1]->localRotation());
   kept[2]->setLocalScale(kept[2]->localScale());
+  kept[0]->setPose(kept[0]->position(), kept[0]->rotation());
   EXPECT_EQ(kept[2]->poseVersion(), unmoved);
+  // Both at once land where the two calls do.
+  auto& one = scene().createObject("One", kept[1]);
+  auto& two = scene().createObject("Two", kept[1]);
+  one.setPose({2.5f, -1, 0.5f}, 75);
+  two.setPosition({2.5f, -1, 0.5f});
+  two.setRotation(75);
+  EXPECT_EQ(one.localPosition(), two.localPosition());
+  EXPECT_EQ(one.localRotation(), two.localRotation());
   // A new parent moves the pose as much as a move does.
   const std::uint64_t before = kept[2]->poseVersion();
   kept[2]->setParent(kept[3]);

@@ -73,6 +73,11 @@ void Rigidbody2D::setKinematic(bool kinematic) {
   world_->refreshMass(*host_);
 }
 
+void Rigidbody2D::setRollingResistance(float resistance) {
+  rollingResistance_ = resistance;
+  if (host_) host_->rollingResistance = resistance;
+}
+
 void Rigidbody2D::setLinearDrag(float drag) {
   linearDrag_ = drag;
   if (host_) host_->body->SetLinearDamping(drag);

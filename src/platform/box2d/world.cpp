@@ -126,6 +126,7 @@ std::unique_ptr<Host> World::createHost(GameObject& object, Rigidbody2D* rb) {
     def.gravityScale = rb->gravityScale_;
     def.fixedRotation = rb->fixedRotation_;
     def.bullet = rb->continuous_;
+    h->rollingResistance = rb->rollingResistance_;
   }
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(h.get());
   h->body = world_->CreateBody(&def);
@@ -137,6 +138,7 @@ std::unique_ptr<Host> World::createHost(GameObject& object, Rigidbody2D* rb) {
   h->objectRotation = r;
   h->z = p.z;
   for (const GameObject* up = object.parent(); up; up = up->parent()) ++h->treeDepth;
+  h->made = hostsMade_++;
   h->slot = hosts_.size();
   hosts_.push_back(h.get());
   hostsInOrder_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The Box2D side of the physics: one b2World, a host body per Rigidbody2D or per
 // static collider, and the collider attachments on them.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,22 +19,26 @@ namespace eng::physics {
 constexpr std::uint64_t kUnseen = ~std::uint64_t{0};
 
 // One Box2D body and the object whose transform it drives.
-struct Host {
+struct alignas(64) Host {
+  // First, and in one cache line: what the step's pass over every body reads and writes.
   b2Body* body = nullptr;
   GameObject* object = nullptr;
-  Rigidbody2D* rigidbody = nullptr;  // null for a static collider's own body
-  std::vector<Attachment*> attachments;
-  std::size_t slot = 0;  // index in World::hosts_
-  int treeDepth = 0;     // how many ancestors the object has
   // The last pose both sides agreed on, each in its own terms, so a change on either shows.
   b2Vec2 bodyPosition{0, 0};
   float bodyAngle = 0;
-  Vec2 objectPosition;
   float objectRotation = 0;
+  Vec2 objectPosition;
   float z = 0;                          // the object's depth, which the physics leaves alone
-  bool pushedAsleep = false;            // its body was asleep when its pose last went out
+  float rollingResistance = 0;          // the rigidbody's
   std::uint64_t poseVersion = kUnseen;  // the object's, when the two last agreed
+  bool pushedAsleep = false;            // its body was asleep when its pose last went out
+  Rigidbody2D* rigidbody = nullptr;     // null for a static collider's own body
+  std::vector<Attachment*> attachments;
+  std::size_t slot = 0;    // index in World::hosts_
+  int treeDepth = 0;       // how many ancestors the object has
+  std::uint64_t made = 0;  // how many hosts came before it
 };
+static_assert(offsetof(Host, pushedAsleep) < 64);
 
 // What an enabled collider has in the world; without a host it waits for the next settle.
 struct Attachment {
@@ -111,6 +116,7 @@ class World {
   std::unique_ptr<b2World> world_;
   std::vector<Host*> hosts_;
   bool hostsInOrder_ = true;
+  std::uint64_t hostsMade_ = 0;  // ever, for each host's `made`
   std::vector<Ref<Rigidbody2D>> waitingBodies_;
   std::vector<Ref<Collider2D>> waitingColliders_;
   std::vector<Collider2D*> scratch_;

@@ -40,8 +40,11 @@ void World::step(float dt) {
 void World::orderHosts() {
   if (hostsInOrder_) return;
   // A body's object may sit under another body's object; writing the outer pose first
-  // keeps the inner one where its body is.
-  std::sort(hosts_.begin(), hosts_.end(), [](const Host* a, const Host* b) { return a->treeDepth < b->treeDepth; });
+  // keeps the inner one where its body is. Among equals the oldest go first: the order
+  // stays the same whatever came and went, and follows Box2D's bodies through memory.
+  std::sort(hosts_.begin(), hosts_.end(), [](const Host* a, const Host* b) {
+    return a->treeDepth != b->treeDepth ? a->treeDepth < b->treeDepth : a->made < b->made;
+  });
   for (std::size_t i = 0; i < hosts_.size(); ++i) hosts_[i]->slot = i;
   hostsInOrder_ = true;
 }
@@ -49,11 +52,10 @@ void World::orderHosts() {
 // After the step, so a body held still reads still and falls asleep, where slowing
 // it before would leave it the little speed the step's gravity adds.
 void World::resistRolling(Host& h, float gravity, float dt) {
+  if (h.rollingResistance <= 0) return;  // the most of them: their bodies stay untouched
   b2Body& body = *h.body;
   const float spin = body.GetAngularVelocity();
-  if (spin == 0) return;  // asleep or still, the most of them: the component stays untouched
-  const Rigidbody2D* rb = h.rigidbody;
-  if (!rb || rb->rollingResistance_ <= 0) return;
+  if (spin == 0) return;  // asleep or still
   const float inertia = body.GetInertia(), mass = body.GetMass();
   if (inertia <= 0 || !touching(body)) return;
   // Slower than Box2D counts as moving, the body is held still: setting it any other
@@ -66,7 +68,7 @@ void World::resistRolling(Host& h, float gravity, float dt) {
   }
   const float radius = std::sqrt(2 * inertia / mass);  // a disc's: I = m r^2 / 2
   const float weight = mass * gravity * std::abs(body.GetGravityScale());
-  const float slowdown = rb->rollingResistance_ * weight * radius / inertia * dt;
+  const float slowdown = h.rollingResistance * weight * radius / inertia * dt;
   // The spin slows, and with it the speed that rolling carries along; a body
   // knocked sliding keeps the rest of its speed for friction to take.
   const float lost = std::min(slowdown, std::abs(spin));
@@ -86,7 +88,9 @@ void World::pullTransforms() {
   if (scene_.poseChanges() == posesOut_) return;
   for (Host* h : hosts_) {
     const GameObject& o = *h->object;
-    if (const std::uint64_t version = o.poseVersion(); version != h->poseVersion) {
+    const std::uint64_t version = o.poseVersion();
+    const bool changed = version != h->poseVersion;
+    if (changed) {
       h->poseVersion = version;
       Vec3 p = o.position();
       float r = o.rotation();
@@ -94,9 +98,12 @@ void World::pullTransforms() {
       if (p.x != h->objectPosition.x || p.y != h->objectPosition.y || r != h->objectRotation) teleport(*h, p, r);
     }
     for (Attachment* a : h->attachments) {
+      // Shapes on the body's own object change with it alone; the others with theirs.
       const GameObject& shaped = *a->object;
-      if (const std::uint64_t version = shaped.poseVersion(); version != a->poseVersion) {
-        a->poseVersion = version;
+      if (&shaped == &o) {
+        if (changed && frameIn(o, o) != a->frame) rebuild(*a->collider);
+      } else if (const std::uint64_t v = shaped.poseVersion(); v != a->poseVersion) {
+        a->poseVersion = v;
         if (frameIn(shaped, o) != a->frame) rebuild(*a->collider);
       }
     }
@@ -121,16 +128,13 @@ void World::pushTransform(Host& h) {
   h.bodyPosition = p;
   h.bodyAngle = angle;
   GameObject& o = *h.object;
-  o.setPosition({p.x, p.y, h.z});
-  o.setRotation(angle * kRadToDeg);
+  o.setPose({p.x, p.y, h.z}, angle * kRadToDeg);
   // Read back: under a parent the round trip may not be exact, and the next pull compares.
   h.objectPosition = o.position().xy();
   h.objectRotation = o.rotation();
   // Nothing but this write has moved it since the pull, and a move leaves the
   // shapes on the body's own object as they were.
   h.poseVersion = o.poseVersion();
-  for (Attachment* a : h.attachments)
-    if (a->object == &o) a->poseVersion = h.poseVersion;
 }
 
 }  // namespace eng::physics

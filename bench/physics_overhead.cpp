@@ -1,6 +1,6 @@
 // What the engine's whole frame costs over stepping Box2D directly, on the towers
 // scene (boxes under a parent) alone and beside the inactive pools a level keeps.
-// Each repeat runs the engine and raw Box2D back to back; the median of those paired
+// Each repeat runs the engine and raw Box2D side by side; the median of those paired
 // ratios is printed as "overhead N=<boxes>[ pooled]: <engine time / raw time>".
 // Both must take the same number of steps and end in the same poses, or it fails.
 #include <box2d/box2d.h>
@@ -18,32 +18,48 @@
 namespace {
 
 constexpr int kSteps = 600;
+// Both simulations live side by side and take their steps in turns of this many, each
+// turn timed, the first side changing every turn: whatever else the machine does in a
+// run falls on both alike, and a run's ratio does not swing with it.
+constexpr int kStepsPerTurn = 20;
 constexpr float kPoseTolerance = 1e-4f;
 
 using Clock = std::chrono::steady_clock;
 
-struct Run {
-  double seconds;
-  long steps;
-  std::vector<eng::Vec2> finalPositions;  // of the boxes, in creation order
-};
-
-Run engineRun(int n, bool pooled) {
-  eng::Log log(eng::Log::Echo::silent);
-  eng::EngineSettings settings;
-  eng::Engine engine(settings, log);
-  eng::installPhysics(engine);
-  const towers::Scene scene = towers::build(engine.scene(), n, pooled);
-  // The level's first frame, before play: its colliders join their bodies there, as
-  // the raw world's are made before its clock starts.
-  engine.frame(settings.fixedStep);
-  const long before = engine.physicsSteps();
-  auto start = Clock::now();
-  for (int i = 0; i < kSteps; ++i) engine.frame(settings.fixedStep);
-  Run run{std::chrono::duration<double>(Clock::now() - start).count(), engine.physicsSteps() - before, {}};
-  for (auto* box : scene.boxes) run.finalPositions.push_back(box->position().xy());
-  return run;
+template <class Steps>
+double timed(Steps&& steps) {
+  const auto start = Clock::now();
+  for (int i = 0; i < kStepsPerTurn; ++i) steps();
+  return std::chrono::duration<double>(Clock::now() - start).count();
 }
+
+class EngineSide {
+ public:
+  EngineSide(int n, bool pooled) : engine_(settings_, log_) {
+    eng::installPhysics(engine_);
+    scene_ = towers::build(engine_.scene(), n, pooled);
+    // The level's first frame, before play: its colliders join their bodies there, as
+    // the raw world's are made before its clock starts.
+    engine_.frame(settings_.fixedStep);
+    stepsBefore_ = engine_.physicsSteps();
+  }
+  double turn() {
+    return timed([&] { engine_.frame(settings_.fixedStep); });
+  }
+  long steps() const { return engine_.physicsSteps() - stepsBefore_; }
+  std::vector<eng::Vec2> positions() const {
+    std::vector<eng::Vec2> out;
+    for (auto* box : scene_.boxes) out.push_back(box->position().xy());
+    return out;
+  }
+
+ private:
+  eng::Log log_{eng::Log::Echo::silent};
+  eng::EngineSettings settings_;
+  eng::Engine engine_;
+  towers::Scene scene_;
+  long stepsBefore_ = 0;
+};
 
 // Built as the engine builds it (corner order, bodies before fixtures, the ground's
 // body last, the engine's default material and drag), so both simulations stay
@@ -56,45 +72,72 @@ b2PolygonShape boxShape(eng::Vec2 size) {
   return shape;
 }
 
-Run rawRun(int n) {
-  const eng::EngineSettings settings;
-  const eng::PhysicsMaterial material;
-  b2World world({settings.gravity.x, settings.gravity.y});
-  const b2PolygonShape unit = boxShape({1, 1});
-  b2FixtureDef fixture;
-  fixture.shape = &unit;
-  fixture.density = 1;
-  fixture.friction = material.friction;
-  std::vector<b2Body*> boxes;
-  for (eng::Vec2 p : towers::boxPositions(n)) {
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.position = {p.x, p.y};
-    def.angularDamping = 0.05f;
-    boxes.push_back(world.CreateBody(&def));
+class RawSide {
+ public:
+  explicit RawSide(int n) : world_({settings_.gravity.x, settings_.gravity.y}) {
+    const eng::PhysicsMaterial material;
+    const b2PolygonShape unit = boxShape({1, 1});
+    b2FixtureDef fixture;
+    fixture.shape = &unit;
+    fixture.density = 1;
+    fixture.friction = material.friction;
+    for (eng::Vec2 p : towers::boxPositions(n)) {
+      b2BodyDef def;
+      def.type = b2_dynamicBody;
+      def.position = {p.x, p.y};
+      def.angularDamping = 0.05f;
+      boxes_.push_back(world_.CreateBody(&def));
+    }
+    for (b2Body* box : boxes_) box->CreateFixture(&fixture);
+    b2BodyDef groundDef;
+    groundDef.position = {towers::kGroundAt.x, towers::kGroundAt.y};
+    const b2PolygonShape groundShape = boxShape(towers::kGroundSize);
+    b2FixtureDef groundFixture;
+    groundFixture.shape = &groundShape;
+    groundFixture.friction = material.friction;
+    world_.CreateBody(&groundDef)->CreateFixture(&groundFixture);
+    step();  // the engine's first frame
   }
-  for (b2Body* box : boxes) box->CreateFixture(&fixture);
-  b2BodyDef groundDef;
-  groundDef.position = {towers::kGroundAt.x, towers::kGroundAt.y};
-  const b2PolygonShape groundShape = boxShape(towers::kGroundSize);
-  b2FixtureDef groundFixture;
-  groundFixture.shape = &groundShape;
-  groundFixture.friction = material.friction;
-  world.CreateBody(&groundDef)->CreateFixture(&groundFixture);
+  double turn() {
+    return timed([&] { step(); });
+  }
+  std::vector<eng::Vec2> positions() const {
+    std::vector<eng::Vec2> out;
+    for (b2Body* box : boxes_) out.push_back({box->GetPosition().x, box->GetPosition().y});
+    return out;
+  }
 
-  world.Step(settings.fixedStep, 8, 3);  // the engine's first frame
-  auto start = Clock::now();
-  for (int i = 0; i < kSteps; ++i) world.Step(settings.fixedStep, 8, 3);
-  Run run{std::chrono::duration<double>(Clock::now() - start).count(), kSteps, {}};
-  for (b2Body* box : boxes) run.finalPositions.push_back({box->GetPosition().x, box->GetPosition().y});
+ private:
+  void step() { world_.Step(settings_.fixedStep, 8, 3); }
+
+  const eng::EngineSettings settings_;
+  b2World world_;
+  std::vector<b2Body*> boxes_;
+};
+
+struct Run {
+  double engineSeconds = 0, rawSeconds = 0;
+  long engineSteps = 0;
+  float drift = 0;  // the largest distance between a box's two final positions
+};
+
+Run pairedRun(int n, bool pooled) {
+  EngineSide engine(n, pooled);
+  RawSide raw(n);
+  Run run;
+  for (int t = 0; t < kSteps / kStepsPerTurn; ++t) {
+    if (t % 2 == 0) {
+      run.engineSeconds += engine.turn();
+      run.rawSeconds += raw.turn();
+    } else {
+      run.rawSeconds += raw.turn();
+      run.engineSeconds += engine.turn();
+    }
+  }
+  run.engineSteps = engine.steps();
+  const std::vector<eng::Vec2> a = engine.positions(), b = raw.positions();
+  for (std::size_t i = 0; i < a.size(); ++i) run.drift = std::max(run.drift, eng::distance(a[i], b[i]));
   return run;
-}
-
-float largestDifference(const Run& a, const Run& b) {
-  float d = 0;
-  for (std::size_t i = 0; i < a.finalPositions.size(); ++i)
-    d = std::max(d, eng::distance(a.finalPositions[i], b.finalPositions[i]));
-  return d;
 }
 
 double median(std::vector<double> v) {
@@ -114,12 +157,12 @@ int main() {
       float drift = 0;
       long engineSteps = 0;
       for (int r = 0; r < repeats; ++r) {
-        Run e = engineRun(n, pooled), b = rawRun(n);
-        ratios.push_back(e.seconds / b.seconds);
-        engineMs.push_back(e.seconds * 1e3);
-        rawMs.push_back(b.seconds * 1e3);
-        drift = std::max(drift, largestDifference(e, b));
-        engineSteps = e.steps;
+        const Run run = pairedRun(n, pooled);
+        ratios.push_back(run.engineSeconds / run.rawSeconds);
+        engineMs.push_back(run.engineSeconds * 1e3);
+        rawMs.push_back(run.rawSeconds * 1e3);
+        drift = std::max(drift, run.drift);
+        engineSteps = run.engineSteps;
       }
       const char* label = pooled ? " pooled" : "";
       std::printf(

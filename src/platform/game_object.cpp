@@ -72,15 +72,19 @@ void GameObject::forgetPose() {
   for (auto& c : children_) c->forgetPose();
 }
 
-void GameObject::setPosition(Vec3 world) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world); }
+Vec3 GameObject::localPointOf(Vec3 world) const { return parent_ ? parent_->inverseTransformPoint(world) : world; }
 
-void GameObject::setRotation(float worldDegrees) {
-  setLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
+float GameObject::localDegreesOf(float worldDegrees) const {
+  return parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
 }
 
+void GameObject::setPosition(Vec3 world) { setLocalPosition(localPointOf(world)); }
+
+void GameObject::setRotation(float worldDegrees) { setLocalRotation(localDegreesOf(worldDegrees)); }
+
 void GameObject::setPose(Vec3 world, float worldDegrees) {
-  const Vec3 p = parent_ ? parent_->inverseTransformPoint(world) : world;
-  const float degrees = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+  const Vec3 p = localPointOf(world);
+  const float degrees = localDegreesOf(worldDegrees);
   if (p == localPosition_ && degrees == localRotation_) return;
   if (degrees != localRotation_) turnKnown_ = false;
   localPosition_ = p;

@@ -172,6 +172,9 @@ class alignas(64) GameObject : public Lifetime {
     return inverseTurn_;
   }
   void workOutTurn() const;
+  // The local position and rotation that put this object at a world pose.
+  Vec3 localPointOf(Vec3 world) const;
+  float localDegreesOf(float worldDegrees) const;
   std::unique_ptr<GameObject> detachChild(GameObject& c);
 
   // First, and in two cache lines: what a body's move reads and writes every step.
